@@ -1,0 +1,87 @@
+// One whole frame of a busy table: input, fixed steps, per-frame steps, tasks, and software
+// drawing at 1080x1920 of 200 picture nodes, 100 of them gliding.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneTree.h"
+#include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/render/PictureBank.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Image.h"
+#include "art/DemoArt.h"
+
+namespace {
+
+using namespace engine;
+using engine::ui::Image;
+
+// Glides its node back and forth across the table at the fixed rate.
+class Glide : public ComponentOf<Glide> {
+public:
+    float phase = 0;
+
+protected:
+    void fixedStep() override {
+        phase += static_cast<float>(tree()->deltaTime());
+        const Vec3 p = node().localPosition();
+        node().setLocalPosition({8.0f * std::sin(phase * 2.0f), p.y, p.z});
+    }
+};
+
+struct Table {
+    std::unique_ptr<Prefs> prefs = Prefs::inMemory();
+    SilentAudio audio;
+    Device device;
+    VirtualClock clock{std::chrono::system_clock::now()};
+    PictureBank pictures;
+    TextRasterizer text;
+    Random random{1};
+    std::unique_ptr<SceneTree> tree;
+    std::unique_ptr<HeadlessScreen> screen;
+
+    explicit Table(int gliding) {
+        art::addDemoPictures(pictures);
+        tree = std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures, &random});
+        tree->camera().setScreenSize(1080, 1920);
+        tree->registerScreen("Bench", [gliding](SceneTree&, Node& root) {
+            Node& bg = root.createChild("Background");
+            bg.setSize(Camera::kWorldSize);
+            bg.addComponent<Image>("demo_felt");
+            for (int i = 0; i < 200; ++i) {
+                Node& n = root.createChild("Card");
+                // Cards of a phone table: about 2.9 by 4.1 units.
+                n.setSize({2.9f, 4.1f});
+                n.setLocalPosition({-9.0f + (i % 7) * 3.0f, 17.0f - (i / 7) * 1.2f, 0});
+                n.addComponent<Image>("demo_tile");
+                if (i < gliding) n.addComponent<Glide>().phase = i * 0.1f;
+            }
+        });
+        tree->loadScreenNow("Bench");
+        screen = std::make_unique<HeadlessScreen>(1080, 1920, pictures, text);
+        tree->runFrame(1.0 / 60);
+        screen->draw(*tree, true);
+    }
+};
+
+void BM_FrameWith100Gliding(benchmark::State& state) {
+    Table t(100);
+    for (auto _ : state) {
+        t.tree->runFrame(1.0 / 60);
+        benchmark::DoNotOptimize(t.screen->draw(*t.tree));
+    }
+}
+BENCHMARK(BM_FrameWith100Gliding)->Unit(benchmark::kMillisecond);
+
+void BM_FrameLogicOnly(benchmark::State& state) {
+    Table t(100);
+    for (auto _ : state) t.tree->runFrame(1.0 / 60);
+}
+BENCHMARK(BM_FrameLogicOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

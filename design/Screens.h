@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class SceneTree;
+class PictureBank;
+}  // namespace engine
+
+namespace design {
+
+// The screen the window opens on.
+inline const std::string kFirstScreen = "Demo";
+
+// Registers every screen's builder with the tree.
+void registerScreens(engine::SceneTree& tree);
+// Adds every picture the screens show.
+void addPictures(engine::PictureBank& bank);
+
+}  // namespace design

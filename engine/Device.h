@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// Which kind of platform the program runs on. Desktop here; tests set the others so the
+// phone branches of the program stay testable.
+enum class PlatformKind { Desktop, Android, IPhone, Editor };
+
+enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+// Device services: identity of the app, language, orientation, keep-awake, quit.
+class Device {
+public:
+    Device();
+
+    PlatformKind platform() const { return platform_; }
+    void setPlatform(PlatformKind kind) { platform_ = kind; }
+
+    // The device language as an English name ("French", "Catalan", ...; "Unknown" if none).
+    const std::string& language() const { return language_; }
+    // Its two-letter code ("fr", "ca", ...), lower case.
+    const std::string& languageCode() const { return languageCode_; }
+    // Sets the language from a locale text such as "pt_BR.UTF-8" or "ca".
+    void setLanguageFromLocale(const std::string& locale);
+
+    Orientation screenOrientation() const { return orientation_; }
+    Orientation deviceOrientation() const { return orientation_; }
+    // Desktop: the window's aspect decides.
+    void setScreenSize(int width, int height);
+
+    // The system's own sleep setting, the timeout before anything changes it.
+    static constexpr int kSystemSleepSetting = -2;
+    // Screen-sleep timeout in seconds; -1 never sleeps.
+    int sleepTimeout() const { return sleepTimeout_; }
+    void setSleepTimeout(int seconds);
+    bool keepAwake() const { return sleepTimeout_ == -1; }
+    // Told when keep-awake switches, so the window backend can hold off the screen saver.
+    std::function<void(bool)> onKeepAwakeChanged;
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    std::string packageId() const { return APP_PACKAGE_ID; }
+    std::string productName() const { return APP_PRODUCT_NAME; }
+    std::string version() const { return APP_VERSION; }
+    std::string companyName() const { return APP_COMPANY_NAME; }
+
+    // Reads the language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG, then SDL's preferred locales.
+    static std::string localeFromEnvironment();
+
+private:
+    PlatformKind platform_ = PlatformKind::Desktop;
+    std::string language_ = "Unknown";
+    std::string languageCode_;
+    Orientation orientation_ = Orientation::Portrait;
+    int sleepTimeout_ = kSystemSleepSetting;
+    bool quitRequested_ = false;
+};
+
+// English name of a two-letter language code ("Unknown" for codes we do not know).
+std::string languageNameOf(const std::string& code);
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/Input.h"
+
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+
+namespace engine {
+
+namespace {
+// The first live component of type H on `hit` or its ancestors: events bubble up.
+template <class H>
+Component* handlerFor(Node* hit) {
+    for (Node* n = hit; n; n = n->parent())
+        for (auto& c : n->components())
+            if (c->isLive() && dynamic_cast<H*>(c.get())) return c.get();
+    return nullptr;
+}
+
+template <class H>
+H* live(Component* c) {
+    return c && c->isLive() ? dynamic_cast<H*>(c) : nullptr;
+}
+
+// The topmost visible live drop target whose rectangle holds the point, outside `dragged`.
+Component* dropTargetAt(const SceneTree& tree, Vec2 world, const Node* dragged) {
+    Component* found = nullptr;
+    tree.forEachInDrawOrder(
+        [&](Node& n) {
+            if (dragged && (&n == dragged || n.isDescendantOf(*dragged))) return;
+            for (auto& c : n.components())
+                if (c->isLive() && dynamic_cast<DropHandler*>(c.get()) && n.worldRect().contains(world))
+                    found = c.get();
+        },
+        true);
+    return found;
+}
+}  // namespace
+
+PointerEvent Input::event(SceneTree& tree, Vec2 screen) const {
+    PointerEvent e;
+    e.screenPosition = screen;
+    e.position = tree.camera().screenToWorld(screen);
+    e.pressPosition = pressWorld_;
+    e.dragged = dragging_ && dragTarget_ ? &dragTarget_->node() : nullptr;
+    return e;
+}
+
+void Input::process(SceneTree& tree) {
+    backDown_ = false;
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& ev : events) {
+        switch (ev.kind) {
+            case Kind::Down: down(tree, ev.screen); break;
+            case Kind::Move: move(tree, ev.screen); break;
+            case Kind::Up: up(tree, ev.screen); break;
+            case Kind::Back: backDown_ = true; break;
+        }
+    }
+}
+
+void Input::down(SceneTree& tree, Vec2 screen) {
+    if (held_) up(tree, screen);  // a lost release: finish the old gesture first
+    held_ = true;
+    dragging_ = false;
+    pressScreen_ = screen;
+    pressWorld_ = tree.camera().screenToWorld(screen);
+    Node* hit = tree.hitTest(pressWorld_);
+    tapTarget_ = handlerFor<TapHandler>(hit);
+    dragTarget_ = handlerFor<DragHandler>(hit);
+    pressTarget_ = handlerFor<PressHandler>(hit);
+    const PointerEvent e = event(tree, screen);
+    hover(tree, hit, e);
+    if (auto* p = live<PressHandler>(pressTarget_)) p->onPointerDown(e);
+}
+
+void Input::move(SceneTree& tree, Vec2 screen) {
+    if (!held_) {
+        hover(tree, tree.hitTest(tree.camera().screenToWorld(screen)), event(tree, screen));
+        return;
+    }
+    if (!dragging_) {
+        const Vec2 d = screen - pressScreen_;
+        if (d.x * d.x + d.y * d.y <= kDragThreshold * kDragThreshold) return;
+        tapTarget_ = nullptr;  // past the threshold: no longer a tap
+        if (!live<DragHandler>(dragTarget_)) return;
+        dragging_ = true;
+        PointerEvent begin = event(tree, screen);
+        live<DragHandler>(dragTarget_)->onBeginDrag(begin);
+    }
+    if (auto* d = live<DragHandler>(dragTarget_)) d->onDrag(event(tree, screen));
+}
+
+void Input::up(SceneTree& tree, Vec2 screen) {
+    if (!held_) return;
+    move(tree, screen);
+    const PointerEvent e = event(tree, screen);
+    held_ = false;
+    if (auto* p = live<PressHandler>(pressTarget_)) p->onPointerUp(e);
+    if (dragging_) {
+        Node* dragged = dragTarget_ ? &dragTarget_->node() : nullptr;
+        if (auto* drop = live<DropHandler>(dropTargetAt(tree, e.position, dragged))) drop->onDrop(e);
+        if (auto* d = live<DragHandler>(dragTarget_)) d->onEndDrag(e);
+    } else if (auto* t = live<TapHandler>(tapTarget_)) {
+        // A tap counts only where it was released over the same handler it went down on.
+        if (handlerFor<TapHandler>(tree.hitTest(e.position)) == tapTarget_) t->onTap(e);
+    }
+    dragging_ = false;
+    tapTarget_ = dragTarget_ = pressTarget_ = nullptr;
+}
+
+void Input::hover(SceneTree&, Node* hit, const PointerEvent& e) {
+    Component* now = handlerFor<HoverHandler>(hit);
+    if (now == hoverTarget_) return;
+    if (auto* h = live<HoverHandler>(hoverTarget_)) h->onPointerExit(e);
+    hoverTarget_ = now;
+    if (auto* h = live<HoverHandler>(hoverTarget_)) h->onPointerEnter(e);
+}
+
+void Input::forget(const Component* c) {
+    for (Component** slot : {&tapTarget_, &dragTarget_, &pressTarget_, &hoverTarget_})
+        if (*slot == c) *slot = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/InputHandlers.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Component;
+class SceneTree;
+
+// One pointer (mouse or a single touch) and the back key. Backends queue raw events in screen
+// pixels; the tree turns them into taps, drags and drops at the start of the next frame.
+class Input {
+public:
+    // A press that moves farther than this many screen pixels becomes a drag.
+    static constexpr float kDragThreshold = 10.0f;
+
+    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
+    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
+    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+    void backKey() { queue_.push_back({Kind::Back, {}}); }
+
+    // True during the frame in which the back key went down.
+    bool backKeyDown() const { return backDown_; }
+    bool pointerHeld() const { return held_; }
+    bool dragging() const { return dragging_; }
+    bool hasQueuedEvents() const { return !queue_.empty(); }
+
+private:
+    friend class SceneTree;
+    enum class Kind { Down, Move, Up, Back };
+    struct Event {
+        Kind kind;
+        Vec2 screen;
+    };
+
+    void process(SceneTree& tree);
+    void down(SceneTree& tree, Vec2 screen);
+    void move(SceneTree& tree, Vec2 screen);
+    void up(SceneTree& tree, Vec2 screen);
+    void hover(SceneTree& tree, Node* hit, const PointerEvent& e);
+    PointerEvent event(SceneTree& tree, Vec2 screen) const;
+    // Drops every reference to a component that stopped being live.
+    void forget(const Component* c);
+
+    std::vector<Event> queue_;
+    bool backDown_ = false;
+    bool held_ = false;
+    bool dragging_ = false;
+    Vec2 pressScreen_;
+    Vec2 pressWorld_;
+    Component* tapTarget_ = nullptr;
+    Component* dragTarget_ = nullptr;
+    Component* pressTarget_ = nullptr;
+    Component* hoverTarget_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/backend/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kMaxVoices = 16;
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlAudio::open() {
+    if (tried_) return device_ != 0;
+    tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "warning: no sound: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = Sound::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;  // short buffers: a card sound must follow the tap at once
+    want.callback = &SdlAudio::mix;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device_) {
+        std::fprintf(stderr, "warning: no sound: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudio::start(const Sound& sound) {
+    if (!open()) return;
+    SDL_LockAudioDevice(device_);
+    if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
+    voices_.push_back({sound.samples, 0});
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudio::mix(void* self, std::uint8_t* stream, int len) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const std::size_t n = static_cast<std::size_t>(len) / sizeof(std::int16_t);
+    std::vector<int> acc(n, 0);
+    for (Voice& v : audio.voices_) {
+        const auto& s = *v.samples;
+        const std::size_t take = std::min(n, s.size() - v.next);
+        for (std::size_t i = 0; i < take; ++i) acc[i] += s[v.next + i];
+        v.next += take;
+    }
+    std::erase_if(audio.voices_, [](const Voice& v) { return v.next >= v.samples->size(); });
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::int16_t>(std::clamp(acc[i], -32768, 32767));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+
+namespace engine {
+
+// One-shot sounds mixed into one SDL audio device, opened at the first sound so start-up
+// does not wait for the audio system. Without a usable device sounds are counted, not heard.
+class SdlAudio final : public Audio {
+public:
+    SdlAudio() = default;
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+protected:
+    void start(const Sound& sound) override;
+
+private:
+    struct Voice {
+        std::shared_ptr<const std::vector<std::int16_t>> samples;
+        std::size_t next = 0;
+    };
+    static void mix(void* self, std::uint8_t* stream, int len);
+    bool open();
+
+    std::uint32_t device_ = 0;
+    bool tried_ = false;
+    std::vector<Voice> voices_;  // guarded by SDL_LockAudioDevice
+};
+
+}  // namespace engine

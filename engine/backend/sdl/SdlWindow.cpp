@@ -1,0 +1,118 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Device.h"
+#include "engine/SceneTree.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void SdlWindow::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+void SdlWindow::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+
+namespace {
+// A machine without a render node has no GPU: GL there is emulated on the CPU and costs far
+// more memory and time than SDL's own software renderer.
+bool hasGpu() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& pictures, TextRasterizer& text,
+                                           std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                      o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!w->window_) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    const bool gpu = o.gpu && hasGpu();
+    w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
+    if (!w->sdl_) w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!w->sdl_) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    w->renderer_ = std::make_unique<Renderer>(w->sdl_.get(), pictures, text);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    sdl_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::fitCamera(SceneTree& tree) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(sdl_.get(), &pw, &ph);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    pixelScaleX_ = ww > 0 ? float(pw) / ww : 1;
+    pixelScaleY_ = wh > 0 ? float(ph) / wh : 1;
+    if (tree.camera().screenWidth() != pw || tree.camera().screenHeight() != ph) {
+        tree.camera().setScreenSize(pw, ph);
+        tree.device().setScreenSize(pw, ph);
+        dirty_ = true;
+    }
+}
+
+bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
+    auto px = [&](int x, int y) { return Vec2{x * pixelScaleX_, y * pixelScaleY_}; };
+    switch (e.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) tree.input().pointerDown(px(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) tree.input().pointerUp(px(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION: tree.input().pointerMove(px(e.motion.x, e.motion.y)); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                tree.input().backKey();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                dirty_ = true;
+            break;
+        default: break;
+    }
+    return !closed_;
+}
+
+bool SdlWindow::pumpEvents(SceneTree& tree, double seconds) {
+    fitCamera(tree);
+    SDL_Event e;
+    const bool got = seconds < 0 ? SDL_WaitEvent(&e) != 0
+                                 : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(seconds * 1000))) != 0;
+    if (got) {
+        handle(tree, e);
+        while (SDL_PollEvent(&e)) handle(tree, e);
+    }
+    fitCamera(tree);
+    return !closed_;
+}
+
+bool SdlWindow::draw(SceneTree& tree) {
+    fitCamera(tree);
+    const bool drawn = renderer_->draw(tree, dirty_);
+    if (drawn) SDL_RenderPresent(sdl_.get());
+    dirty_ = false;
+    return drawn;
+}
+
+}  // namespace engine

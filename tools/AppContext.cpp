@@ -1,0 +1,24 @@
+#include "tools/AppContext.h"
+
+#include "design/Screens.h"
+
+namespace tools {
+
+AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed)
+    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)), random_(seed) {
+    design::addPictures(pictures_);
+    engine::Services s;
+    s.prefs = prefs_.get();
+    s.audio = audio_.get();
+    s.device = &device_;
+    s.clock = clock_.get();
+    s.pictures = &pictures_;
+    s.random = &random_;
+    tree_ = std::make_unique<engine::SceneTree>(s);
+    design::registerScreens(*tree_);
+}
+
+AppContext::~AppContext() { tree_.reset(); }
+
+}  // namespace tools

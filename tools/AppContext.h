@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/SceneTree.h"
+#include "engine/WallClock.h"
+#include "engine/render/PictureBank.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace tools {
+
+// Everything one run of the program owns: the platform services, the pictures, and the tree
+// with every screen registered. Services outlive the tree that uses them.
+class AppContext {
+public:
+    AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
+               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
+    ~AppContext();
+
+    engine::SceneTree& tree() { return *tree_; }
+    engine::Prefs& prefs() { return *prefs_; }
+    engine::Audio& audio() { return *audio_; }
+    engine::Device& device() { return device_; }
+    engine::WallClock& clock() { return *clock_; }
+    engine::PictureBank& pictures() { return pictures_; }
+    engine::TextRasterizer& text() { return text_; }
+    engine::Random& random() { return random_; }
+
+private:
+    std::unique_ptr<engine::Prefs> prefs_;
+    std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<engine::WallClock> clock_;
+    engine::Device device_;
+    engine::PictureBank pictures_;
+    engine::TextRasterizer text_;
+    engine::Random random_;
+    std::unique_ptr<engine::SceneTree> tree_;
+};
+
+}  // namespace tools

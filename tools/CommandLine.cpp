@@ -1,0 +1,132 @@
+#include "tools/CommandLine.h"
+
+#include <charconv>
+
+namespace tools {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+           h <= 16384;
+}
+}  // namespace
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--software") {
+            o.gpu = false;
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
+        } else if (a == "--prefs") {
+            if (!value(v)) return std::nullopt;
+            o.prefs = v;
+        } else if (a == "--seed") {
+            std::uint32_t seed = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, seed)) {
+                error = "--seed wants a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--size wants WIDTHxHEIGHT, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.sizeGiven = true;
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            o.clock = v;
+        } else if (a == "--tz") {
+            if (!value(v)) return std::nullopt;
+            o.timeZone = v;
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            o.screen = v;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty() && !o.help && !o.version) {
+        error = "--headless needs --script FILE";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.script.empty()) {
+        error = "--script runs only with --headless";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string usage(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "Patience card games: Klondike, FreeCell and Spider.\n"
+           "\n"
+           "Without options the game opens in a window.\n"
+           "  --screen NAME      open this screen first\n"
+           "  --software         draw without the GPU\n"
+           "  --prefs PATH       keep preferences in this file\n"
+           "  --seed N           fix the shuffles for this run\n"
+           "  --help             show this text\n"
+           "  --version          show the version\n"
+           "\n"
+           "Scripted run without a window:\n"
+           "  --headless --script FILE [--prefs PATH] [--seed N] [--size WxH]\n"
+           "             [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE]\n"
+           "  Script lines, one command each, '#' starts a comment:\n"
+           "    load SCREEN | wait SECONDS | tap PATH | drag PATH TARGET | key escape\n"
+           "    set-int KEY V | set-float KEY V | set-string KEY V | delete-key KEY\n"
+           "    dump | prefs | sounds | screenshot FILE.png | quit\n"
+           "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
+           "  sibling of that name, or a bare name for the first active node so named.\n"
+           "  Errors stop the run with exit code 2.\n";
+}
+
+}  // namespace tools
+
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+namespace tools {
+
+std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text) {
+    std::tm tm{};
+    std::istringstream in(text);
+    in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(t);
+}
+
+}  // namespace tools

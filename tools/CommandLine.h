@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// What the command line asked for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::filesystem::path script;
+    std::optional<std::filesystem::path> prefs;
+    std::optional<std::uint32_t> seed;
+    int width = 1080;
+    int height = 1920;
+    bool sizeGiven = false;
+    std::optional<std::string> clock;  // local time "2026-12-24T10:00:00"
+    std::optional<std::string> timeZone;
+    std::string screen;  // first screen; empty for the usual one
+    bool gpu = true;
+};
+
+// Parses the arguments (without the program name); nullopt with `error` set when malformed.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The --help text.
+std::string usage(const std::string& program);
+
+}  // namespace tools
+
+#include <chrono>
+
+namespace tools {
+
+// "YYYY-MM-DDTHH:MM:SS" read as local time in the process's zone; nullopt if malformed.
+std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
+
+}  // namespace tools

@@ -1,0 +1,96 @@
+// The program: a window with the games, or a scripted headless run.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "design/Screens.h"
+#include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "tools/AppContext.h"
+#include "tools/CommandLine.h"
+#include "tools/ScriptRunner.h"
+#include "tools/WindowLoop.h"
+
+namespace {
+
+std::uint32_t seedFor(const tools::Options& o) {
+    if (o.seed) return *o.seed;
+    std::random_device rd;
+    return rd() ^ static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int runHeadless(const tools::Options& o) {
+    std::ifstream script(o.script);
+    if (!script) {
+        std::cerr << "cannot read script \"" << o.script.string() << "\"\n";
+        return 2;
+    }
+    if (o.timeZone) {
+        setenv("TZ", o.timeZone->c_str(), 1);
+        tzset();
+    }
+    auto start = std::chrono::system_clock::now();
+    if (o.clock) {
+        auto parsed = tools::parseLocalTime(*o.clock);
+        if (!parsed) {
+            std::cerr << "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" << *o.clock << "\"\n";
+            return 2;
+        }
+        start = *parsed;
+    }
+    // Without --prefs a scripted run keeps its preferences in memory, away from the player's.
+    auto prefs = o.prefs ? engine::Prefs::openFile(*o.prefs) : engine::Prefs::inMemory();
+    tools::AppContext app(std::move(prefs), std::make_unique<engine::SilentAudio>(),
+                          std::make_unique<engine::VirtualClock>(start), seedFor(o));
+    app.tree().camera().setScreenSize(o.width, o.height);
+    app.device().setScreenSize(o.width, o.height);
+    engine::HeadlessScreen screen(o.width, o.height, app.pictures(), app.text());
+    if (!o.screen.empty()) {
+        if (!app.tree().hasScreen(o.screen)) {
+            std::cerr << "no screen \"" << o.screen << "\"\n";
+            return 2;
+        }
+        app.tree().loadScreenNow(o.screen);
+    }
+    tools::ScriptRunner runner(app, screen, std::cout, std::cerr);
+    return runner.run(script, o.script.string());
+}
+
+int runWindowed(const tools::Options& o) {
+    const std::string first = o.screen.empty() ? design::kFirstScreen : o.screen;
+    auto prefs = engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
+    tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(),
+                          std::make_unique<engine::RealClock>(), seedFor(o));
+    if (!app.tree().hasScreen(first)) {
+        std::cerr << "no screen \"" << first << "\"\n";
+        return 2;
+    }
+    return tools::runWindow(app, first, o.gpu);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : APP_DATA_DIR_NAME;
+    std::string error;
+    auto options = tools::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << program << ": " << error << "\n" << "Try '" << program << " --help'.\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << tools::usage(program);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << APP_PRODUCT_NAME << " " << APP_VERSION << "\n";
+        return 0;
+    }
+    try {
+        return options->headless ? runHeadless(*options) : runWindowed(*options);
+    } catch (const std::exception& e) {
+        std::cerr << program << ": " << e.what() << "\n";
+        return 1;
+    }
+}
