@@ -123,7 +123,8 @@ const Face* pickFace(char32_t c, const Face* current, const Chain& chain) {
 struct Run {
     std::string text;  // NUL-terminated for SDL_ttf
     const Face* face;
-    int width;
+    int width = 0;
+    int overflow = 0;  // rows of ink beyond the font's box, above and below together
 };
 
 struct Line {
@@ -145,14 +146,22 @@ int textWidth(const Face& face, const std::string& text) {
     return w;
 }
 
+void measureRun(Run& run) {
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(run.face->font, run.text.c_str(), &w, &h) != 0) return;
+    run.width = w;
+    run.overflow = std::max(0, h - run.face->height);
+}
+
 Line shapeLine(std::string_view text, const Chain& chain) {
     Line line;
     const Face* current = nullptr;
     std::size_t runStart = 0;
     const auto flush = [&](std::size_t end) {
         if (current == nullptr || end == runStart) return;
-        Run run{std::string(text.substr(runStart, end - runStart)), current, 0};
-        run.width = textWidth(*current, run.text);
+        Run run{std::string(text.substr(runStart, end - runStart)), current};
+        measureRun(run);
         line.width += run.width;
         line.runs.push_back(std::move(run));
     };
@@ -327,17 +336,21 @@ struct TextRasterizer::Impl {
             if (end == text.size()) break;
             begin = end + 1;
         }
-        // One line box for the whole text: tall enough for every font it uses.
+        // One line box for the whole text: tall enough for every font it uses, with room on
+        // both sides for stacked marks that poke out of their font's box.
         int descent = 0;
+        int overflow = 0;
         for (const Line& line : result.lines) {
             result.width = std::max(result.width, line.width);
             for (const Run& run : line.runs) {
                 result.ascent = std::max(result.ascent, run.face->ascent);
                 descent = std::max(descent, run.face->descent);
                 result.lineSkip = std::max(result.lineSkip, run.face->lineSkip);
+                overflow = std::max(overflow, run.overflow);
             }
         }
-        result.lineSkip = std::max(result.lineSkip, result.ascent + descent);
+        result.lineSkip = std::max(result.lineSkip, result.ascent + descent) + 2 * overflow;
+        result.ascent += overflow;
         return result;
     }
 };

@@ -98,6 +98,60 @@ TEST_F(TextRasterizerTest, CombiningMarksStackOnTheirBase) {
     }
 }
 
+// Topmost row with ink in columns [x0, x1), or -1; bottomInkRow likewise from below.
+int topInkRow(const Image& img, int x0, int x1) {
+    for (int y = 0; y < img.height; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (alphaAt(img, x, y) >= 128) return y;
+    return -1;
+}
+int bottomInkRow(const Image& img, int x0, int x1) {
+    for (int y = img.height - 1; y >= 0; --y)
+        for (int x = x0; x < x1; ++x)
+            if (alphaAt(img, x, y) >= 128) return y;
+    return -1;
+}
+
+TEST_F(TextRasterizerTest, ThaiToneMarkRidesAboveSaraAm) {
+    // Thai shaping reorders the tone mark so it stacks over the nikhahit instead of hitting it.
+    const Image both = text.render("ค่ำ", style);
+    const Image toneOnly = text.render("ค่", style);
+    const Image amOnly = text.render("คำ", style);
+    EXPECT_LT(topInkRow(both, 0, both.width),
+              std::min(topInkRow(toneOnly, 0, toneOnly.width), topInkRow(amOnly, 0, amOnly.width)) -
+                  2);
+}
+
+TEST_F(TextRasterizerTest, StackedMarksAreNeitherCutOffNorLowered) {
+    struct Case {
+        const char* text;
+        int pixelSize;
+    };
+    for (const Case c : {Case{"A\u030A\u0302\u0303", 32}, Case{"q\u0323\u0323\u0323", 32},
+                         Case{"ค่ำ", 16}, Case{"ที่สุด ฮั่ง ปั้น ญู ฎุ", 12}}) {
+        SCOPED_TRACE(c.text);
+        style.pixelSize = c.pixelSize;
+        // In the middle line nothing can be clipped: the blank lines take what pokes out.
+        const std::string middle = c.text;
+        EXPECT_NEAR(ink(text.render(middle, style)), ink(text.render("\n" + middle + "\n", style)),
+                    0.5);
+    }
+    // A run poking above its font keeps its baseline shared with a run of another font.
+    style.align = TextAlign::Left;
+    for (const char* latin : {"A", "A\u030A\u0302\u0303"}) {
+        SCOPED_TRACE(latin);
+        const int latinWidth = text.render("A", style).width;
+        const int thaiWidth = text.render("ก", style).width;
+        const Image img = text.render(std::string(latin) + " ก", style);
+        const Image plain = text.render("A ก", style);
+        const int offset = bottomInkRow(img, 0, latinWidth) -
+                           bottomInkRow(img, img.width - thaiWidth, img.width);
+        const int plainOffset = bottomInkRow(plain, 0, latinWidth) -
+                                bottomInkRow(plain, plain.width - thaiWidth, plain.width);
+        EXPECT_EQ(offset, plainOffset);
+    }
+}
+
 TEST_F(TextRasterizerTest, LinesAlignWithinTheWidestLine) {
     struct Case {
         TextAlign align;
