@@ -9,6 +9,7 @@
 #include "engine/TreeDump.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "tools/AppContext.h"
+#include "tools/StartupTrace.h"
 
 namespace tools {
 
@@ -189,6 +190,7 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
         std::string error;
         if (!screen_.screenshot(tree, restAfterWords(line, 1), &error)) return fail("screenshot failed: " + error);
+        traceFirstFrame();
         return true;
     }
     if (cmd == "quit") {

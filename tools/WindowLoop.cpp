@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/SdlWindow.h"
 #include "tools/AppContext.h"
+#include "tools/StartupTrace.h"
 
 namespace tools {
 
@@ -46,6 +47,7 @@ int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
     auto last = Clock::now();
     tree.runFrame(0);
     window->draw(tree);
+    traceFirstFrame();
 
     while (!tree.quitRequested() && !app.device().quitRequested()) {
         // Busy: the next frame in a sixtieth of a second. Idle: sleep until input or the next

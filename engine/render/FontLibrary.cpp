@@ -26,9 +26,9 @@ using LangSetPtr = std::unique_ptr<FcLangSet, LangSetCloser>;
 
 struct Role {
     const char* family;
-    const char* lang;     // nullptr: any
-    char32_t probe;       // a codepoint the face must have to be any use in this role
-    const char* script;   // HarfBuzz script tag for the role ("" to guess)
+    const char* lang;    // nullptr: any
+    char32_t probe;      // a codepoint the face must have to be any use in this role
+    const char* script;  // HarfBuzz script tag for the role ("" to guess)
     const char* regularPath;
     const char* boldPath;
 };

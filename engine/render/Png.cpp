@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,7 +38,7 @@ struct ErrorSink {
 void onWarning(png_structp, png_const_charp) {}  // damaged ancillary chunks are not our problem
 
 class WriteHandle {
-public:
+  public:
     explicit WriteHandle(ErrorSink& sink)
         : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, onError, onWarning)),
           info_(png_ ? png_create_info_struct(png_) : nullptr) {}
@@ -46,13 +49,13 @@ public:
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
 
-private:
+  private:
     png_structp png_;
     png_infop info_;
 };
 
 class ReadHandle {
-public:
+  public:
     explicit ReadHandle(ErrorSink& sink)
         : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &sink, onError, onWarning)),
           info_(png_ ? png_create_info_struct(png_) : nullptr) {}
@@ -63,7 +66,7 @@ public:
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
 
-private:
+  private:
     png_structp png_;
     png_infop info_;
 };
@@ -110,8 +113,7 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
 }
 
 std::string describeErrno(const char* what, const std::filesystem::path& path) {
-    return std::string(what) + " " + path.string() + ": " +
-           std::generic_category().message(errno);
+    return std::string(what) + " " + path.string() + ": " + std::generic_category().message(errno);
 }
 
 bool fail(std::string* error, std::string message) {

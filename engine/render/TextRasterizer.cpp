@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,7 +23,7 @@ namespace {
 
 // SDL_ttf counts TTF_Init calls, so each session owns exactly one share of the library.
 class TtfSession {
-public:
+  public:
     TtfSession() {
         if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
     }
@@ -92,7 +95,9 @@ bool attachesToPrevious(char32_t c) {
 }
 
 // Thai vowels written before the consonant they follow in speech.
-bool attachesToNext(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+bool attachesToNext(char32_t c) {
+    return c >= 0x0E40 && c <= 0x0E44;
+}
 
 // The end of the character cluster that starts at `pos` (a line never breaks inside one).
 std::size_t clusterEnd(std::string_view s, std::size_t pos) {
@@ -107,7 +112,9 @@ std::size_t clusterEnd(std::string_view s, std::size_t pos) {
     return end;
 }
 
-bool provides(const Face& face, char32_t c) { return TTF_GlyphIsProvided32(face.font, c) != 0; }
+bool provides(const Face& face, char32_t c) {
+    return TTF_GlyphIsProvided32(face.font, c) != 0;
+}
 
 // The first font of the chain with the glyph; marks and spaces stay in the current run's font
 // when it has them, so marks are shaped with their base and runs stay few.
@@ -244,7 +251,8 @@ SurfacePtr renderWhite(const Face& face, const std::string& text) {
     // Blended output is 32-bit ARGB; convert anything else rather than misread it.
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!s) throw std::runtime_error(std::string("SDL_ConvertSurfaceFormat: ") + SDL_GetError());
+        if (!s)
+            throw std::runtime_error(std::string("SDL_ConvertSurfaceFormat: ") + SDL_GetError());
     }
     return s;
 }
@@ -285,15 +293,21 @@ struct TextRasterizer::Impl {
         if (it == fonts.end()) {
             // At SDL_ttf's 72 dpi a point is a pixel, so the em is pixelSize tall.
             FontPtr font{TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.faceIndex)};
-            if (font && !file.script.empty()) TTF_SetFontScriptName(font.get(), file.script.c_str());
+            if (font && !file.script.empty())
+                TTF_SetFontScriptName(font.get(), file.script.c_str());
             it = fonts.emplace(std::move(key), std::move(font)).first;
         }
         return it->second.get();
     }
 
     static Face describe(TTF_Font* font) {
-        Face face{font, TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font),
-                  TTF_FontLineSkip(font), {}, -1};
+        Face face{font,
+                  TTF_FontAscent(font),
+                  -TTF_FontDescent(font),
+                  TTF_FontHeight(font),
+                  TTF_FontLineSkip(font),
+                  {},
+                  -1};
         for (const char* probe : {"x", "\u0E01", "\u043E"}) {
             int h = 0;
             if (!provides(face, decodeAt(probe, 0).value) ||
@@ -376,9 +390,9 @@ Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const Line& line = layout.lines[i];
         const int baseline = static_cast<int>(i) * layout.lineSkip + layout.ascent;
-        int x = style.align == TextAlign::Left     ? 0
-                : style.align == TextAlign::Right  ? width - line.width
-                                                   : (width - line.width) / 2;
+        int x = style.align == TextAlign::Left    ? 0
+                : style.align == TextAlign::Right ? width - line.width
+                                                  : (width - line.width) / 2;
         for (const Run& run : line.runs) {
             if (run.width <= 0) continue;
             const RunPixels pixels = renderRun(run);
@@ -389,8 +403,9 @@ Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {
             const int y1 = std::min(s.h, height - top);
             const int x1 = std::min({s.w, run.width, width - x});
             for (int sy = y0; sy < y1; ++sy) {
-                const auto* src = reinterpret_cast<const Uint32*>(
-                    static_cast<const Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(sy) * s.pitch);
+                const auto* src =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                    static_cast<std::ptrdiff_t>(sy) * s.pitch);
                 std::uint8_t* dst = &coverage[static_cast<std::size_t>(top + sy) * width + x];
                 for (int sx = 0; sx < x1; ++sx) {
                     // Coverage composes like alpha "over", so touching runs blend smoothly.

@@ -23,7 +23,7 @@ struct TextStyle {
 // Turns UTF-8 text into pixels, picking for each codepoint the first font that has it (Latin,
 // Cyrillic and Greek, then Thai, then DejaVu Sans). Fonts open once per size and stay cached.
 class TextRasterizer {
-public:
+  public:
     // Takes a share of SDL_ttf (no display needed); throws std::runtime_error if it cannot start.
     TextRasterizer();
     ~TextRasterizer();
@@ -42,7 +42,7 @@ public:
     // True when every codepoint of the text has a real glyph in the fallback fonts.
     bool canRender(std::string_view utf8, const TextStyle& style);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

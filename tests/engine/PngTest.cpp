@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PngTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-int alphaAt(const Image& img, int x, int y) { return static_cast<int>(img.at(x, y) >> 24); }
+int alphaAt(const Image& img, int x, int y) {
+    return static_cast<int>(img.at(x, y) >> 24);
+}
 
 // Total coverage in rows [y0, y1), in fully covered pixels.
 double ink(const Image& img, int y0 = 0, int y1 = -1) {
@@ -53,7 +55,7 @@ std::vector<std::string> codepoints(const std::string& utf8) {
 }
 
 class TextRasterizerTest : public ::testing::Test {
-protected:
+  protected:
     TextRasterizer text;
     TextStyle style;  // 32 px black, centred
 };
@@ -87,8 +89,8 @@ TEST_F(TextRasterizerTest, CombiningMarksStackOnTheirBase) {
         const char* marked;
         const char* bare;
     };
-    for (const Case c : {Case{"เล่น", "เลน"}, Case{"ครั้ง", "ครง"}, Case{"ที่สุด", "ทสด"},
-                         Case{"Cafe\u0301", "Cafe"}}) {
+    for (const Case c :
+         {Case{"เล่น", "เลน"}, Case{"ครั้ง", "ครง"}, Case{"ที่สุด", "ทสด"}, Case{"Cafe\u0301", "Cafe"}}) {
         SCOPED_TRACE(c.marked);
         const Image marked = text.render(c.marked, style);
         const Image bare = text.render(c.bare, style);
@@ -117,9 +119,9 @@ TEST_F(TextRasterizerTest, ThaiToneMarkRidesAboveSaraAm) {
     const Image both = text.render("ค่ำ", style);
     const Image toneOnly = text.render("ค่", style);
     const Image amOnly = text.render("คำ", style);
-    EXPECT_LT(topInkRow(both, 0, both.width),
-              std::min(topInkRow(toneOnly, 0, toneOnly.width), topInkRow(amOnly, 0, amOnly.width)) -
-                  2);
+    EXPECT_LT(
+        topInkRow(both, 0, both.width),
+        std::min(topInkRow(toneOnly, 0, toneOnly.width), topInkRow(amOnly, 0, amOnly.width)) - 2);
 }
 
 TEST_F(TextRasterizerTest, StackedMarksAreNeitherCutOffNorLowered) {
@@ -144,8 +146,8 @@ TEST_F(TextRasterizerTest, StackedMarksAreNeitherCutOffNorLowered) {
         const int thaiWidth = text.render("ก", style).width;
         const Image img = text.render(std::string(latin) + " ก", style);
         const Image plain = text.render("A ก", style);
-        const int offset = bottomInkRow(img, 0, latinWidth) -
-                           bottomInkRow(img, img.width - thaiWidth, img.width);
+        const int offset =
+            bottomInkRow(img, 0, latinWidth) - bottomInkRow(img, img.width - thaiWidth, img.width);
         const int plainOffset = bottomInkRow(plain, 0, latinWidth) -
                                 bottomInkRow(plain, plain.width - thaiWidth, plain.width);
         EXPECT_EQ(offset, plainOffset);
@@ -157,8 +159,8 @@ TEST_F(TextRasterizerTest, LinesAlignWithinTheWidestLine) {
         TextAlign align;
         double centre;  // where the short line's ink centre should sit, as a fraction of width
     };
-    for (const Case c : {Case{TextAlign::Left, 0.0}, Case{TextAlign::Center, 0.5},
-                         Case{TextAlign::Right, 1.0}}) {
+    for (const Case c :
+         {Case{TextAlign::Left, 0.0}, Case{TextAlign::Center, 0.5}, Case{TextAlign::Right, 1.0}}) {
         SCOPED_TRACE(static_cast<int>(c.align));
         style.align = c.align;
         const Image img = text.render("WWWWWWWW\nii", style);
@@ -179,10 +181,10 @@ TEST_F(TextRasterizerTest, WrapKeepsEveryLineInsideTheWidth) {
         const char* text;
         int wrapWidth;
     };
-    for (const Case c : {Case{"The quick brown fox jumps over the lazy dog and runs away", 200},
-                         Case{"Supercalifragilisticexpialidocious", 120},
-                         Case{"เล่นอีกครั้งเล่นอีกครั้งเล่นอีกครั้ง", 150},
-                         Case{"Нова гра почнеться зараз", 130}}) {
+    for (const Case c :
+         {Case{"The quick brown fox jumps over the lazy dog and runs away", 200},
+          Case{"Supercalifragilisticexpialidocious", 120}, Case{"เล่นอีกครั้งเล่นอีกครั้งเล่นอีกครั้ง", 150},
+          Case{"Нова гра почнеться зараз", 130}}) {
         SCOPED_TRACE(c.text);
         style.align = TextAlign::Left;
         const Image oneLine = text.render(c.text, style);
@@ -211,10 +213,10 @@ TEST_F(TextRasterizerTest, MeasureMatchesRender) {
         bool bold;
         int wrapWidth;
     };
-    for (const Case c : {Case{"", 32, false, 0}, Case{"\n", 32, false, 0},
-                         Case{"Hello", 32, false, 0}, Case{"Hello", 64, true, 0},
-                         Case{"Два\nрядки\n", 20, false, 0}, Case{"Mix ไทย Ωmega", 27, false, 0},
-                         Case{"one two three four five six", 18, true, 90}}) {
+    for (const Case c :
+         {Case{"", 32, false, 0}, Case{"\n", 32, false, 0}, Case{"Hello", 32, false, 0},
+          Case{"Hello", 64, true, 0}, Case{"Два\nрядки\n", 20, false, 0},
+          Case{"Mix ไทย Ωmega", 27, false, 0}, Case{"one two three four five six", 18, true, 90}}) {
         SCOPED_TRACE(c.text);
         style.pixelSize = c.pixelSize;
         style.bold = c.bold;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Device.h"
@@ -27,8 +28,21 @@ bool hasGpu() {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& pictures, TextRasterizer& text,
                                            std::string* error) {
+    const char* forced = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = forced && *forced;
+    if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        if (error) *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drivers that show nothing; without a real screen there is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error) *error = "no screen to show a window on";
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -39,6 +53,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         return nullptr;
     }
     const bool gpu = o.gpu && hasGpu();
+    // Without a GPU, SDL would still route the window's surface through emulated GL; draw
+    // straight to the X server's shared memory instead.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
     if (!w->sdl_) w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!w->sdl_) {

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Start-up, memory and idle CPU of the program, measured from the outside.
+
+  bench/startup.py BINARY [--screen NAME] [--runs N]
+
+Window figures need an X display (e.g. Xvfb :99 -screen 0 1280x1024x24 and DISPLAY=:99).
+"""
+import argparse, os, subprocess, sys, tempfile, time, statistics
+
+def first_frame_ms(cmd, env):
+    env = dict(env, SOLITAIRE_TRACE_STARTUP="1")
+    start = time.monotonic_ns()
+    p = subprocess.Popen(cmd, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
+    for line in p.stderr:
+        if line.startswith("first-frame-monotonic-ns"):
+            return p, (int(line.split()[1]) - start) / 1e6
+    p.wait()
+    raise SystemExit("no first frame from: " + " ".join(cmd))
+
+def rss_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("binary")
+    ap.add_argument("--screen", default="")
+    ap.add_argument("--runs", type=int, default=10)
+    ap.add_argument("--settle", type=float, default=6.0, help="seconds before memory and CPU are read")
+    ap.add_argument("--idle", type=float, default=10.0, help="seconds of idle CPU measurement")
+    a = ap.parse_args()
+    extra = ["--screen", a.screen] if a.screen else []
+    env = dict(os.environ)
+
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, "s.txt")
+        with open(script, "w") as f:
+            f.write(f"wait 0\nscreenshot {tmp}/shot.png\nquit\n")
+        times = []
+        for _ in range(a.runs):
+            p, ms = first_frame_ms([a.binary, "--headless", "--script", script] + extra, env)
+            p.wait()
+            times.append(ms)
+        print(f"headless launch to first drawn frame (1080x1920): median {statistics.median(times):.1f} ms, "
+              f"min {min(times):.1f} ms over {a.runs} runs")
+
+        if not env.get("DISPLAY"):
+            print("no DISPLAY: window figures skipped")
+            return
+        prefs = ["--prefs", os.path.join(tmp, "prefs.sqlite")]
+        times = []
+        for _ in range(a.runs):
+            p, ms = first_frame_ms([a.binary] + prefs + extra, env)
+            p.kill(); p.wait()
+            times.append(ms)
+        print(f"window launch to first frame: median {statistics.median(times):.1f} ms, min {min(times):.1f} ms")
+
+        p, _ = first_frame_ms([a.binary] + prefs + extra, env)
+        time.sleep(a.settle)
+        print(f"resident memory after {a.settle:.0f} s: {rss_kb(p.pid) / 1024:.1f} MB")
+        t0, c0 = time.monotonic(), cpu_ticks(p.pid)
+        time.sleep(a.idle)
+        t1, c1 = time.monotonic(), cpu_ticks(p.pid)
+        hz = os.sysconf("SC_CLK_TCK")
+        print(f"CPU share while idle: {100.0 * (c1 - c0) / hz / (t1 - t0):.2f} % over {t1 - t0:.0f} s")
+        p.kill(); p.wait()
+
+if __name__ == "__main__":
+    main()
