@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "art/CairoCanvas.h"
+#include "art/Felt.h"
 #include "engine/render/PictureBank.h"
 
 namespace art {
@@ -12,14 +13,7 @@ using engine::Image;
 
 void addDemoPictures(engine::PictureBank& bank) {
     bank.add("demo_felt", [](int w, int h) {
-        CairoCanvas c(w, h);
-        cairo_pattern_t* g = cairo_pattern_create_radial(w / 2.0, h * 0.4, 0, w / 2.0, h * 0.4, h * 0.75);
-        cairo_pattern_add_color_stop_rgb(g, 0, 0.13, 0.52, 0.30);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.04, 0.27, 0.15);
-        cairo_set_source(c.cr(), g);
-        cairo_paint(c.cr());
-        cairo_pattern_destroy(g);
-        return c.finish();
+        return feltPicture(w, h, Color::rgb(0x22854c), Color::rgb(0x0a4527));
     });
     bank.add("demo_tile", [](int w, int h) {
         CairoCanvas c(w, h);

@@ -8,6 +8,7 @@
 
 #include "engine/TreeDump.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/render/Png.h"
 #include "tools/AppContext.h"
 #include "tools/StartupTrace.h"
 
@@ -189,8 +190,10 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
     if (cmd == "screenshot") {
         if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
         std::string error;
-        if (!screen_.screenshot(tree, restAfterWords(line, 1), &error)) return fail("screenshot failed: " + error);
+        screen_.draw(tree, true);
         traceFirstFrame();
+        if (!engine::savePng(screen_.capture(), restAfterWords(line, 1), &error))
+            return fail("screenshot failed: " + error);
         return true;
     }
     if (cmd == "quit") {

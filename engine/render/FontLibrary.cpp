@@ -100,9 +100,23 @@ std::vector<FontFile> chainFor(FcConfig* config, bool bold) {
     return chain;
 }
 
+// The Debian fonts we install, when all are there: asking fontconfig costs a noticeable part of
+// the start-up.
+std::optional<FontChains> packagedFonts() {
+    FontChains chains;
+    for (const Role& role : kRoles) {
+        if (!role.regularPath || !role.boldPath) continue;  // a fontconfig-only fallback
+        if (!fileExists(role.regularPath) || !fileExists(role.boldPath)) return std::nullopt;
+        chains.regular.push_back(FontFile{role.regularPath, 0, role.script});
+        chains.bold.push_back(FontFile{role.boldPath, 0, role.script});
+    }
+    return chains;
+}
+
 }  // namespace
 
 FontChains findFallbackFonts() {
+    if (auto packaged = packagedFonts()) return *packaged;
     // A private configuration, so discovery leaves no fontconfig state behind.
     const ConfigPtr config{FcInitLoadConfigAndFonts()};
     return FontChains{chainFor(config.get(), false), chainFor(config.get(), true)};
