@@ -7,7 +7,6 @@
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessScreen.h"
@@ -41,13 +40,12 @@ struct Table {
     VirtualClock clock{std::chrono::system_clock::now()};
     PictureBank pictures;
     TextRasterizer text;
-    Random random{1};
     std::unique_ptr<SceneTree> tree;
     std::unique_ptr<HeadlessScreen> screen;
 
     explicit Table(int gliding) {
         art::addDemoPictures(pictures);
-        tree = std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures, &random});
+        tree = std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures});
         tree->camera().setScreenSize(1080, 1920);
         tree->registerScreen("Bench", [gliding](SceneTree&, Node& root) {
             Node& bg = root.createChild("Background");

@@ -1,13 +1,23 @@
 #include "design/Screens.h"
 
+#include "art/CardArt.h"
 #include "art/DemoArt.h"
+#include "art/TableArt.h"
 #include "design/DemoScreen.h"
+#include "design/KlondikeScreen.h"
 #include "engine/SceneTree.h"
 
 namespace design {
 
-void registerScreens(engine::SceneTree& tree) { tree.registerScreen("Demo", buildDemoScreen); }
+void registerScreens(engine::SceneTree& tree) {
+    tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
+}
 
-void addPictures(engine::PictureBank& bank) { art::addDemoPictures(bank); }
+void addPictures(engine::PictureBank& bank) {
+    art::addDemoPictures(bank);
+    art::addCardPictures(bank);
+    art::addTablePictures(bank);
+}
 
 }  // namespace design

@@ -97,9 +97,12 @@ void Input::up(SceneTree& tree, Vec2 screen) {
     held_ = false;
     if (auto* p = live<PressHandler>(pressTarget_)) p->onPointerUp(e);
     if (dragging_) {
-        Node* dragged = dragTarget_ ? &dragTarget_->node() : nullptr;
-        if (auto* drop = live<DropHandler>(dropTargetAt(tree, e.position, dragged))) drop->onDrop(e);
-        if (auto* d = live<DragHandler>(dragTarget_)) d->onEndDrag(e);
+        // A drag whose handler went away meanwhile was cancelled: there is nothing to drop.
+        if (dragTarget_) {
+            if (auto* drop = live<DropHandler>(dropTargetAt(tree, e.position, &dragTarget_->node())))
+                drop->onDrop(e);
+            if (auto* d = live<DragHandler>(dragTarget_)) d->onEndDrag(e);
+        }
     } else if (auto* t = live<TapHandler>(tapTarget_)) {
         // A tap counts only where it was released over the same handler it went down on.
         if (handlerFor<TapHandler>(tree.hitTest(e.position)) == tapTarget_) t->onTap(e);

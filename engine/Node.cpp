@@ -90,6 +90,8 @@ void Node::setParent(Node* newParent, bool keepWorldPosition) {
         throw std::logic_error("setParent: a node cannot go under itself");
     if (newParent->tree_ != tree_ && tree_ && newParent->tree_)
         throw std::logic_error("setParent: nodes of different trees");
+    // The same parent again is no move: the node keeps its place among its siblings.
+    if (newParent == parent_) return;
     const Vec3 worldPos = position();
     const Vec3 worldScl = worldScale();
     const float worldRot = worldRotationY();

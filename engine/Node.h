@@ -44,7 +44,8 @@ public:
     Node& addChild(std::unique_ptr<Node> child);
     // Creates and appends an empty child.
     Node& createChild(std::string name);
-    // Moves the node under `newParent` (null: the root of its tree) as the last child.
+    // Moves the node under `newParent` (null: the root of its tree) as the last child; under
+    // its own parent it stays where it is.
     void setParent(Node* newParent, bool keepWorldPosition = true);
     void setAsLastSibling();
     void setSiblingIndex(std::size_t index);

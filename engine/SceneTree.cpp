@@ -68,6 +68,8 @@ void SceneTree::switchScreen(const std::string& name) {
     }
     building_ = false;
     refresh(*root_);
+    // The builder may have moved nodes to the persistent root; refreshing is idempotent.
+    refresh(*persistent_);
 }
 
 void SceneTree::refresh(Node& subtree) {

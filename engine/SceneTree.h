@@ -79,7 +79,6 @@ public:
     Device& device() { return *services_.device; }
     WallClock& clock() { return *services_.clock; }
     PictureBank& pictures() { return *services_.pictures; }
-    Random& random() { return *services_.random; }
 
     // Calls f(node) for every node of both roots in drawing order (pre-order, screen first).
     // `visibleOnly` skips inactive subtrees.

@@ -7,7 +7,6 @@ class Audio;
 class Device;
 class WallClock;
 class PictureBank;
-class Random;
 
 // The platform services a running tree hands to its components. Not owned.
 struct Services {
@@ -16,7 +15,6 @@ struct Services {
     Device* device = nullptr;
     WallClock* clock = nullptr;
     PictureBank* pictures = nullptr;
-    Random* random = nullptr;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "tools/AppContext.h"
 
+#include "app/StringUtil.h"
 #include "design/Screens.h"
 
 namespace tools {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed)
-    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)), random_(seed) {
+    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
+    app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     engine::Services s;
     s.prefs = prefs_.get();
@@ -14,7 +16,6 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     s.device = &device_;
     s.clock = clock_.get();
     s.pictures = &pictures_;
-    s.random = &random_;
     tree_ = std::make_unique<engine::SceneTree>(s);
     design::registerScreens(*tree_);
 }

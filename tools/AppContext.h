@@ -6,7 +6,6 @@
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
@@ -29,7 +28,6 @@ public:
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
-    engine::Random& random() { return random_; }
 
 private:
     std::unique_ptr<engine::Prefs> prefs_;
@@ -38,7 +36,6 @@ private:
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
-    engine::Random random_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Image.h"
+
+namespace art {
+
+// The back shared by both decks: a deep blue lattice inside a white border.
+engine::Image paintCardBack(int w, int h);
+
+}  // namespace art

@@ -1,0 +1,113 @@
+#include "art/CardFace.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace art {
+namespace {
+
+constexpr double kIndexTop = 0.022;   // of the card's height
+constexpr double kIndexCap = 0.13;    // of the card's height
+constexpr double kIndexLeft = 0.045;  // of the card's width
+// A fanned waste shows only the left quarter of a card: the whole rank must fit there.
+constexpr double kIndexRankWidth = 0.4;  // of the card's width
+
+void drawIndex(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
+               const Symbol& suit, double suitScale) {
+    const double cap = kIndexCap * box.hs, top = kIndexTop * box.hs, left = kIndexLeft * box.u;
+    ink(cr, rgb);
+    const double rankWidth = drawRankText(cr, rank, left, top, cap, kIndexRankWidth * box.u);
+    const double suitHeight = cap * suitScale;
+    const double suitX = left + rankWidth + 0.03 * box.u + suitHeight * suit.aspect / 2;
+    drawSymbol(cr, suit, suitX, top + cap / 2, suitHeight);
+}
+
+}  // namespace
+
+CardBox::CardBox(int width, int height)
+    : w(width), h(height), u(std::min<double>(width, height * kCardAspect)), hs(u / kCardAspect) {}
+
+void paintFaceBase(const CairoCanvas& canvas, const CardBox& box) {
+    cairo_t* cr = canvas.cr();
+    const double r = 0.07 * box.u;
+    canvas.roundedRect(0, 0, box.w, box.h, r);
+    ink(cr, 0xfdfaf2);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    const double lw = std::max(1.0, 0.012 * box.u);
+    canvas.roundedRect(lw / 2, lw / 2, box.w - lw, box.h - lw, r - lw / 2);
+    ink(cr, 0x9a9a9a);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+}
+
+void selectRankFont(cairo_t* cr) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+}
+
+namespace {
+
+// Glyphs are laid out by their ink, not their advance, so "10" sits tight like on a real card.
+struct RankLayout {
+    std::size_t count = 0;
+    cairo_text_extents_t ext[4];
+    double gap = 0, inkWidth = 0, squeeze = 1;
+
+    RankLayout(cairo_t* cr, std::string_view text, double capHeight, double maxWidth)
+        : count(std::min<std::size_t>(text.size(), 4)), gap(0.03 * capHeight) {
+        selectRankFont(cr);
+        // Capitals and digits of the face are 0.729 em tall.
+        cairo_set_font_size(cr, capHeight / 0.729);
+        inkWidth = -gap;
+        for (std::size_t i = 0; i < count; ++i) {
+            const char glyph[2] = {text[i], 0};
+            cairo_text_extents(cr, glyph, &ext[i]);
+            inkWidth += ext[i].width + gap;
+        }
+        if (inkWidth > maxWidth) squeeze = maxWidth / inkWidth;
+    }
+    double width() const { return inkWidth * squeeze; }
+};
+
+}  // namespace
+
+double rankTextWidth(cairo_t* cr, std::string_view text, double capHeight, double maxWidth) {
+    return RankLayout(cr, text, capHeight, maxWidth).width();
+}
+
+double drawRankText(cairo_t* cr, std::string_view text, double x, double y, double capHeight,
+                    double maxWidth) {
+    const RankLayout layout(cr, text, capHeight, maxWidth);
+    cairo_save(cr);
+    cairo_translate(cr, x, y + capHeight);
+    cairo_scale(cr, layout.squeeze, 1);
+    double pen = 0;
+    for (std::size_t i = 0; i < layout.count; ++i) {
+        const char glyph[2] = {text[i], 0};
+        cairo_move_to(cr, pen - layout.ext[i].x_bearing, 0);
+        cairo_show_text(cr, glyph);
+        pen += layout.ext[i].width + layout.gap;
+    }
+    cairo_restore(cr);
+    return layout.width();
+}
+
+void drawCornerIndices(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
+                       const Symbol& suit, double suitScale) {
+    drawIndex(cr, box, rank, rgb, suit, suitScale);
+    cairo_save(cr);
+    cairo_translate(cr, box.w, box.h);
+    cairo_rotate(cr, std::numbers::pi);
+    drawIndex(cr, box, rank, rgb, suit, suitScale);
+    cairo_restore(cr);
+}
+
+void drawPips(cairo_t* cr, const Symbol& suit, std::span<const Pip> pips, const PipArea& area,
+              double height) {
+    for (const Pip& p : pips) {
+        drawSymbol(cr, suit, area.left + p.x * area.width, area.top + p.y * area.height, height,
+                   p.flip ? std::numbers::pi : 0);
+    }
+}
+
+}  // namespace art

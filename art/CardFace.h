@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <span>
+#include <string_view>
+
+#include "art/CairoCanvas.h"
+#include "art/Drawing.h"
+
+namespace art {
+
+// Width over height of a card on the table (2.9 by 4.1 world units).
+inline constexpr double kCardAspect = 2.9 / 4.1;
+
+// The painted box and the card of the standard shape that fits in it: positions follow the
+// box, sizes follow the card, so an odd box never stretches a symbol.
+struct CardBox {
+    double w, h;
+    double u;   // width of the standard card
+    double hs;  // height of the standard card
+    CardBox(int width, int height);
+};
+
+// Warm white, rounded face with a thin grey border; leaves the card's outline as the clip.
+void paintFaceBase(const CairoCanvas& canvas, const CardBox& box);
+
+// Selects the bold face used for every rank glyph.
+void selectRankFont(cairo_t* cr);
+
+// Draws `text` with its ink's top-left at (x, y), capitals `capHeight` tall, squeezed
+// sideways to at most `maxWidth`. Returns the width of the ink drawn.
+double drawRankText(cairo_t* cr, std::string_view text, double x, double y, double capHeight,
+                    double maxWidth);
+
+// The width drawRankText would give.
+double rankTextWidth(cairo_t* cr, std::string_view text, double capHeight, double maxWidth);
+
+// Rank and suit side by side in the top band, and again upside down at the bottom right.
+// The suit symbol is `suitScale` cap heights tall.
+void drawCornerIndices(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
+                       const Symbol& suit, double suitScale);
+
+// Where a pip goes: x and y from 0 to 1 across the pip area; `flip` turns it upside down.
+struct Pip {
+    double x, y;
+    bool flip;
+};
+
+// The area that holds the pips, in pixels.
+struct PipArea {
+    double left, top, width, height;
+};
+
+// Draws `suit` at each pip place, `height` pixels tall.
+void drawPips(cairo_t* cr, const Symbol& suit, std::span<const Pip> pips, const PipArea& area,
+              double height);
+
+}  // namespace art

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Image.h"
+
+namespace art {
+
+// A faint outline card with the poker suit pal: an empty foundation that takes that suit.
+engine::Image paintPokerAceSlot(int w, int h, int pal);
+// A faint outline card with the Spanish suit pal.
+engine::Image paintSpanishAceSlot(int w, int h, int pal);
+// A faint outline card with a "K": an empty poker tableau pile.
+engine::Image paintPokerKingSlot(int w, int h);
+// A faint outline card with a crown: an empty Spanish tableau pile.
+engine::Image paintSpanishKingSlot(int w, int h);
+
+}  // namespace art

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Audio.h"
+
+namespace art {
+
+// The clip played when a card is laid: "card", 65 ms of filtered noise, a soft snap.
+engine::Sound makeCardSound();
+
+}  // namespace art

@@ -1,0 +1,52 @@
+#include "art/Drawing.h"
+
+#include <numbers>
+
+namespace art {
+
+void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, height, height);
+    s.draw(cr);
+    cairo_restore(cr);
+}
+
+void ink(cairo_t* cr, unsigned rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0,
+                          (rgb & 0xff) / 255.0, alpha);
+}
+
+void quadTo(cairo_t* cr, double cx, double cy, double x, double y) {
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0),
+                   x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y), x, y);
+}
+
+void fillAndStroke(cairo_t* cr, unsigned fill, unsigned line, double lineWidth) {
+    ink(cr, fill);
+    cairo_fill_preserve(cr);
+    ink(cr, line);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
+void dot(cairo_t* cr, double x, double y, double r, unsigned rgb) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
+    ink(cr, rgb);
+    cairo_fill(cr);
+}
+
+}  // namespace art

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+
+namespace art {
+
+// Something drawn centred on the origin, one unit tall and `aspect` units wide.
+struct Symbol {
+    double aspect = 1;
+    std::function<void(cairo_t*)> draw;
+};
+
+// Draws `s` centred at (x, y), `height` pixels tall, turned by `angle` radians.
+void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height,
+                double angle = 0);
+
+// Sets the source to the colour 0xRRGGBB.
+void ink(cairo_t* cr, unsigned rgb, double alpha = 1);
+
+// Adds a quadratic curve from the current point (cairo only has cubic ones).
+void quadTo(cairo_t* cr, double cx, double cy, double x, double y);
+
+// Fills the current path with `fill` and outlines it with `line`, keeping nothing.
+void fillAndStroke(cairo_t* cr, unsigned fill, unsigned line, double lineWidth);
+
+// Adds an ellipse centred at (x, y) with radii rx and ry.
+void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry);
+
+// Fills a disc of radius r at (x, y) with `rgb`.
+void dot(cairo_t* cr, double x, double y, double r, unsigned rgb);
+
+}  // namespace art

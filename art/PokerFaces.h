@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Image.h"
+
+namespace art {
+
+// The face of a poker card: numero 1 (ace) to 13 (king), pal 1 clubs, 2 hearts, 3 spades,
+// 4 diamonds.
+engine::Image paintPokerFace(int w, int h, int numero, int pal);
+
+}  // namespace art

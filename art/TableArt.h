@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class PictureBank;
+}
+
+namespace art {
+
+// Pictures of the game tables around the cards: "table_felt", "stock_place" (where the stock
+// lies, with a turn-over arrow), "sound_on", "sound_off", "button_gold", "hud_panel" and the
+// mode pictures of modeName().
+void addTablePictures(engine::PictureBank& bank);
+
+// "mode_poker_1", "mode_spanish_3": the deck and the cards turned per tap.
+std::string modeName(bool spanish, int cardsPerTurn);
+
+}  // namespace art

@@ -1,0 +1,241 @@
+#include "games/klondike/CanvasGame.h"
+
+#include <charconv>
+
+#include "app/ComponentSo.h"
+#include "app/StringUtil.h"
+#include "app/Util.h"
+#include "engine/AudioSource.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/klondike/CardMono.h"
+#include "games/klondike/Draggable.h"
+#include "games/klondike/GamePref.h"
+#include "games/klondike/GirarEffectCarta.h"
+#include "games/klondike/MoveEffectDoble.h"
+#include "games/klondike/MoveEffectTirar.h"
+
+namespace klondike {
+
+using engine::Node;
+using engine::Vec3;
+using engine::ui::Image;
+
+bool CanvasGame::isCarta(const Node* node) { return node && node->name().rfind("Card", 0) == 0; }
+
+bool CanvasGame::isPilo(const Node* node) { return node && node->name().rfind("Pilo", 0) == 0; }
+
+int CanvasGame::getNPilo(const Node* node) {
+    if (!node || node->name().size() < 2) return -1;
+    const std::string_view last = std::string_view(node->name()).substr(node->name().size() - 2);
+    int n = -1;
+    auto [ptr, ec] = std::from_chars(last.data(), last.data() + 2, n);
+    return ec == std::errc() && ptr == last.data() + 2 ? n : -1;
+}
+
+tipus CanvasGame::getTipus(const Node* node) {
+    if (isCarta(node)) return tipus::carta;
+    if (!isPilo(node)) return tipus::altres;
+    const int n = getNPilo(node);
+    if (n < 0) return tipus::altres;
+    if (n <= 6) return tipus::tauler;
+    if (n <= 10) return tipus::final;
+    if (n == 11) return tipus::destapades;
+    if (n == 12) return tipus::tapades;
+    return tipus::altres;
+}
+
+bool CanvasGame::isCartaGirada(const Node* node) {
+    if (!isCarta(node)) return false;
+    const auto* image = node->getComponent<Image>();
+    return image && image->picture().rfind("back", 0) == 0;
+}
+
+Card CanvasGame::getCard(const Node* node) {
+    const auto* mono = node ? node->getComponent<CardMono>() : nullptr;
+    return mono ? mono->getCard() : Card();
+}
+
+std::vector<Card> CanvasGame::inicialitzarBaralla() {
+    std::vector<Card> deck;
+    for (int pal = 1; pal <= 4; ++pal)
+        for (int numero = 1; numero <= nCartesPal; ++numero) deck.emplace_back(numero, pal);
+    app::StringUtil::Shuffle(deck);
+    return deck;
+}
+
+std::string CanvasGame::getSprite(const Card& card) const {
+    const auto& list = isCartesSpanish ? spriteCartes : spriteCartesPocker;
+    const int index = card.numero + nCartesPal * (card.pal - 1) - 1;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
+}
+
+Node* CanvasGame::getPiloPare(Node* node) const {
+    while (node && isCarta(node) && node->parent()) node = node->parent();
+    return node;
+}
+
+Node* CanvasGame::getLastCartaPilo(int pilo) const {
+    Node* n = pilonsTauler.at(static_cast<std::size_t>(pilo));
+    while (n->childCount() > 0) n = n->child(0);
+    return n;
+}
+
+void CanvasGame::mostrarPiloBaralla(const std::vector<Card>& cards) {
+    for (const Card& card : cards) {
+        Node& n = piloBarallaTapat->addChild(plantillaCarta->clone());
+        if (auto* mono = n.getComponent<CardMono>()) mono->setValues(card, getSprite(card), true);
+        if (auto* image = n.getComponent<Image>()) image->setPicture(spriteBack);
+        n.setName("Card" + card.ToString());
+        n.setLocalPosition({0, 0, 0});
+        n.setActive(true);
+    }
+    actualitzarNCartesTapades();
+}
+
+void CanvasGame::actualitzarNCartesTapades() {
+    if (textNCartes) textNCartes->setText(std::to_string(piloBarallaTapat->childCount()));
+}
+
+int CanvasGame::counter(const engine::ui::Text* text) const {
+    if (!text) return 0;
+    int v = 0;
+    const std::string& s = text->text();
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() ? v : 0;
+}
+
+void CanvasGame::incrementarPunts(int punts) {
+    if (!textPunts) return;
+    const int v = counter(textPunts) + punts;
+    textPunts->setText(std::to_string(v < 0 ? 0 : v));
+}
+
+void CanvasGame::incrementarMoviement() {
+    if (textMoviments) textMoviments->setText(std::to_string(counter(textMoviments) + 1));
+}
+
+bool CanvasGame::girarUltimaCartaPilo(int pilo) {
+    Node* top = getLastCartaPilo(pilo);
+    if (!isCartaGirada(top)) return false;
+    girarCartaEffect(top, top->getComponent<CardMono>()->sprite, true);
+    return true;
+}
+
+void CanvasGame::habilitarDropZonePilons() {
+    for (std::size_t i = 0; i < pilonsDropZone.size(); ++i) {
+        pilonsDropZone[i]->setActive(true);
+        pilonsDropZone[i]->setPosition(getLastCartaPilo(static_cast<int>(i))->position());
+    }
+    for (Node* zone : pilonsFinalDropZone) zone->setActive(true);
+}
+
+void CanvasGame::deshabilitarDropZonePilons() {
+    for (Node* zone : pilonsDropZone) zone->setActive(false);
+    for (Node* zone : pilonsFinalDropZone) zone->setActive(false);
+}
+
+Vec3 CanvasGame::getPosicioDestapades3(int posicio) const {
+    const Vec3 p = piloBarallaDestapat->position();
+    return {p.x + posicio * -0.7f, p.y, 0};
+}
+
+void CanvasGame::posarDraggablePiloDestapades() {
+    if (piloBarallaDestapat->childCount() == 0) return;
+    Node* top = piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1);
+    if (!top->getComponent<Draggable>()) top->addComponent<Draggable>();
+}
+
+void CanvasGame::treureDraggablePiloDestapades() {
+    if (piloBarallaDestapat->childCount() == 0) return;
+    Node* top = piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1);
+    if (auto* d = top->getComponent<Draggable>()) top->removeComponent(*d);
+}
+
+void CanvasGame::started() {
+    auto& prefs = tree()->prefs();
+    isCartesSpanish = GamePref::getIsSpanishCards(prefs);
+    if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);
+    const auto& aces = isCartesSpanish ? spriteAsSpanish : spriteAsPocker;
+    for (std::size_t k = 0; k < pilonsFinal.size() && k < aces.size(); ++k)
+        if (auto* image = pilonsFinal[k]->getComponent<Image>()) image->setPicture(aces[k]);
+    for (Node* pile : pilonsTauler)
+        if (auto* image = pile->getComponent<Image>()) image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
+    if (!isCartesSpanish) nCartesPal = 13;
+    isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
+    startTask(prepararTauler(inicialitzarBaralla()));
+    app::Util::screenOn(tree()->device());
+}
+
+void CanvasGame::hidden() { app::Util::screenOff(tree()->device()); }
+
+void CanvasGame::destroyed() {
+    if (tree()) app::Util::screenOff(tree()->device());
+}
+
+engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
+    const int L = static_cast<int>(pilonsTauler.size());
+    mostrarPiloBaralla(cartesBaralla);
+    deshabilitarDropZonePilons();
+    for (int filaCartes = L; filaCartes >= 1; --filaCartes) {
+        for (int i = 0; i < filaCartes; ++i) {
+            Node* card = piloBarallaTapat->child(piloBarallaTapat->childCount() - 1);
+            const Vec3 pile = pilonsTauler[static_cast<std::size_t>(i)]->position();
+            moureCartaEffect(card, getLastCartaPilo(i), {pile.x, pile.y - 0.7f * (L - filaCartes), 0}, false, 30);
+            actualitzarNCartesTapades();
+            co_await engine::wait(0.1);
+        }
+    }
+    for (int i = 0; i < L; ++i) {
+        girarUltimaCartaPilo(i);
+        co_await engine::wait(0.1);
+    }
+    co_await engine::wait(0.5);
+    isTimeGo = true;
+    if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
+}
+
+void CanvasGame::flipSound() {
+    if (audioSource && app::ComponentSo::isSound(tree()->prefs())) audioSource->playOneShot(flipCard);
+}
+
+void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, bool isMoureDalt, float speed) {
+    flipSound();
+    cartaTirada->setParent(desti, true);
+    auto& effect = cartaTirada->addComponent<MoveEffectTirar>();
+    effect.endPosition = posicio == Vec3{0, 0, 0} ? desti->position() : posicio;
+    effect.isDalt = isMoureDalt;
+    effect.capaSuperior = capaSuperior;
+    effect.speed = speed;
+}
+
+void CanvasGame::moureCartaEffectDoble(Node* cartaTirada, Node* desti, Vec3 posicioMig, Vec3 posicioFinal) {
+    flipSound();
+    cartaTirada->setParent(desti, true);
+    auto& effect = cartaTirada->addComponent<MoveEffectDoble>();
+    effect.midiumPosition = posicioMig;
+    effect.endPosition = posicioFinal;
+}
+
+void CanvasGame::girarCartaEffect(Node* cartaGirar, const std::string& back, bool posarDragable) {
+    auto& effect = cartaGirar->addComponent<GirarEffectCarta>();
+    effect.back = back;
+    effect.posarDragable = posarDragable;
+}
+
+std::vector<Draggable*> CanvasGame::allDraggables() const {
+    std::vector<Draggable*> out;
+    std::vector<Node*> stack{&tree()->root()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (Draggable* d : n->getComponents<Draggable>()) out.push_back(d);
+        for (Node* c : n->children()) stack.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace klondike

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Task.h"
+#include "games/klondike/Card.h"
+
+namespace engine {
+class AudioSource;
+class Node;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace klondike {
+
+class Draggable;
+
+// The kinds of node on the table.
+enum class tipus { tapades = 0, destapades = 1, final = 2, tauler = 3, carta = 4, altres = 5 };
+
+// The controller of the Klondike table: the piles, the counters, the deal, the moves and the
+// stock. Pile nodes are named "Pilo" + two digits: 0-6 tableau, 7-10 foundations, 11 waste,
+// 12 stock. Tableau piles are chains of card nodes; the others hold cards as direct children.
+class CanvasGame : public engine::ComponentOf<CanvasGame> {
+public:
+    // Set in the screen's design.
+    engine::AudioSource* audioSource = nullptr;
+    engine::Sound flipCard;
+    std::vector<std::string> spriteCartes;        // 48 Spanish faces, suit by suit
+    std::vector<std::string> spriteCartesPocker;  // 52 poker faces
+    std::vector<std::string> spriteAsSpanish;     // the ace of suit k + 1 at k
+    std::vector<std::string> spriteAsPocker;
+    std::string spriteBack;  // begins with "back"
+    std::string spriteCard_12;
+    std::string spriteCard_K;
+    engine::Node* plantillaCarta = nullptr;
+    engine::Node* textFinish = nullptr;
+    engine::Node* buttonAutocompletar = nullptr;
+    engine::Node* piloBarallaTapat = nullptr;
+    engine::Node* piloBarallaDestapat = nullptr;
+    engine::Node* capaSuperior = nullptr;
+    std::vector<engine::Node*> pilonsTauler;
+    std::vector<engine::Node*> pilonsFinal;
+    std::vector<engine::Node*> pilonsDropZone;
+    std::vector<engine::Node*> pilonsFinalDropZone;
+    std::vector<engine::Node*> pilonsFinalPujar;
+    engine::ui::Text* textNCartes = nullptr;
+    engine::ui::Text* textPunts = nullptr;
+    engine::ui::Text* textMoviments = nullptr;
+    engine::ui::Text* textTemps = nullptr;
+    engine::ui::Button* buttonPiloBarallTapat = nullptr;
+    engine::ui::Image* imageModeJoc = nullptr;
+    engine::ui::Image* imagePiloBaralla = nullptr;
+    // Game state.
+    std::int32_t nCartesPal = 12;
+    bool isCartesSpanish = false;
+    bool isDestapades3Cartes = false;
+    float timer = 0;
+    bool isTimeGo = false;
+    bool isAutocompletarFet = false;
+    float separacioCartesPilo = 0.7f;
+    std::int32_t segons10 = 10;
+
+    // Node queries; they read nothing but the node.
+    static bool isCarta(const engine::Node* node);
+    static bool isPilo(const engine::Node* node);
+    // The number in the last two characters of the name; -1 when they are not digits.
+    static int getNPilo(const engine::Node* node);
+    static tipus getTipus(const engine::Node* node);
+    static bool isCartaGirada(const engine::Node* node);
+    static Card getCard(const engine::Node* node);
+
+    // Deck.
+    std::vector<Card> inicialitzarBaralla();
+    std::string getSprite(const Card& card) const;
+
+    // Table.
+    engine::Node* getPiloPare(engine::Node* node) const;
+    engine::Node* getLastCartaPilo(int pilo) const;
+    void mostrarPiloBaralla(const std::vector<Card>& cards);
+    void actualitzarNCartesTapades();
+    void incrementarPunts(int punts);
+    void incrementarMoviement();
+    bool girarUltimaCartaPilo(int pilo);
+    void habilitarDropZonePilons();
+    void deshabilitarDropZonePilons();
+    engine::Vec3 getPosicioDestapades3(int posicio) const;
+    void posarDraggablePiloDestapades();
+    void treureDraggablePiloDestapades();
+    engine::Task prepararTauler(std::vector<Card> cartesBaralla);
+
+    // Motion and sound.
+    void flipSound();
+    void moureCartaEffect(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicio, bool isMoureDalt,
+                          float speed);
+    void moureCartaEffectDoble(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicioMig,
+                               engine::Vec3 posicioFinal);
+    void girarCartaEffect(engine::Node* cartaGirar, const std::string& back, bool posarDragable);
+
+    // Move rules.
+    bool isPiloPossible(int nPilo, const engine::Node* card) const;
+    bool isPiloPossible(const Card& cardMoure, const Card* cardPilo) const;
+    static bool isPiloPockerPossible(const Card& cardMono1, const Card& cardMono2);
+    bool isPiloFinalPossible(int nPilo, const engine::Node* card) const;
+    static bool isPiloFinalPossible(const Card& cardMoure, const Card* cardPilo);
+    std::vector<int> possiblesMoviments(const engine::Node* carta, bool nomesPilonsFinal) const;
+    bool moureCartaAutomaticament(engine::Node* carta, bool nomesPilonsFinal);
+    void collocarPiloTauler(engine::Node* carta, int nPilo, engine::Node* pare);
+    void collocarPiloFinal(engine::Node* carta, int nPilo, engine::Node* pare);
+    void arreglarTaulerDespresMoure(engine::Node* pare);
+    engine::Task disableDraggableTemporal();
+
+    // Stock and waste.
+    void onClickPiloBarallaTapat();
+    std::vector<engine::Node*> getCartaPiloBarallaTapat(int nCartes) const;
+    bool hiHaCartesPiloTapades() const;
+    engine::Task destaparCarta();
+
+    // Every drag handler on the table.
+    std::vector<Draggable*> allDraggables() const;
+
+protected:
+    void started() override;
+    void hidden() override;
+    void destroyed() override;
+
+private:
+    int counter(const engine::ui::Text* text) const;
+};
+
+}  // namespace klondike

@@ -1,0 +1,122 @@
+#include "app/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/Prefs.h"
+#include "engine/SceneTree.h"
+#include "engine/WallClock.h"
+#include "engine/render/PictureBank.h"
+
+namespace app {
+namespace {
+
+using engine::Node;
+
+class Speaker : public Singleton<Speaker> {};
+class Other : public engine::ComponentOf<Other> {};
+
+class SingletonTest : public ::testing::Test {
+  protected:
+    void show(std::function<void(Node& root)> build) {
+        tree->registerScreen("Test", [build](engine::SceneTree&, Node& root) { build(root); });
+        tree->loadScreenNow("Test");
+    }
+    int countSpeakers() const {
+        int n = 0;
+        tree->forEachInDrawOrder(
+            [&](Node& node) { n += static_cast<int>(node.getComponents<Speaker>().size()); },
+            false);
+        return n;
+    }
+
+    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
+    engine::SilentAudio audio;
+    engine::Device device;
+    engine::VirtualClock clock{std::chrono::system_clock::time_point{}};
+    engine::PictureBank pictures;
+    std::unique_ptr<engine::SceneTree> tree = std::make_unique<engine::SceneTree>(services());
+
+    engine::Services services() {
+        engine::Services s;
+        s.prefs = prefs.get();
+        s.audio = &audio;
+        s.device = &device;
+        s.clock = &clock;
+        s.pictures = &pictures;
+        return s;
+    }
+};
+
+TEST_F(SingletonTest, TheOnlyOneOnTheScreenIsFoundAndKept) {
+    show([](Node& root) { root.createChild("Panel").addComponent<Speaker>(); });
+    Speaker& first = Speaker::mInstance(*tree);
+    EXPECT_EQ(first.node().name(), "Panel");
+    EXPECT_EQ(&Speaker::mInstance(*tree), &first);
+    EXPECT_EQ(countSpeakers(), 1);
+}
+
+TEST_F(SingletonTest, NoneOnTheScreenCreatesOneNamedAfterItsType) {
+    show([](Node&) {});
+    Speaker& made = Speaker::mInstance(*tree);
+    EXPECT_EQ(made.node().name(), "Speaker");
+    EXPECT_EQ(made.node().parent(), &tree->root());
+    EXPECT_EQ(&Speaker::mInstance(*tree), &made);
+    EXPECT_EQ(countSpeakers(), 1);
+}
+
+TEST_F(SingletonTest, DuplicatesAreReportedRemovedAndReplacedByANewOne) {
+    show([](Node& root) {
+        root.createChild("A").addComponent<Speaker>();
+        root.createChild("B").addComponent<Speaker>();
+    });
+    testing::internal::CaptureStderr();
+    Speaker& made = Speaker::mInstance(*tree);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "error: You have more than one Speaker in the scene. You only need 1, it's a singleton!\n");
+    EXPECT_EQ(tree->root().find("A"), nullptr);
+    EXPECT_EQ(tree->root().find("B"), nullptr);
+    EXPECT_EQ(made.node().name(), "Speaker");
+    EXPECT_EQ(countSpeakers(), 1);
+}
+
+TEST_F(SingletonTest, ARemovedInstanceIsReplacedOnTheNextScreen) {
+    show([](Node& root) { root.createChild("Old").addComponent<Speaker>(); });
+    Speaker::mInstance(*tree);
+    show([](Node& root) { root.createChild("New").addComponent<Speaker>(); });
+    EXPECT_EQ(Speaker::mInstance(*tree).node().name(), "New");
+    // Removed within the frame: gone from the screen though not yet freed.
+    tree->root().find("New")->destroy();
+    EXPECT_EQ(Speaker::mInstance(*tree).node().name(), "Speaker");
+}
+
+TEST_F(SingletonTest, SettingCachesOnlyItsOwnType) {
+    show([](Node& root) {
+        root.createChild("A").addComponent<Speaker>();
+        Node& b = root.createChild("B");
+        b.addComponent<Speaker>();
+        b.addComponent<Other>();
+    });
+    Speaker::setInstance(tree->root().find("B")->getComponent<Other>());
+    testing::internal::CaptureStderr();
+    Speaker::mInstance(*tree);  // nothing cached: the duplicates are found
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+
+    show([](Node& root) {
+        root.createChild("A").addComponent<Speaker>();
+        root.createChild("B").addComponent<Speaker>();
+    });
+    Speaker* b = tree->root().find("B")->getComponent<Speaker>();
+    Speaker::setInstance(b);
+    EXPECT_EQ(&Speaker::mInstance(*tree), b);
+}
+
+}  // namespace
+}  // namespace app

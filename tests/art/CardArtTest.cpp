@@ -1,0 +1,210 @@
+#include "art/CardArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/PictureBank.h"
+
+namespace art {
+namespace {
+
+using engine::Image;
+
+std::vector<std::string> pokerFaces() {
+    std::vector<std::string> names;
+    for (int pal = 1; pal <= 4; ++pal)
+        for (int numero = 1; numero <= 13; ++numero) names.push_back(pokerFaceName(numero, pal));
+    return names;
+}
+
+std::vector<std::string> spanishFaces() {
+    std::vector<std::string> names;
+    for (int pal = 1; pal <= 4; ++pal)
+        for (int numero = 1; numero <= 12; ++numero)
+            names.push_back(spanishFaceName(numero, pal));
+    return names;
+}
+
+std::vector<std::string> slots() {
+    std::vector<std::string> names = {pokerKingSlotName(), spanishKingSlotName()};
+    for (int pal = 1; pal <= 4; ++pal) {
+        names.push_back(pokerAceSlotName(pal));
+        names.push_back(spanishAceSlotName(pal));
+    }
+    return names;
+}
+
+std::vector<std::string> cardFaces() {
+    std::vector<std::string> names = pokerFaces();
+    for (const std::string& n : spanishFaces()) names.push_back(n);
+    return names;
+}
+
+std::vector<std::string> allPictures() {
+    std::vector<std::string> names = cardFaces();
+    names.push_back(backName());
+    for (const std::string& n : slots()) names.push_back(n);
+    return names;
+}
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba rgba(std::uint32_t p) {
+    return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff),
+            static_cast<int>(p & 0xff), static_cast<int>(p >> 24)};
+}
+
+// Strong reds only: a red blended with the paper turns pink and no longer counts.
+bool isRed(Rgba c) { return c.r > 140 && c.g * 2.2 < c.r && c.b * 2.2 < c.r; }
+bool isDark(Rgba c) { return c.r + c.g + c.b < 200; }
+
+// Counts the pixels of `img` within the given fractions of its width and height.
+template <typename Pred>
+int countIn(const Image& img, double x0, double y0, double x1, double y1, Pred pred) {
+    int n = 0;
+    for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y)
+        for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width); ++x)
+            n += pred(rgba(img.at(x, y))) ? 1 : 0;
+    return n;
+}
+
+template <typename Pred>
+int countAll(const Image& img, Pred pred) {
+    return countIn(img, 0, 0, 1, 1, pred);
+}
+
+class CardArtTest : public ::testing::Test {
+protected:
+    CardArtTest() { addCardPictures(bank_); }
+    engine::PictureBank bank_;
+};
+
+TEST(CardArtNames, FollowTheirSchemes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {pokerFaceName(7, 3), "poker_07_3"},         {pokerFaceName(13, 1), "poker_13_1"},
+        {pokerFaceName(1, 4), "poker_01_4"},         {spanishFaceName(12, 4), "spanish_12_4"},
+        {spanishFaceName(3, 2), "spanish_03_2"},     {pokerAceSlotName(2), "slot_poker_ace_2"},
+        {spanishAceSlotName(3), "slot_spanish_ace_3"}, {pokerKingSlotName(), "slot_poker_king"},
+        {spanishKingSlotName(), "slot_spanish_king"},
+    };
+    for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
+    EXPECT_EQ(backName().rfind("back", 0), 0u) << backName();
+}
+
+TEST_F(CardArtTest, EveryPictureIsRegisteredAndPaintsAtTheAskedSize) {
+    const std::vector<std::string> names = allPictures();
+    EXPECT_EQ(bank_.size(), names.size());
+    const std::pair<int, int> sizes[] = {{60, 85}, {140, 200}, {31, 200}, {200, 31}, {1, 1}};
+    for (const std::string& name : names) {
+        ASSERT_TRUE(bank_.has(name)) << name;
+        for (auto [w, h] : sizes) {
+            const Image img = bank_.paint(name, w, h);
+            ASSERT_EQ(img.width, w) << name;
+            ASSERT_EQ(img.height, h) << name;
+        }
+        EXPECT_GT(countAll(bank_.paint(name, 60, 85), [](Rgba c) { return c.a > 0; }), 500)
+            << name;
+    }
+}
+
+TEST_F(CardArtTest, FacesAndBackAreOpaqueInsideAndClearAtTheCorners) {
+    std::vector<std::string> names = cardFaces();
+    names.push_back(backName());
+    constexpr int w = 70, h = 100, round = 6;  // the corner radius is 7% of the width
+    for (const std::string& name : names) {
+        const Image img = bank_.paint(name, w, h);
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+            EXPECT_EQ(img.at(x, y) >> 24, 0u) << name << " corner " << x << "," << y;
+        int holes = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inCorner = (x < round || x >= w - round) && (y < round || y >= h - round);
+                if (!inCorner && img.at(x, y) >> 24 != 255) ++holes;
+            }
+        EXPECT_EQ(holes, 0) << name;
+    }
+}
+
+TEST_F(CardArtTest, RedSuitsCarryRedInkAndBlackSuitsNone) {
+    for (int pal = 1; pal <= 4; ++pal) {
+        const bool red = pal == 2 || pal == 4;
+        for (int numero = 1; numero <= 13; ++numero) {
+            const std::string name = pokerFaceName(numero, pal);
+            const Image img = bank_.paint(name, 70, 100);
+            const int reds = countAll(img, isRed);
+            if (red) {
+                EXPECT_GT(reds, 100) << name;
+            } else {
+                EXPECT_EQ(reds, 0) << name;
+            }
+            // The index in the top left band, and again at the bottom right, is in the suit's ink.
+            for (auto [x0, y0] : {std::pair{0.0, 0.0}, {0.5, 0.84}}) {
+                const int ink = countIn(img, x0, y0, x0 + 0.5, y0 + 0.16, red ? isRed : isDark);
+                EXPECT_GT(ink, 60) << name << " index at " << x0 << "," << y0;
+            }
+        }
+    }
+}
+
+TEST_F(CardArtTest, SpanishSuitsPrintTheirRankInTheirOwnColour) {
+    auto amber = [](Rgba c) { return c.r > 1.3 * c.g && c.g > 1.5 * c.b + 20; };
+    auto blue = [](Rgba c) { return c.b > c.r + 60 && c.b > c.g + 20; };
+    auto green = [](Rgba c) { return c.g > c.r + 40 && c.g > c.b + 30; };
+    const std::vector<bool (*)(Rgba)> colours = {+amber, isRed, +blue, +green};
+    for (int pal = 1; pal <= 4; ++pal) {
+        const Image img = bank_.paint(spanishFaceName(7, pal), 70, 100);
+        for (int other = 1; other <= 4; ++other) {
+            const int n = countIn(img, 0, 0, 0.24, 0.16, colours[other - 1]);
+            if (other == pal) {
+                EXPECT_GT(n, 40) << "suit " << pal;
+            } else {
+                EXPECT_LT(n, 15) << "suit " << pal << " shows the colour of suit " << other;
+            }
+        }
+    }
+}
+
+TEST_F(CardArtTest, TheWholeRankFitsInTheStripAFanLeavesInSight) {
+    // A fanned waste shows only the left quarter of each card: "1" and "12" must differ there.
+    auto inked = [](Rgba c) { return c.r + c.g + c.b < 500; };
+    for (const std::string& name : cardFaces()) {
+        for (auto [w, h] : {std::pair{60, 85}, {140, 200}}) {
+            const Image img = bank_.paint(name, w, h);
+            auto columnInked = [&](int x) {
+                for (int y = 1; y < 0.16 * h; ++y)
+                    if (inked(rgba(img.at(x, y)))) return true;
+                return false;
+            };
+            int x = 1;  // past the border
+            while (x < w && !columnInked(x)) ++x;
+            EXPECT_LT(x, 0.1 * w) << name << " rank starts late";
+            while (x < w && columnInked(x)) ++x;
+            EXPECT_LT(x, 0.24 * w) << name << " at " << w << "x" << h;
+        }
+    }
+}
+
+TEST_F(CardArtTest, EveryPictureLooksDifferent) {
+    std::set<std::vector<std::uint32_t>> seen;
+    for (const std::string& name : allPictures())
+        EXPECT_TRUE(seen.insert(bank_.paint(name, 70, 100).pixels).second) << name;
+}
+
+TEST_F(CardArtTest, SlotsAreFaintOutlines) {
+    for (const std::string& name : slots()) {
+        const Image img = bank_.paint(name, 70, 100);
+        EXPECT_EQ(countAll(img, [](Rgba c) { return c.a == 255; }), 0) << name;
+        // The mark in the middle stands out from the faint fill around it.
+        const int marked = countIn(img, 0.3, 0.35, 0.7, 0.65, [](Rgba c) { return c.a > 80; });
+        EXPECT_GT(marked, 40) << name;
+    }
+}
+
+}  // namespace
+}  // namespace art
