@@ -8,9 +8,13 @@
 
 namespace app {
 
-bool ComponentSo::isSound(const engine::Prefs& prefs) { return prefs.getInt(SO, 0) == 1; }
+bool ComponentSo::isSound(const engine::Prefs& prefs) {
+    return prefs.getInt(SO, 0) == 1;
+}
 
-void ComponentSo::saveSound(engine::Prefs& prefs, bool on) { prefs.setInt(SO, on ? 1 : 0); }
+void ComponentSo::saveSound(engine::Prefs& prefs, bool on) {
+    prefs.setInt(SO, on ? 1 : 0);
+}
 
 void ComponentSo::started() {
     b = node().getComponent<engine::ui::Button>();
@@ -23,7 +27,8 @@ void ComponentSo::started() {
 }
 
 void ComponentSo::putSoundImage() {
-    auto* image = b && b->targetGraphic() ? b->targetGraphic() : node().getComponent<engine::ui::Image>();
+    auto* image =
+        b && b->targetGraphic() ? b->targetGraphic() : node().getComponent<engine::ui::Image>();
     if (image && tree()) image->setPicture(isSound(tree()->prefs()) ? soOn : soOff);
 }
 

@@ -16,7 +16,7 @@ namespace app {
 // The game-sound switch: a button whose picture shows whether card sounds are on; a tap
 // flips the choice. Every game asks isSound() before each card sound.
 class ComponentSo : public engine::ComponentOf<ComponentSo> {
-public:
+  public:
     static constexpr const char* SO = "ComponentSoss";
 
     std::string soOn;   // picture while sounds are on
@@ -26,10 +26,10 @@ public:
     static void saveSound(engine::Prefs& prefs, bool on);
     void putSoundImage();
 
-protected:
+  protected:
     void started() override;
 
-private:
+  private:
     engine::ui::Button* b = nullptr;
 };
 

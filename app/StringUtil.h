@@ -10,7 +10,7 @@ namespace app {
 
 // Small helpers every game shares.
 class StringUtil {
-public:
+  public:
     // The program's one shared random generator: seeded from the clock when first used, or by
     // `--seed` for a run that must repeat.
     static engine::Random& rnd();

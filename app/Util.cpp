@@ -4,8 +4,12 @@
 
 namespace app {
 
-void Util::screenOn(engine::Device& device) { device.setSleepTimeout(-1); }
+void Util::screenOn(engine::Device& device) {
+    device.setSleepTimeout(-1);
+}
 
-void Util::screenOff(engine::Device& device) { device.setSleepTimeout(1); }
+void Util::screenOff(engine::Device& device) {
+    device.setSleepTimeout(1);
+}
 
 }  // namespace app

@@ -12,36 +12,44 @@ namespace {
 
 constexpr unsigned kBlue = 0x1d3a80, kLattice = 0x4164b4, kLight = 0xc9d6f0;
 
-void drawLattice(cairo_t* cr, const CardBox& box) {
-    const double step = 0.1 * box.u, lw = std::max(0.8, 0.016 * box.u);
-    const double cx = box.w / 2, cy = box.h / 2, reach = box.w + box.h;
-    // Lines through the centre so the pattern is symmetric whatever the size.
-    for (double d = -reach; d <= reach; d += step) {
-        cairo_move_to(cr, cx + d - reach, cy - reach);
-        cairo_line_to(cr, cx + d + reach, cy + reach);
-        cairo_move_to(cr, cx + d + reach, cy - reach);
-        cairo_line_to(cr, cx + d - reach, cy + reach);
+// One cell of the lattice: two diagonals crossing in the middle, a diamond on each crossing.
+// The cell is a whole number of pixels so that repeating it needs no resampling.
+cairo_pattern_t* latticePattern(const CardBox& box) {
+    const int t = std::max(4, static_cast<int>(std::lround(0.1 * box.u)));
+    cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, t, t);
+    cairo_t* cr = cairo_create(cell);
+    ink(cr, kBlue);
+    cairo_paint(cr);
+    for (int d : {-t, 0, t}) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + t, t);
+        cairo_move_to(cr, d + t, 0);
+        cairo_line_to(cr, d, t);
     }
     ink(cr, kLattice);
-    cairo_set_line_width(cr, lw);
+    cairo_set_line_width(cr, std::max(0.8, 0.016 * box.u));
     cairo_stroke(cr);
-    // Lines cross at half steps from the centre where both indices have the same parity.
     const double r = 0.022 * box.u;
-    const int n = static_cast<int>(reach / step) + 1;
-    for (int j = -n; j <= n; ++j) {
-        for (int i = -n; i <= n; ++i) {
-            if ((i + j) % 2 != 0) continue;
-            const double x = cx + i * step / 2, y = cy + j * step / 2;
-            if (x < -r || y < -r || x > box.w + r || y > box.h + r) continue;
-            cairo_move_to(cr, x, y - r);
-            cairo_line_to(cr, x + r, y);
-            cairo_line_to(cr, x, y + r);
-            cairo_line_to(cr, x - r, y);
-            cairo_close_path(cr);
-        }
+    for (auto [x, y] : {std::pair{0.5, 0.5}, {0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+        cairo_move_to(cr, x * t, y * t - r);
+        cairo_line_to(cr, x * t + r, y * t);
+        cairo_line_to(cr, x * t, y * t + r);
+        cairo_line_to(cr, x * t - r, y * t);
+        cairo_close_path(cr);
     }
     ink(cr, 0x8fa8dc);
     cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
+    cairo_surface_destroy(cell);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    // A crossing on the centre of the card keeps the pattern symmetric.
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -std::round(box.w / 2 - t / 2.0),
+                                -std::round(box.h / 2 - t / 2.0));
+    cairo_pattern_set_matrix(pattern, &m);
+    return pattern;
 }
 
 void drawMedallion(cairo_t* cr, const CardBox& box) {
@@ -84,12 +92,10 @@ engine::Image paintCardBack(int w, int h) {
     paintFaceBase(canvas, box);
     const double m = 0.055 * box.u, r = 0.045 * box.u;
     canvas.roundedRect(m, m, box.w - 2 * m, box.h - 2 * m, r);
-    ink(cr, kBlue);
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip(cr);
-    drawLattice(cr, box);
-    cairo_restore(cr);
+    cairo_pattern_t* lattice = latticePattern(box);
+    cairo_set_source(cr, lattice);
+    cairo_pattern_destroy(lattice);
+    cairo_fill(cr);
     const double f = m + 0.035 * box.u;
     canvas.roundedRect(f, f, box.w - 2 * f, box.h - 2 * f, r * 0.6);
     ink(cr, kLight);

@@ -10,7 +10,7 @@ constexpr double kIndexTop = 0.022;   // of the card's height
 constexpr double kIndexCap = 0.13;    // of the card's height
 constexpr double kIndexLeft = 0.045;  // of the card's width
 // A fanned waste shows only the left quarter of a card: the whole rank must fit there.
-constexpr double kIndexRankWidth = 0.4;  // of the card's width
+constexpr double kIndexRankWidth = 0.185;  // of the card's width
 
 void drawIndex(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
                const Symbol& suit, double suitScale) {
@@ -18,7 +18,7 @@ void drawIndex(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned 
     ink(cr, rgb);
     const double rankWidth = drawRankText(cr, rank, left, top, cap, kIndexRankWidth * box.u);
     const double suitHeight = cap * suitScale;
-    const double suitX = left + rankWidth + 0.03 * box.u + suitHeight * suit.aspect / 2;
+    const double suitX = left + rankWidth + 0.05 * box.u + suitHeight * suit.aspect / 2;
     drawSymbol(cr, suit, suitX, top + cap / 2, suitHeight);
 }
 
@@ -32,8 +32,7 @@ void paintFaceBase(const CairoCanvas& canvas, const CardBox& box) {
     const double r = 0.07 * box.u;
     canvas.roundedRect(0, 0, box.w, box.h, r);
     ink(cr, 0xfdfaf2);
-    cairo_fill_preserve(cr);
-    cairo_clip(cr);
+    cairo_fill(cr);
     const double lw = std::max(1.0, 0.012 * box.u);
     canvas.roundedRect(lw / 2, lw / 2, box.w - lw, box.h - lw, r - lw / 2);
     ink(cr, 0x9a9a9a);

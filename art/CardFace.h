@@ -22,7 +22,7 @@ struct CardBox {
     CardBox(int width, int height);
 };
 
-// Warm white, rounded face with a thin grey border; leaves the card's outline as the clip.
+// Warm white, rounded face with a thin grey border.
 void paintFaceBase(const CairoCanvas& canvas, const CardBox& box);
 
 // Selects the bold face used for every rank glyph.

@@ -1,5 +1,6 @@
 #include "art/Drawing.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace art {
@@ -11,6 +12,22 @@ void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height,
     cairo_scale(cr, height, height);
     s.draw(cr);
     cairo_restore(cr);
+}
+
+SymbolStamp::SymbolStamp(const Symbol& s, double height)
+    : w_(static_cast<int>(std::ceil(height * s.aspect)) + 2),
+      h_(static_cast<int>(std::ceil(height)) + 2),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_)) {
+    cairo_t* cr = cairo_create(surface_.get());
+    drawSymbol(cr, s, w_ / 2.0, h_ / 2.0, height);
+    cairo_destroy(cr);
+}
+
+void SymbolStamp::put(cairo_t* cr, double x, double y) const {
+    const double left = std::round(x - w_ / 2.0), top = std::round(y - h_ / 2.0);
+    cairo_set_source_surface(cr, surface_.get(), left, top);
+    cairo_rectangle(cr, left, top, w_, h_);
+    cairo_fill(cr);
 }
 
 void ink(cairo_t* cr, unsigned rgb, double alpha) {

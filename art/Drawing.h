@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 
 namespace art {
 
@@ -15,6 +16,22 @@ struct Symbol {
 // Draws `s` centred at (x, y), `height` pixels tall, turned by `angle` radians.
 void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height,
                 double angle = 0);
+
+// A symbol painted once into a small surface of its own and copied wherever it is needed:
+// symbols of many parts cost far more to rasterise than to copy.
+class SymbolStamp {
+public:
+    SymbolStamp(const Symbol& s, double height);
+    // Lays a copy centred on (x, y), snapped to whole pixels so the copy stays sharp.
+    void put(cairo_t* cr, double x, double y) const;
+
+private:
+    struct SurfaceDeleter {
+        void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    };
+    int w_, h_;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
+};
 
 // Sets the source to the colour 0xRRGGBB.
 void ink(cairo_t* cr, unsigned rgb, double alpha = 1);

@@ -13,7 +13,9 @@ engine::Image feltPicture(int w, int h, engine::Color centre, engine::Color edge
     std::uint32_t ramp[kSteps];
     for (int i = 0; i < kSteps; ++i) {
         const engine::Color c = engine::lerp(centre, edge, static_cast<float>(i) / (kSteps - 1));
-        auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        auto b = [](float v) {
+            return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        };
         ramp[i] = 0xff000000u | b(c.r) << 16 | b(c.g) << 8 | b(c.b);
     }
     const float scale = (kSteps - 1) / (reach * reach);

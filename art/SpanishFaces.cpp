@@ -35,7 +35,7 @@ constexpr Place r7[] = {{L, 0}, {R, 0}, {M, 0.25}, {L, M}, {R, M}, {L, 1}, {R, 1
 constexpr Place r8[] = {{L, 0}, {R, 0}, {L, T}, {R, T}, {L, TT}, {R, TT}, {L, 1}, {R, 1}};
 constexpr Place r9[] = {{L, 0}, {M, 0}, {R, 0}, {L, M}, {M, M}, {R, M}, {L, 1}, {M, 1}, {R, 1}};
 constexpr std::array<Layout, 9> kRound = {{{r1, 0.36},
-                                            {r2, 0.2},
+                                            {r2, 0.17},
                                             {r3, 0.17},
                                             {r4, 0.17},
                                             {r5, 0.16},
@@ -93,9 +93,14 @@ engine::Image paintSpanishFace(int w, int h, int numero, int pal) {
     const Layout& layout = (tall ? kTall : kRound)[static_cast<std::size_t>(numero - 1)];
     const double spanX = (tall ? 0.6 : 0.44) * box.u, spanY = 0.5 * box.hs;
     const double left = (box.w - spanX) / 2, top = (box.h - spanY) / 2;
+    const SymbolStamp stamp(suit, layout.height * box.hs);
     for (const Place& p : layout.places) {
-        drawSymbol(cr, suit, left + p.x * spanX, top + p.y * spanY, layout.height * box.hs,
-                   p.angle);
+        const double x = left + p.x * spanX, y = top + p.y * spanY;
+        if (p.angle == 0) {
+            stamp.put(cr, x, y);
+        } else {
+            drawSymbol(cr, suit, x, y, layout.height * box.hs, p.angle);
+        }
     }
     return canvas.finish();
 }

@@ -96,7 +96,8 @@ engine::Image modePicture(int w, int h, bool spanish, int cards) {
     const std::string label = std::to_string(cards);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, label.c_str(), &ext);
-    cairo_move_to(cr, s * 0.53 - ext.width / 2 - ext.x_bearing, s * 0.58 - ext.height / 2 - ext.y_bearing);
+    cairo_move_to(cr, s * 0.53 - ext.width / 2 - ext.x_bearing,
+                  s * 0.58 - ext.height / 2 - ext.y_bearing);
     c.color(Color::rgb(0x8b1a1a));
     cairo_show_text(cr, label.c_str());
     return c.finish();
@@ -109,6 +110,60 @@ engine::Image pill(int w, int h, Color fill) {
     cairo_fill(c.cr());
     return c.finish();
 }
+
+// An empty check box: a dark rounded square with a cream rim.
+engine::Image toggleBox(int w, int h) {
+    CairoCanvas c(w, h);
+    cairo_t* cr = c.cr();
+    const double s = std::min(w, h), lw = std::max(1.5, s * 0.07);
+    cairo_translate(cr, (w - s) / 2, (h - s) / 2);
+    c.roundedRect(lw, lw, s - 2 * lw, s - 2 * lw, s * 0.22);
+    c.color(Color::rgb(0x000000, 0.30f));
+    cairo_fill_preserve(cr);
+    c.color(Color::rgb(0xfdfbf5, 0.85f));
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+    return c.finish();
+}
+
+// The ticked box drawn over the empty one: a gold square with a deep-green check mark.
+engine::Image toggleCheck(int w, int h) {
+    CairoCanvas c(w, h);
+    cairo_t* cr = c.cr();
+    const double s = std::min(w, h), lw = std::max(1.5, s * 0.07);
+    cairo_translate(cr, (w - s) / 2, (h - s) / 2);
+    c.roundedRect(lw, lw, s - 2 * lw, s - 2 * lw, s * 0.22);
+    c.color(Color::rgb(0xf2c14e));
+    cairo_fill(cr);
+    cairo_set_line_width(cr, s * 0.13);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, s * 0.26, s * 0.52);
+    cairo_line_to(cr, s * 0.44, s * 0.70);
+    cairo_line_to(cr, s * 0.75, s * 0.32);
+    c.color(Color::rgb(0x0b3d22));
+    cairo_stroke(cr);
+    return c.finish();
+}
+
+// A gold pill with a left-pointing chevron near its left end.
+engine::Image backButton(int w, int h) {
+    CairoCanvas c(w, h);
+    cairo_t* cr = c.cr();
+    c.roundedRect(0.5, 0.5, w - 1, h - 1, std::min(w, h) * 0.5 - 0.5);
+    c.color(Color::rgb(0xf2c14e));
+    cairo_fill(cr);
+    const double cy = h / 2.0, cx = h * 0.62, a = h * 0.2;
+    cairo_set_line_width(cr, h * 0.1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, cx + a * 0.5, cy - a);
+    cairo_line_to(cr, cx - a * 0.5, cy);
+    cairo_line_to(cr, cx + a * 0.5, cy + a);
+    c.color(Color::rgb(0x3b2a00));
+    cairo_stroke(cr);
+    return c.finish();
+}
 }  // namespace
 
 std::string modeName(bool spanish, int cardsPerTurn) {
@@ -116,15 +171,21 @@ std::string modeName(bool spanish, int cardsPerTurn) {
 }
 
 void addTablePictures(engine::PictureBank& bank) {
-    bank.add("table_felt", [](int w, int h) { return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22)); });
+    bank.add("table_felt", [](int w, int h) {
+        return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22));
+    });
     bank.add("stock_place", stockPlace);
     bank.add("sound_on", [](int w, int h) { return speaker(w, h, true); });
     bank.add("sound_off", [](int w, int h) { return speaker(w, h, false); });
     bank.add("button_gold", [](int w, int h) { return pill(w, h, Color::rgb(0xf2c14e)); });
+    bank.add("toggle_off", toggleBox);
+    bank.add("toggle_on", toggleCheck);
+    bank.add("button_back", backButton);
     bank.add("hud_panel", [](int w, int h) { return pill(w, h, Color::rgb(0x000000, 0.25f)); });
     for (bool spanish : {false, true})
         for (int n : {1, 3})
-            bank.add(modeName(spanish, n), [spanish, n](int w, int h) { return modePicture(w, h, spanish, n); });
+            bank.add(modeName(spanish, n),
+                     [spanish, n](int w, int h) { return modePicture(w, h, spanish, n); });
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "art/DemoArt.h"
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Prefs.h"
@@ -13,7 +14,6 @@
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Image.h"
-#include "art/DemoArt.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ using engine::ui::Image;
 
 // Glides its node back and forth across the table at the fixed rate.
 class Glide : public ComponentOf<Glide> {
-public:
+  public:
     float phase = 0;
 
-protected:
+  protected:
     void fixedStep() override {
         phase += static_cast<float>(tree()->deltaTime());
         const Vec3 p = node().localPosition();
@@ -45,7 +45,8 @@ struct Table {
 
     explicit Table(int gliding) {
         art::addDemoPictures(pictures);
-        tree = std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures});
+        tree =
+            std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures});
         tree->camera().setScreenSize(1080, 1920);
         tree->registerScreen("Bench", [gliding](SceneTree&, Node& root) {
             Node& bg = root.createChild("Background");

@@ -26,8 +26,8 @@ Node& picture(Node& parent, const std::string& name, const std::string& pic, Vec
     return n;
 }
 
-Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size, float fontSize,
-           Color color = Color::white()) {
+Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
+           float fontSize, Color color = Color::white()) {
     Node& n = parent.createChild(name);
     n.setLocalPosition(at);
     n.setSize(size);
@@ -40,11 +40,14 @@ void buildDemoScreen(SceneTree&, Node& root) {
     bg.getComponent<Image>()->setRaycastTarget(false);
 
     text(root, "Title", "Card table", {0, 16, 0}, {20, 2.4f}, 2.0f).setBold(true);
-    text(root, "Subtitle", "Català · Pусский · ไทย", {0, 13.6f, 0}, {20, 1.6f}, 1.1f, Color::rgb(0xe8f3ea));
+    text(root, "Subtitle", "Català · Pусский · ไทย", {0, 13.6f, 0}, {20, 1.6f}, 1.1f,
+         Color::rgb(0xe8f3ea));
 
     for (int i = 0; i < 4; ++i) {
-        const Color tints[] = {Color::rgb(0xe4572e), Color::rgb(0x29335c), Color::rgb(0xf3a712), Color::rgb(0x669bbc)};
-        Node& disc = picture(root, "Disc", "demo_disc", {-6.0f + 4.0f * i, 9.5f, 0}, {2.6f, 2.6f}, tints[i]);
+        const Color tints[] = {Color::rgb(0xe4572e), Color::rgb(0x29335c), Color::rgb(0xf3a712),
+                               Color::rgb(0x669bbc)};
+        Node& disc =
+            picture(root, "Disc", "demo_disc", {-6.0f + 4.0f * i, 9.5f, 0}, {2.6f, 2.6f}, tints[i]);
         disc.getComponent<Image>()->setRaycastTarget(false);
     }
 
@@ -58,8 +61,10 @@ void buildDemoScreen(SceneTree&, Node& root) {
 
     Node& button = picture(root, "Button", "demo_button", {0, -14, 0}, {10, 2.8f});
     auto& b = button.addComponent<Button>();
-    Text& label = text(button, "Label", "Taps: 0", {0, 0, 0}, {9, 2.4f}, 1.2f, Color::rgb(0x3b2a00));
-    b.addListener([&label, count = 0]() mutable { label.setText("Taps: " + std::to_string(++count)); });
+    Text& label =
+        text(button, "Label", "Taps: 0", {0, 0, 0}, {9, 2.4f}, 1.2f, Color::rgb(0x3b2a00));
+    b.addListener(
+        [&label, count = 0]() mutable { label.setText("Taps: " + std::to_string(++count)); });
 }
 
 }  // namespace design

@@ -36,9 +36,13 @@ constexpr float kTableauY = 7.4f;
 constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
-float column(int i) { return (i - 3) * kColumnPitch; }
+float column(int i) {
+    return (i - 3) * kColumnPitch;
+}
 
-std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 Node& child(Node& parent, const std::string& name, Vec3 at, Vec2 size) {
     Node& n = parent.createChild(name);
@@ -47,13 +51,14 @@ Node& child(Node& parent, const std::string& name, Vec3 at, Vec2 size) {
     return n;
 }
 
-Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size, float fontSize,
-           Color color = kInk) {
+Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
+           float fontSize, Color color = kInk) {
     return child(parent, name, at, size).addComponent<Text>(s, fontSize, color);
 }
 
 // A caption over a counter; returns the counter.
-Text& counter(Node& parent, const std::string& name, const std::string& caption, const std::string& start, float x) {
+Text& counter(Node& parent, const std::string& name, const std::string& caption,
+              const std::string& start, float x) {
     text(parent, name + "Caption", caption, {x, 18.9f, 0}, {6, 0.9f}, 0.7f, kSoftInk);
     Text& value = text(parent, name, start, {x, 17.9f, 0}, {6, 1.3f}, 1.15f);
     value.setBold(true);
@@ -91,10 +96,14 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     game.spriteCard_12 = art::spanishKingSlotName();
     game.spriteCard_K = art::pokerKingSlotName();
 
-    child(table, "Background", {0, 0, 0}, engine::Camera::kWorldSize).addComponent<Image>("table_felt").setRaycastTarget(false);
+    child(table, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
+        .addComponent<Image>("table_felt")
+        .setRaycastTarget(false);
 
     // Counters and corners.
-    child(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f}).addComponent<Image>("hud_panel").setRaycastTarget(false);
+    child(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f})
+        .addComponent<Image>("hud_panel")
+        .setRaycastTarget(false);
     game.textPunts = &counter(table, "TextPunts", "Score", "0", -5);
     game.textMoviments = &counter(table, "TextMoviments", "Moves", "0", 0);
     game.textTemps = &counter(table, "TextTemps", "Time", "00:00", 5);
@@ -111,19 +120,24 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.
     for (int k = 0; k < 4; ++k)
-        game.pilonsFinal.push_back(&pile(table, 7 + k, {column(k), kTopRowY, 0}, art::pokerAceSlotName(k + 1)));
+        game.pilonsFinal.push_back(
+            &pile(table, 7 + k, {column(k), kTopRowY, 0}, art::pokerAceSlotName(k + 1)));
     game.piloBarallaDestapat = &pile(table, 11, {column(5), kTopRowY, 0}, "");
     Node& place = child(table, "ImagePiloBaralla", {column(6), kTopRowY, 0}, kCard);
     game.imagePiloBaralla = &place.addComponent<Image>("stock_place");
     game.piloBarallaTapat = &pile(table, 12, {column(6), kTopRowY, 0}, "");
-    game.textNCartes = &text(table, "TextNCartes", "0", {column(6), kTopRowY - kCard.y / 2 - 0.5f, 0}, {3, 0.8f}, 0.7f,
-                             kSoftInk);
+    game.textNCartes =
+        &text(table, "TextNCartes", "0", {column(6), kTopRowY - kCard.y / 2 - 0.5f, 0}, {3, 0.8f},
+              0.7f, kSoftInk);
 
     for (int i = 0; i < 7; ++i)
-        game.pilonsTauler.push_back(&pile(table, i, {column(i), kTableauY, 0}, art::pokerKingSlotName()));
+        game.pilonsTauler.push_back(
+            &pile(table, i, {column(i), kTableauY, 0}, art::pokerKingSlotName()));
 
     // Intermediate points of the raise closing animation.
-    for (int k = 0; k < 4; ++k) game.pilonsFinalPujar.push_back(&child(table, "PiloPujar" + two(k), {column(2 * k), 0, 0}, kCard));
+    for (int k = 0; k < 4; ++k)
+        game.pilonsFinalPujar.push_back(
+            &child(table, "PiloPujar" + two(k), {column(2 * k), 0, 0}, kCard));
 
     for (int i = 0; i < 7; ++i) {
         Node& z = zone(table, i, {column(i), kTableauY, 0});
@@ -146,7 +160,8 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     Node& finishButton = child(table, "ButtonAutocompletar", {0, -16.6f, 0}, {9, 2.4f});
     finishButton.addComponent<Image>("button_gold");
     finishButton.addComponent<Button>();
-    text(finishButton, "Label", "Finish", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00)).setBold(true);
+    text(finishButton, "Label", "Finish", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00))
+        .setBold(true);
     finishButton.setActive(false);
     game.buttonAutocompletar = &finishButton;
 

@@ -5,6 +5,7 @@
 #include "art/TableArt.h"
 #include "design/DemoScreen.h"
 #include "design/KlondikeScreen.h"
+#include "design/KlondikeSettingsScreen.h"
 #include "engine/SceneTree.h"
 
 namespace design {
@@ -12,6 +13,7 @@ namespace design {
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
+    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {

@@ -17,7 +17,7 @@ struct Sound {
 
 // One-shot sound playback. Every backend counts what it was asked to play.
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     // Starts the clip; overlapping clips are mixed.
     void play(const Sound& sound) {
@@ -27,16 +27,16 @@ public:
     // How many one-shot sounds have been played so far.
     int playedCount() const { return played_; }
 
-protected:
+  protected:
     virtual void start(const Sound& sound) = 0;
 
-private:
+  private:
     int played_ = 0;
 };
 
 // The headless backend: counts, plays nothing.
 class SilentAudio final : public Audio {
-protected:
+  protected:
     void start(const Sound&) override {}
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 
 // A sound player on a node: plays clips once through the platform's audio.
 class AudioSource : public ComponentOf<AudioSource> {
-public:
+  public:
     void playOneShot(const Sound& clip);
 };
 

@@ -14,12 +14,14 @@ void Camera::setScreenSize(int width, int height) {
 
 Vec2 Camera::screenToWorld(Vec2 s) const {
     const float ppu = pixelsPerUnit();
-    return {(s.x - viewport_.x) / ppu - kWorldSize.x / 2, kWorldSize.y / 2 - (s.y - viewport_.y) / ppu};
+    return {(s.x - viewport_.x) / ppu - kWorldSize.x / 2,
+            kWorldSize.y / 2 - (s.y - viewport_.y) / ppu};
 }
 
 Vec2 Camera::worldToScreen(Vec3 w) const {
     const float ppu = pixelsPerUnit();
-    return {viewport_.x + (w.x + kWorldSize.x / 2) * ppu, viewport_.y + (kWorldSize.y / 2 - w.y) * ppu};
+    return {viewport_.x + (w.x + kWorldSize.x / 2) * ppu,
+            viewport_.y + (kWorldSize.y / 2 - w.y) * ppu};
 }
 
 Rect Camera::worldToScreen(Rect r) const {

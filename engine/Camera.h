@@ -7,7 +7,7 @@ namespace engine {
 // Maps the table's world space (origin at the centre, y up) onto a screen of pixels (origin at
 // the top left, y down). The world area keeps its aspect: it is letterboxed into the screen.
 class Camera {
-public:
+  public:
     // World size of the visible area: portrait, about 22.5 by 40 units.
     static constexpr Vec2 kWorldSize{22.5f, 40.0f};
 
@@ -23,7 +23,7 @@ public:
     Rect worldToScreen(Rect world) const;
     bool landscape() const { return screenW_ > screenH_; }
 
-private:
+  private:
     int screenW_ = 1080;
     int screenH_ = 1920;
     Rect viewport_{0, 0, 1080, 1920};

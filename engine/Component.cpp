@@ -3,8 +3,8 @@
 #include <cxxabi.h>
 
 #include <cstdio>
-#include <utility>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -15,8 +15,8 @@ Component::~Component() = default;
 
 std::string typeNameOf(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                               std::free);
+    std::unique_ptr<char, void (*)(void*)> raw(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && raw ? raw.get() : type.name();
     // Drop namespaces but keep template arguments intact.
     const auto angle = name.find('<');
@@ -24,7 +24,9 @@ std::string typeNameOf(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-SceneTree* Component::tree() const { return node_ ? node_->tree() : nullptr; }
+SceneTree* Component::tree() const {
+    return node_ ? node_->tree() : nullptr;
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

@@ -18,7 +18,7 @@ class NodeMap;
 // active and switched on), started (once, before its first frame), frame / fixedStep while shown,
 // hidden, destroyed. Overrides must not call the base versions.
 class Component {
-public:
+  public:
     Component() = default;
     // Copies the switch; lifecycle state and tasks are not copied.
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -50,7 +50,7 @@ public:
     void stopTasks();
     bool hasTasks() const { return !tasks_.empty(); }
 
-protected:
+  protected:
     virtual void created() {}
     virtual void shown() {}
     virtual void started() {}
@@ -66,7 +66,7 @@ protected:
     // Per-frame steps that only react to other changes, so they never keep an idle window awake.
     void setPassiveFrameSteps(bool on) { passiveFrame_ = on; }
 
-private:
+  private:
     friend class Node;
     friend class SceneTree;
     friend class Task;
@@ -90,7 +90,7 @@ std::string typeNameOf(const std::type_info& type);
 // Gives a component its copy operation and class name without boilerplate.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     std::string className() const override { return typeNameOf(typeid(Derived)); }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

@@ -13,7 +13,7 @@ enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeR
 
 // Device services: identity of the app, language, orientation, keep-awake, quit.
 class Device {
-public:
+  public:
     Device();
 
     PlatformKind platform() const { return platform_; }
@@ -51,7 +51,7 @@ public:
     // Reads the language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG, then SDL's preferred locales.
     static std::string localeFromEnvironment();
 
-private:
+  private:
     PlatformKind platform_ = PlatformKind::Desktop;
     std::string language_ = "Unknown";
     std::string languageCode_;

@@ -27,7 +27,8 @@ Component* dropTargetAt(const SceneTree& tree, Vec2 world, const Node* dragged) 
         [&](Node& n) {
             if (dragged && (&n == dragged || n.isDescendantOf(*dragged))) return;
             for (auto& c : n.components())
-                if (c->isLive() && dynamic_cast<DropHandler*>(c.get()) && n.worldRect().contains(world))
+                if (c->isLive() && dynamic_cast<DropHandler*>(c.get()) &&
+                    n.worldRect().contains(world))
                     found = c.get();
         },
         true);
@@ -50,10 +51,18 @@ void Input::process(SceneTree& tree) {
     events.swap(queue_);
     for (const Event& ev : events) {
         switch (ev.kind) {
-            case Kind::Down: down(tree, ev.screen); break;
-            case Kind::Move: move(tree, ev.screen); break;
-            case Kind::Up: up(tree, ev.screen); break;
-            case Kind::Back: backDown_ = true; break;
+            case Kind::Down:
+                down(tree, ev.screen);
+                break;
+            case Kind::Move:
+                move(tree, ev.screen);
+                break;
+            case Kind::Up:
+                up(tree, ev.screen);
+                break;
+            case Kind::Back:
+                backDown_ = true;
+                break;
         }
     }
 }
@@ -99,7 +108,8 @@ void Input::up(SceneTree& tree, Vec2 screen) {
     if (dragging_) {
         // A drag whose handler went away meanwhile was cancelled: there is nothing to drop.
         if (dragTarget_) {
-            if (auto* drop = live<DropHandler>(dropTargetAt(tree, e.position, &dragTarget_->node())))
+            if (auto* drop =
+                    live<DropHandler>(dropTargetAt(tree, e.position, &dragTarget_->node())))
                 drop->onDrop(e);
             if (auto* d = live<DragHandler>(dragTarget_)) d->onEndDrag(e);
         }

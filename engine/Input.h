@@ -13,7 +13,7 @@ class SceneTree;
 // One pointer (mouse or a single touch) and the back key. Backends queue raw events in screen
 // pixels; the tree turns them into taps, drags and drops at the start of the next frame.
 class Input {
-public:
+  public:
     // A press that moves farther than this many screen pixels becomes a drag.
     static constexpr float kDragThreshold = 10.0f;
 
@@ -28,7 +28,7 @@ public:
     bool dragging() const { return dragging_; }
     bool hasQueuedEvents() const { return !queue_.empty(); }
 
-private:
+  private:
     friend class SceneTree;
     enum class Kind { Down, Move, Up, Back };
     struct Event {

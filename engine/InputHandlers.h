@@ -8,37 +8,37 @@ class Node;
 
 // What a pointer handler is told. Positions are in world units.
 struct PointerEvent {
-    Vec2 position;        // where the pointer is now
-    Vec2 pressPosition;   // where it went down
-    Vec2 screenPosition;  // now, in screen pixels
+    Vec2 position;            // where the pointer is now
+    Vec2 pressPosition;       // where it went down
+    Vec2 screenPosition;      // now, in screen pixels
     Node* dragged = nullptr;  // the node being dragged, if any
 };
 
 // Components that take part in input derive from these as well as from Component; they get
 // events only while they are live (shown and switched on).
 class TapHandler {
-public:
+  public:
     virtual ~TapHandler() = default;
     // A press and release that never passed the drag threshold.
     virtual void onTap(const PointerEvent& e) = 0;
 };
 
 class PressHandler {
-public:
+  public:
     virtual ~PressHandler() = default;
     virtual void onPointerDown(const PointerEvent& e) = 0;
     virtual void onPointerUp(const PointerEvent& e) = 0;
 };
 
 class HoverHandler {
-public:
+  public:
     virtual ~HoverHandler() = default;
     virtual void onPointerEnter(const PointerEvent& e) = 0;
     virtual void onPointerExit(const PointerEvent& e) = 0;
 };
 
 class DragHandler {
-public:
+  public:
     virtual ~DragHandler() = default;
     virtual void onBeginDrag(const PointerEvent& e) = 0;
     virtual void onDrag(const PointerEvent& e) = 0;
@@ -47,7 +47,7 @@ public:
 };
 
 class DropHandler {
-public:
+  public:
     virtual ~DropHandler() = default;
     virtual void onDrop(const PointerEvent& e) = 0;
 };

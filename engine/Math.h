@@ -55,7 +55,9 @@ inline Color lerp(Color a, Color b, float t) {
 // Axis-aligned rectangle: left/bottom corner and size (y up in world space, down on screen).
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    }
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 

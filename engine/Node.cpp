@@ -63,12 +63,15 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
     return ref;
 }
 
-Node& Node::createChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::createChild(std::string name) {
+    return addChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::detachFromParent() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
@@ -106,7 +109,8 @@ void Node::setParent(Node* newParent, bool keepWorldPosition) {
     if (keepWorldPosition) {
         const Vec3 ps = newParent->worldScale();
         setRotationY(worldRot - newParent->worldRotationY());
-        setLocalScale({ps.x != 0 ? worldScl.x / ps.x : worldScl.x, ps.y != 0 ? worldScl.y / ps.y : worldScl.y,
+        setLocalScale({ps.x != 0 ? worldScl.x / ps.x : worldScl.x,
+                       ps.y != 0 ? worldScl.y / ps.y : worldScl.y,
                        ps.z != 0 ? worldScl.z / ps.z : worldScl.z});
         setPosition(worldPos);
     }
@@ -116,12 +120,15 @@ void Node::setParent(Node* newParent, bool keepWorldPosition) {
     }
 }
 
-void Node::setAsLastSibling() { setSiblingIndex(parent_ ? parent_->children_.size() - 1 : 0); }
+void Node::setAsLastSibling() {
+    setSiblingIndex(parent_ ? parent_->children_.size() - 1 : 0);
+}
 
 void Node::setSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     index = std::min(index, siblings.size());
@@ -175,12 +182,14 @@ void Node::setPosition(Vec3 world) {
     }
     const Vec3 ps = parent_->worldScale();
     const Vec3 v = rotateY(world - parent_->position(), -parent_->worldRotationY());
-    localPosition_ = {ps.x != 0 ? v.x / ps.x : v.x, ps.y != 0 ? v.y / ps.y : v.y, ps.z != 0 ? v.z / ps.z : v.z};
+    localPosition_ = {ps.x != 0 ? v.x / ps.x : v.x, ps.y != 0 ? v.y / ps.y : v.y,
+                      ps.z != 0 ? v.z / ps.z : v.z};
 }
 
 Vec3 Node::worldScale() const {
     Vec3 s = localScale_;
-    for (const Node* n = parent_; n; n = n->parent_) s = {s.x * n->localScale_.x, s.y * n->localScale_.y, s.z * n->localScale_.z};
+    for (const Node* n = parent_; n; n = n->parent_)
+        s = {s.x * n->localScale_.x, s.y * n->localScale_.y, s.z * n->localScale_.z};
     return s;
 }
 
@@ -211,7 +220,8 @@ Component& Node::attachComponent(std::unique_ptr<Component> c) {
 }
 
 void Node::removeComponent(Component& c) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](auto& p) { return p.get() == &c; });
     if (it == components_.end()) return;
     c.removed_ = true;
     std::unique_ptr<Component> owned = std::move(*it);

@@ -17,7 +17,7 @@ class SceneTree;
 // transform (position, scale, rotation about the vertical axis), a rectangle centred on its
 // position, and its components.
 class Node {
-public:
+  public:
     explicit Node(std::string name = "Node");
     ~Node();
     Node(const Node&) = delete;
@@ -118,7 +118,7 @@ public:
     void destroy();
     bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class SceneTree;
     std::unique_ptr<Node> detachFromParent();
     void setTreeRecursive(SceneTree* tree);
@@ -141,7 +141,7 @@ private:
 
 // Original-to-copy map of a template copy, for components that refer to other nodes.
 class NodeMap {
-public:
+  public:
     void add(const Node* from, Node* to) { map_[from] = to; }
     // The copy of `n` when `n` was inside the copied subtree, else `n` itself.
     template <class T>
@@ -163,7 +163,7 @@ public:
         return c;
     }
 
-private:
+  private:
     std::unordered_map<const Node*, Node*> map_;
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 
 // The program's one shared random generator; `--seed` fixes it for a run.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
     void seed(std::uint32_t s) { engine_.seed(s); }
     // A whole number in [lo, hi); lo when the range is empty.
@@ -17,7 +17,7 @@ public:
     }
     std::mt19937& engine() { return engine_; }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

@@ -1,11 +1,11 @@
 #include "engine/SceneTree.h"
 
 #include <algorithm>
-#include <utility>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/WallClock.h"
 #include "engine/ui/Selectable.h"
@@ -18,7 +18,9 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 SceneTree::SceneTree(Services services)
-    : services_(services), root_(std::make_unique<Node>("Screen")), persistent_(std::make_unique<Node>("Persistent")) {
+    : services_(services),
+      root_(std::make_unique<Node>("Screen")),
+      persistent_(std::make_unique<Node>("Persistent")) {
     for (Node* r : {root_.get(), persistent_.get()}) {
         r->isRoot_ = true;
         r->tree_ = this;
@@ -33,7 +35,9 @@ SceneTree::~SceneTree() {
     flush();
 }
 
-void SceneTree::registerScreen(std::string name, ScreenBuilder builder) { screens_[std::move(name)] = std::move(builder); }
+void SceneTree::registerScreen(std::string name, ScreenBuilder builder) {
+    screens_[std::move(name)] = std::move(builder);
+}
 
 std::vector<std::string> SceneTree::screenNames() const {
     std::vector<std::string> out;
@@ -114,9 +118,13 @@ void SceneTree::refreshComponent(Component& c) {
     }
 }
 
-void SceneTree::retire(std::unique_ptr<Node> node) { retiredNodes_.push_back(std::move(node)); }
+void SceneTree::retire(std::unique_ptr<Node> node) {
+    retiredNodes_.push_back(std::move(node));
+}
 
-void SceneTree::retire(std::unique_ptr<Component> c) { retiredComponents_.push_back(std::move(c)); }
+void SceneTree::retire(std::unique_ptr<Component> c) {
+    retiredComponents_.push_back(std::move(c));
+}
 
 void SceneTree::runStarts() {
     while (!pendingStart_.empty()) {
@@ -192,7 +200,8 @@ void SceneTree::runTasks() {
         for (Task& t : c->tasks_) {
             Task::Handle h = t.handle();
             auto& p = h.promise();
-            if (!h.done() && !p.cancelled && frameCount_ >= p.wakeFrame && time_ + kTimeSlack >= p.wakeAt)
+            if (!h.done() && !p.cancelled && frameCount_ >= p.wakeFrame &&
+                time_ + kTimeSlack >= p.wakeAt)
                 due.push_back(h);
         }
     }
@@ -234,7 +243,8 @@ void SceneTree::forEachInDrawOrder(const std::function<void(Node&)>& f, bool vis
         stack.pop_back();
         if (visibleOnly && !n->active_) continue;
         if (!n->isRoot_) f(*n);
-        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) stack.push_back(it->get());
+        for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it)
+            stack.push_back(it->get());
     }
 }
 
@@ -340,7 +350,8 @@ Node* SceneTree::hitTest(Vec2 world, const Node* exclude) const {
             bool blocks = false;
             for (auto& c : n.components())
                 if (c->isLive() && c->blocksPointer()) blocks = true;
-            if (blocks && n.worldRect().contains(world)) hit = &n;  // later in drawing order is on top
+            if (blocks && n.worldRect().contains(world))
+                hit = &n;  // later in drawing order is on top
         },
         true);
     return hit;
@@ -357,7 +368,8 @@ void SceneTree::select(Component* c) {
 bool SceneTree::busy() const {
     if (!pendingScreen_.empty() || !pendingStart_.empty() || input_.hasQueuedEvents()) return true;
     for (Component* c : live_)
-        if (c && c->isLive() && ((c->wantsFrame_ && !c->passiveFrame_) || c->wantsFixed_)) return true;
+        if (c && c->isLive() && ((c->wantsFrame_ && !c->passiveFrame_) || c->wantsFixed_))
+            return true;
     return false;
 }
 

@@ -26,7 +26,7 @@ namespace engine {
 //   6. the screen switch, if one was asked for.
 // Drawing is the backend's business after runFrame returns.
 class SceneTree {
-public:
+  public:
     static constexpr double kFixedDeltaTime = 0.02;
     // Frames longer than this are cut short so a stall cannot trigger a burst of fixed steps.
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
@@ -92,7 +92,8 @@ public:
     Node* findPath(std::string_view path) const;
     // The path of `node` in the form findPath reads.
     static std::string pathOf(const Node& node);
-    // Topmost visible node under a world point that stops the pointer, skipping `exclude`'s subtree.
+    // Topmost visible node under a world point that stops the pointer, skipping `exclude`'s
+    // subtree.
     Node* hitTest(Vec2 world, const Node* exclude = nullptr) const;
 
     // Whether anything could change without outside input: live per-frame or fixed steps,
@@ -108,7 +109,7 @@ public:
     // Bumped whenever something drawn may have changed shape (nodes added, removed, moved).
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     friend class Node;
     friend class Component;
     friend class Input;

@@ -34,7 +34,11 @@ void schedule(Task::Handle h, double seconds) {
 }
 }  // namespace
 
-void Wait::await_suspend(Task::Handle h) const { schedule(h, seconds); }
-void NextFrame::await_suspend(Task::Handle h) const { schedule(h, -1); }
+void Wait::await_suspend(Task::Handle h) const {
+    schedule(h, seconds);
+}
+void NextFrame::await_suspend(Task::Handle h) const {
+    schedule(h, -1);
+}
 
 }  // namespace engine

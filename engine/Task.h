@@ -13,11 +13,11 @@ class Component;
 // loop once that wait is over. Ending the task (owner hidden or removed) never destroys a
 // coroutine while it runs: it is marked cancelled and freed at the end of the frame.
 class Task {
-public:
+  public:
     struct promise_type {
         Component* owner = nullptr;
-        double wakeAt = 0;             // game time at which a wait is over
-        std::uint64_t wakeFrame = 0;   // first frame in which the task may resume
+        double wakeAt = 0;            // game time at which a wait is over
+        std::uint64_t wakeFrame = 0;  // first frame in which the task may resume
         bool cancelled = false;
         std::exception_ptr error;
 
@@ -39,7 +39,7 @@ public:
     Handle handle() const { return h_; }
     bool done() const { return !h_ || h_.done(); }
 
-private:
+  private:
     explicit Task(Handle h) : h_(h) {}
     Handle h_;
 };
@@ -52,7 +52,9 @@ struct Wait {
     void await_suspend(Task::Handle h) const;
     void await_resume() const noexcept {}
 };
-inline Wait wait(double seconds) { return Wait{seconds}; }
+inline Wait wait(double seconds) {
+    return Wait{seconds};
+}
 
 // `co_await nextFrame()`: resumes in the next frame's task phase.
 struct NextFrame {
@@ -60,6 +62,8 @@ struct NextFrame {
     void await_suspend(Task::Handle h) const;
     void await_resume() const noexcept {}
 };
-inline NextFrame nextFrame() { return {}; }
+inline NextFrame nextFrame() {
+    return {};
+}
 
 }  // namespace engine

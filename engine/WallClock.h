@@ -7,7 +7,7 @@ namespace engine {
 
 // The wall clock the program reads for dates (daily gifts, day counts, ad intervals).
 class WallClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
     virtual ~WallClock() = default;
     virtual TimePoint now() const = 0;
@@ -18,13 +18,13 @@ public:
 };
 
 class RealClock final : public WallClock {
-public:
+  public:
     TimePoint now() const override { return std::chrono::system_clock::now(); }
 };
 
 // Headless runs: starts at a given time and moves only with the game clock.
 class VirtualClock final : public WallClock {
-public:
+  public:
     explicit VirtualClock(TimePoint start) : now_(start) {}
     TimePoint now() const override { return now_; }
     void advance(double seconds) override {
@@ -32,7 +32,7 @@ public:
             std::chrono::duration<double>(seconds));
     }
 
-private:
+  private:
     TimePoint now_;
 };
 

@@ -20,6 +20,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     design::registerScreens(*tree_);
 }
 
-AppContext::~AppContext() { tree_.reset(); }
+AppContext::~AppContext() {
+    tree_.reset();
+}
 
 }  // namespace tools

@@ -16,7 +16,7 @@ namespace tools {
 // Everything one run of the program owns: the platform services, the pictures, and the tree
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
-public:
+  public:
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
     ~AppContext();
@@ -29,7 +29,7 @@ public:
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
 
-private:
+  private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::WallClock> clock_;

@@ -14,8 +14,8 @@ bool parseNumber(const std::string& s, T& out) {
 bool parseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
     if (x == std::string::npos) return false;
-    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= 16384 && h <= 16384;
 }
 }  // namespace
 
@@ -87,7 +87,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
 }
 
 std::string usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "Patience card games: Klondike, FreeCell and Spider.\n"
            "\n"
            "Without options the game opens in a window.\n"
@@ -112,20 +113,39 @@ std::string usage(const std::string& program) {
 
 }  // namespace tools
 
+#include <cctype>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 
 namespace tools {
 
+namespace {
+// get_time alone takes a text that stops early ("2026-12-24") or has one-digit fields.
+bool hasClockShape(const std::string& text) {
+    constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (shape[i] == 'd' ? !digit : text[i] != shape[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
 std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text) {
+    if (!hasClockShape(text)) return std::nullopt;
     std::tm tm{};
     std::istringstream in(text);
     in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
     if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    const int day = tm.tm_mday, month = tm.tm_mon;
     tm.tm_isdst = -1;
     const std::time_t t = std::mktime(&tm);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime moves a day that does not exist ("02-30") into the next month.
+    if (tm.tm_mday != day || tm.tm_mon != month) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 

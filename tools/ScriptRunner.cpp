@@ -9,6 +9,7 @@
 #include "engine/TreeDump.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
+#include "i18n/Idioma.h"
 #include "tools/AppContext.h"
 #include "tools/StartupTrace.h"
 
@@ -43,7 +44,8 @@ bool number(const std::string& s, T& out) {
 }
 }  // namespace
 
-ScriptRunner::ScriptRunner(AppContext& app, engine::HeadlessScreen& screen, std::ostream& out, std::ostream& err)
+ScriptRunner::ScriptRunner(AppContext& app, engine::HeadlessScreen& screen, std::ostream& out,
+                           std::ostream& err)
     : app_(app), screen_(screen), out_(out), err_(err) {}
 
 int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
@@ -75,7 +77,8 @@ bool ScriptRunner::fail(std::string message) {
     return false;
 }
 
-bool ScriptRunner::wantArgs(const std::vector<std::string>& words, std::size_t n, const char* form) {
+bool ScriptRunner::wantArgs(const std::vector<std::string>& words, std::size_t n,
+                            const char* form) {
     if (words.size() == n + 1) return true;
     return fail(std::string("expected \"") + form + "\"");
 }
@@ -165,6 +168,8 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
     if (cmd == "set-string") {
         if (w.size() < 2) return fail("expected \"set-string KEY V\"");
         prefs.setString(w[1], restAfterWords(line, 2));
+        // A new language takes effect on the next screen, as after the language chooser.
+        if (w[1] == i18n::Idioma::IDIOMA) i18n::Idioma::updateTranslations(prefs);
         return true;
     }
     if (cmd == "delete-key") {

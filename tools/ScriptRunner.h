@@ -16,18 +16,19 @@ class AppContext;
 // Runs a script of commands against a headless program: load, wait, tap, drag, key,
 // preference edits, dumps and screenshots. Output goes to `out`, errors to `err`.
 class ScriptRunner {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60.0;
     // A drag moves in at least this many steps, one frame apart.
     static constexpr int kDragSteps = 8;
 
-    ScriptRunner(AppContext& app, engine::HeadlessScreen& screen, std::ostream& out, std::ostream& err);
+    ScriptRunner(AppContext& app, engine::HeadlessScreen& screen, std::ostream& out,
+                 std::ostream& err);
 
     // Runs every line; 0 when the script ran to its end or `quit`, 2 at the first bad line
     // (one line on `err` naming the script and line).
     int run(std::istream& script, const std::string& scriptName);
 
-private:
+  private:
     // Runs one line's words; false with `error_` set when the line is bad. Sets quit_.
     bool execute(const std::vector<std::string>& words, const std::string& line);
     bool fail(std::string message);

@@ -17,7 +17,8 @@ namespace {
 std::uint32_t seedFor(const tools::Options& o) {
     if (o.seed) return *o.seed;
     std::random_device rd;
-    return rd() ^ static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return rd() ^
+           static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 int runHeadless(const tools::Options& o) {
@@ -59,7 +60,8 @@ int runHeadless(const tools::Options& o) {
 
 int runWindowed(const tools::Options& o) {
     const std::string first = o.screen.empty() ? design::kFirstScreen : o.screen;
-    auto prefs = engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
+    auto prefs =
+        engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
     tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(),
                           std::make_unique<engine::RealClock>(), seedFor(o));
     if (!app.tree().hasScreen(first)) {
@@ -72,11 +74,13 @@ int runWindowed(const tools::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : APP_DATA_DIR_NAME;
+    const std::string program =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : APP_DATA_DIR_NAME;
     std::string error;
     auto options = tools::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << program << ": " << error << "\n" << "Try '" << program << " --help'.\n";
+        std::cerr << program << ": " << error << "\n"
+                  << "Try '" << program << " --help'.\n";
         return 2;
     }
     if (options->help) {

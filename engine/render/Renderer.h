@@ -23,7 +23,7 @@ class TextRasterizer;
 // Pictures and texts become textures at the pixel size they are shown at, once, and are kept
 // while they stay on screen; a frame whose picture did not change is not drawn again.
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* sdl, const PictureBank& pictures, TextRasterizer& text);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -43,7 +43,7 @@ public:
         friend bool operator==(const Item&, const Item&) = default;
     };
 
-private:
+  private:
     struct TextureDeleter {
         void operator()(SDL_Texture* t) const;
     };
@@ -51,6 +51,10 @@ private:
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         int w = 0, h = 0;
         bool text = false;
+        bool opaque = false;  // drawn without blending
+        // Rows [solidFrom, solidTo) are fully opaque and copied without blending (a card's body
+        // between its rounded corners); the rest is blended.
+        int solidFrom = 0, solidTo = 0;
         std::uint64_t lastUsed = 0;
     };
 
@@ -58,6 +62,7 @@ private:
     // The cached texture for `key`, made from `image` on first use (null for an empty image).
     Entry* entry(const std::string& key, bool text, const std::function<Image()>& image);
     void evict();
+    void copy(const Item& item, Entry& entry);
 
     SDL_Renderer* sdl_;
     const PictureBank& pictures_;
@@ -68,6 +73,7 @@ private:
     std::vector<Item> items_;
     std::uint64_t drawCount_ = 0;
     int lastW_ = 0, lastH_ = 0;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine::ui {
 // each moment from 0 to `length` seconds, then holds the last pose (or starts over when
 // looping). Off by default; switching it on plays it from the start.
 class Animator : public ComponentOf<Animator> {
-public:
+  public:
     using Clip = std::function<void(Node&, float seconds)>;
 
     Animator() { setEnabled(false); }
@@ -28,11 +28,11 @@ public:
     float elapsed() const { return elapsed_; }
     bool finished() const { return !loop_ && elapsed_ >= length_; }
 
-protected:
+  protected:
     void shown() override;
     void frame() override;
 
-private:
+  private:
     void pose();
 
     Clip clip_;

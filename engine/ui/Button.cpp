@@ -6,8 +6,7 @@ void Button::click() {
     if (!interactable() || !isLive()) return;
     select();
     // A listener may add or remove listeners, or remove the button itself.
-    const std::vector<Listener> snapshot = listeners_;
-    for (const Listener& l : snapshot) l();
+    listeners_();
 }
 
 }  // namespace engine::ui

@@ -10,7 +10,7 @@ namespace engine::ui {
 // Shows a named picture over the node's rectangle, multiplied by a tint. Switched off, it
 // draws nothing and stops no pointer.
 class Image : public ComponentOf<Image> {
-public:
+  public:
     Image() = default;
     explicit Image(std::string picture, Color tint = Color::white())
         : picture_(std::move(picture)), tint_(tint) {}
@@ -29,7 +29,7 @@ public:
 
     bool blocksPointer() const override { return raycastTarget_; }
 
-private:
+  private:
     std::string picture_;
     Color tint_ = Color::white();
     Color stateTint_ = Color::white();

@@ -9,22 +9,22 @@ namespace engine::ui {
 
 // Places the active children of its node; re-lays them whenever the tree changes shape.
 class LayoutGroup : public Component {
-public:
+  public:
     // Places the children now.
     virtual void layout() = 0;
 
-protected:
+  protected:
     void created() override { setPassiveFrameSteps(true); }
     void started() override { layout(); }
     void frame() override;
 
-private:
+  private:
     std::uint64_t seenRevision_ = ~std::uint64_t{0};
 };
 
 // A column from the top of the node's rectangle, children centred horizontally.
 class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LayoutGroup> {
-public:
+  public:
     float spacing = 0;
     float paddingTop = 0;
     void layout() override;
@@ -32,7 +32,7 @@ public:
 
 // Rows of equal cells from the top left, `columns` per row, the grid centred horizontally.
 class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
-public:
+  public:
     Vec2 cellSize{2, 2};
     Vec2 spacing{0, 0};
     int columns = 3;

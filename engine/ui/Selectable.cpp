@@ -31,17 +31,30 @@ Selectable::State Selectable::state() const {
 Color Selectable::stateColor() const {
     Color c = colors_.normal;
     switch (state()) {
-        case State::Normal: c = colors_.normal; break;
-        case State::Highlighted: c = colors_.highlighted; break;
-        case State::Pressed: c = colors_.pressed; break;
-        case State::Selected: c = colors_.selected; break;
-        case State::Disabled: c = colors_.disabled; break;
+        case State::Normal:
+            c = colors_.normal;
+            break;
+        case State::Highlighted:
+            c = colors_.highlighted;
+            break;
+        case State::Pressed:
+            c = colors_.pressed;
+            break;
+        case State::Selected:
+            c = colors_.selected;
+            break;
+        case State::Disabled:
+            c = colors_.disabled;
+            break;
     }
     const float m = colors_.colorMultiplier;
-    return {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f), std::min(c.a * m, 1.0f)};
+    return {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f),
+            std::min(c.a * m, 1.0f)};
 }
 
-void Selectable::remapReferences(const NodeMap& map) { target_ = map.component(target_); }
+void Selectable::remapReferences(const NodeMap& map) {
+    target_ = map.component(target_);
+}
 
 void Selectable::created() {
     if (!target_) target_ = node().getComponent<Image>();
@@ -52,7 +65,9 @@ void Selectable::shown() {
     startFade(true);
 }
 
-void Selectable::hidden() { pressed_ = hovered_ = false; }
+void Selectable::hidden() {
+    pressed_ = hovered_ = false;
+}
 
 void Selectable::refreshLook() {
     if (target_ && stateColor() != fadeTo_) startFade(!isLive() || colors_.fadeDuration <= 0);
@@ -76,7 +91,8 @@ void Selectable::frame() {
         return;
     }
     fadeElapsed_ += static_cast<float>(tree()->unscaledDeltaTime());
-    const float t = colors_.fadeDuration > 0 ? std::min(fadeElapsed_ / colors_.fadeDuration, 1.0f) : 1.0f;
+    const float t =
+        colors_.fadeDuration > 0 ? std::min(fadeElapsed_ / colors_.fadeDuration, 1.0f) : 1.0f;
     target_->setStateTint(lerp(fadeFrom_, fadeTo_, t));
     if (t >= 1.0f) wantFrameSteps(false);
 }

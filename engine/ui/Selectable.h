@@ -11,7 +11,7 @@ class Image;
 // What buttons and toggles share: interactable or not, and a colour per state faded onto a
 // target picture (the image on the same node unless set).
 class Selectable : public Component, public PressHandler, public HoverHandler {
-public:
+  public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
     bool interactable() const { return interactable_; }
@@ -31,7 +31,7 @@ public:
     void onPointerEnter(const PointerEvent&) override;
     void onPointerExit(const PointerEvent&) override;
 
-protected:
+  protected:
     void created() override;
     void shown() override;
     void hidden() override;
@@ -39,7 +39,7 @@ protected:
     // Marks the element as the last one chosen (its "selected" look).
     void select();
 
-private:
+  private:
     Color stateColor() const;
     void startFade(bool instant);
 

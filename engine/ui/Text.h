@@ -11,7 +11,7 @@ namespace engine::ui {
 // A text drawn inside the node's rectangle: sized in world units, aligned horizontally,
 // centred vertically, wrapped at the rectangle's width when asked.
 class Text : public ComponentOf<Text> {
-public:
+  public:
     Text() = default;
     explicit Text(std::string text, float fontSize = 1.0f, Color color = Color::black())
         : text_(std::move(text)), fontSize_(fontSize), color_(color) {}
@@ -34,7 +34,7 @@ public:
 
     bool blocksPointer() const override { return raycastTarget_; }
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 1.0f;
     Color color_ = Color::black();

@@ -7,8 +7,7 @@ namespace engine::ui {
 void Toggle::setIsOn(bool on) {
     if (on_ == on) return;
     setIsOnWithoutNotify(on);
-    const std::vector<Listener> snapshot = listeners_;
-    for (const Listener& l : snapshot) l(on_);
+    listeners_(on_);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {

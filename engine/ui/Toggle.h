@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
+#include "engine/ui/Listeners.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -14,14 +14,14 @@ namespace engine::ui {
 // An on/off element: a tap flips it; change listeners hear the new state. Its check mark node
 // (if set) is shown exactly while it is on.
 class Toggle : public ComponentOf<Toggle, Selectable>, public TapHandler {
-public:
+  public:
     using Listener = std::function<void(bool)>;
 
     bool isOn() const { return on_; }
     // Sets the state; listeners run only when it changes.
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
-    void addListener(Listener l) { listeners_.push_back(std::move(l)); }
+    void addListener(Listener l) { listeners_.add(std::move(l)); }
     void removeAllListeners() { listeners_.clear(); }
     Node* checkmark() const { return checkmark_; }
     void setCheckmark(Node* n);
@@ -29,12 +29,12 @@ public:
     void remapReferences(const NodeMap& map) override;
     void onTap(const PointerEvent&) override;
 
-private:
+  private:
     void showCheckmark();
 
     bool on_ = false;
     Node* checkmark_ = nullptr;
-    std::vector<Listener> listeners_;
+    Listeners<bool> listeners_;
 };
 
 }  // namespace engine::ui

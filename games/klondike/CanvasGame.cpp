@@ -24,9 +24,13 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::Image;
 
-bool CanvasGame::isCarta(const Node* node) { return node && node->name().rfind("Card", 0) == 0; }
+bool CanvasGame::isCarta(const Node* node) {
+    return node && node->name().rfind("Card", 0) == 0;
+}
 
-bool CanvasGame::isPilo(const Node* node) { return node && node->name().rfind("Pilo", 0) == 0; }
+bool CanvasGame::isPilo(const Node* node) {
+    return node && node->name().rfind("Pilo", 0) == 0;
+}
 
 int CanvasGame::getNPilo(const Node* node) {
     if (!node || node->name().size() < 2) return -1;
@@ -70,7 +74,9 @@ std::vector<Card> CanvasGame::inicialitzarBaralla() {
 std::string CanvasGame::getSprite(const Card& card) const {
     const auto& list = isCartesSpanish ? spriteCartes : spriteCartesPocker;
     const int index = card.numero + nCartesPal * (card.pal - 1) - 1;
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < static_cast<int>(list.size())
+               ? list[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 Node* CanvasGame::getPiloPare(Node* node) const {
@@ -163,14 +169,17 @@ void CanvasGame::started() {
     for (std::size_t k = 0; k < pilonsFinal.size() && k < aces.size(); ++k)
         if (auto* image = pilonsFinal[k]->getComponent<Image>()) image->setPicture(aces[k]);
     for (Node* pile : pilonsTauler)
-        if (auto* image = pile->getComponent<Image>()) image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
+        if (auto* image = pile->getComponent<Image>())
+            image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
     startTask(prepararTauler(inicialitzarBaralla()));
     app::Util::screenOn(tree()->device());
 }
 
-void CanvasGame::hidden() { app::Util::screenOff(tree()->device()); }
+void CanvasGame::hidden() {
+    app::Util::screenOff(tree()->device());
+}
 
 void CanvasGame::destroyed() {
     if (tree()) app::Util::screenOff(tree()->device());
@@ -184,7 +193,8 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
         for (int i = 0; i < filaCartes; ++i) {
             Node* card = piloBarallaTapat->child(piloBarallaTapat->childCount() - 1);
             const Vec3 pile = pilonsTauler[static_cast<std::size_t>(i)]->position();
-            moureCartaEffect(card, getLastCartaPilo(i), {pile.x, pile.y - 0.7f * (L - filaCartes), 0}, false, 30);
+            moureCartaEffect(card, getLastCartaPilo(i),
+                             {pile.x, pile.y - 0.7f * (L - filaCartes), 0}, false, 30);
             actualitzarNCartesTapades();
             co_await engine::wait(0.1);
         }
@@ -199,10 +209,12 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
 }
 
 void CanvasGame::flipSound() {
-    if (audioSource && app::ComponentSo::isSound(tree()->prefs())) audioSource->playOneShot(flipCard);
+    if (audioSource && app::ComponentSo::isSound(tree()->prefs()))
+        audioSource->playOneShot(flipCard);
 }
 
-void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, bool isMoureDalt, float speed) {
+void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, bool isMoureDalt,
+                                  float speed) {
     flipSound();
     cartaTirada->setParent(desti, true);
     auto& effect = cartaTirada->addComponent<MoveEffectTirar>();
@@ -212,7 +224,8 @@ void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, 
     effect.speed = speed;
 }
 
-void CanvasGame::moureCartaEffectDoble(Node* cartaTirada, Node* desti, Vec3 posicioMig, Vec3 posicioFinal) {
+void CanvasGame::moureCartaEffectDoble(Node* cartaTirada, Node* desti, Vec3 posicioMig,
+                                       Vec3 posicioFinal) {
     flipSound();
     cartaTirada->setParent(desti, true);
     auto& effect = cartaTirada->addComponent<MoveEffectDoble>();

@@ -31,7 +31,7 @@ enum class tipus { tapades = 0, destapades = 1, final = 2, tauler = 3, carta = 4
 // stock. Pile nodes are named "Pilo" + two digits: 0-6 tableau, 7-10 foundations, 11 waste,
 // 12 stock. Tableau piles are chains of card nodes; the others hold cards as direct children.
 class CanvasGame : public engine::ComponentOf<CanvasGame> {
-public:
+  public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
     engine::Sound flipCard;
@@ -100,10 +100,10 @@ public:
 
     // Motion and sound.
     void flipSound();
-    void moureCartaEffect(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicio, bool isMoureDalt,
-                          float speed);
-    void moureCartaEffectDoble(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicioMig,
-                               engine::Vec3 posicioFinal);
+    void moureCartaEffect(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicio,
+                          bool isMoureDalt, float speed);
+    void moureCartaEffectDoble(engine::Node* cartaTirada, engine::Node* desti,
+                               engine::Vec3 posicioMig, engine::Vec3 posicioFinal);
     void girarCartaEffect(engine::Node* cartaGirar, const std::string& back, bool posarDragable);
 
     // Move rules.
@@ -128,12 +128,12 @@ public:
     // Every drag handler on the table.
     std::vector<Draggable*> allDraggables() const;
 
-protected:
+  protected:
     void started() override;
     void hidden() override;
     void destroyed() override;
 
-private:
+  private:
     int counter(const engine::ui::Text* text) const;
 };
 

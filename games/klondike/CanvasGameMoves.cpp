@@ -92,20 +92,23 @@ void CanvasGame::arreglarTaulerDespresMoure(Node* pare) {
             const std::size_t n = piloBarallaDestapat->childCount();
             if (isDestapades3Cartes && n >= 3) {
                 // Moves within the waste keep the order of its cards.
-                moureCartaEffect(piloBarallaDestapat->child(n - 1), piloBarallaDestapat, getPosicioDestapades3(2),
-                                 false, 10);
-                moureCartaEffect(piloBarallaDestapat->child(n - 2), piloBarallaDestapat, getPosicioDestapades3(1),
-                                 false, 10);
+                moureCartaEffect(piloBarallaDestapat->child(n - 1), piloBarallaDestapat,
+                                 getPosicioDestapades3(2), false, 10);
+                moureCartaEffect(piloBarallaDestapat->child(n - 2), piloBarallaDestapat,
+                                 getPosicioDestapades3(1), false, 10);
             }
             posarDraggablePiloDestapades();
             incrementarPunts(5);
             break;
         }
-        case tipus::final: incrementarPunts(-10); break;
+        case tipus::final:
+            incrementarPunts(-10);
+            break;
         case tipus::tauler:
             if (girarUltimaCartaPilo(getNPilo(pile))) incrementarPunts(5);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -10,11 +10,14 @@ namespace klondike {
 
 using engine::Node;
 
-void CanvasGame::onClickPiloBarallaTapat() { startTask(destaparCarta()); }
+void CanvasGame::onClickPiloBarallaTapat() {
+    startTask(destaparCarta());
+}
 
 std::vector<Node*> CanvasGame::getCartaPiloBarallaTapat(int nCartes) const {
     std::vector<Node*> out;
-    for (std::size_t i = piloBarallaTapat->childCount(); i > 0 && static_cast<int>(out.size()) < nCartes; --i)
+    for (std::size_t i = piloBarallaTapat->childCount();
+         i > 0 && static_cast<int>(out.size()) < nCartes; --i)
         out.push_back(piloBarallaTapat->child(i - 1));
     return out;
 }
@@ -52,12 +55,14 @@ engine::Task CanvasGame::destaparCarta() {
         Node* below = piloBarallaDestapat->child(inWaste - 2);
         moureCartaEffect(below, piloBarallaDestapat, piloBarallaDestapat->position(), false, 10);
         moureCartaEffect(top, piloBarallaDestapat,
-                         cartesADestapar.size() == 1 ? getPosicioDestapades3(1) : piloBarallaDestapat->position(),
+                         cartesADestapar.size() == 1 ? getPosicioDestapades3(1)
+                                                     : piloBarallaDestapat->position(),
                          false, 10);
     }
 
     // 5, 6. The cards turn over in place on the stock.
-    for (Node* card : cartesADestapar) girarCartaEffect(card, card->getComponent<CardMono>()->sprite, false);
+    for (Node* card : cartesADestapar)
+        girarCartaEffect(card, card->getComponent<CardMono>()->sprite, false);
     co_await engine::wait(0.4);
 
     // 7.
@@ -75,7 +80,8 @@ engine::Task CanvasGame::destaparCarta() {
             co_await engine::wait(0.1);
         }
     } else if (!cartesADestapar.empty()) {
-        moureCartaEffect(cartesADestapar.front(), piloBarallaDestapat, getPosicioDestapades3(0), false, 10);
+        moureCartaEffect(cartesADestapar.front(), piloBarallaDestapat, getPosicioDestapades3(0),
+                         false, 10);
         actualitzarNCartesTapades();
     }
 

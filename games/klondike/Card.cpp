@@ -22,7 +22,8 @@ Card::Card(const CardMono& mono) : numero(mono.numero), pal(mono.pal) {}
 
 Card::Card(std::string_view text) {
     const auto hash = text.find('#');
-    if (hash == std::string_view::npos) throw std::invalid_argument("not a card: \"" + std::string(text) + "\"");
+    if (hash == std::string_view::npos)
+        throw std::invalid_argument("not a card: \"" + std::string(text) + "\"");
     numero = parsePart(text.substr(0, hash), text);
     // Pieces after a second "#" play no part.
     std::string_view rest = text.substr(hash + 1);

@@ -11,7 +11,7 @@ class CardMono;
 
 // A Klondike card value: rank `numero` (1 is the ace) and suit `pal` (1 to 4).
 class Card {
-public:
+  public:
     std::int32_t numero = 0;
     std::int32_t pal = 0;
 
@@ -38,5 +38,7 @@ public:
 
 template <>
 struct std::hash<klondike::Card> {
-    std::size_t operator()(const klondike::Card& c) const { return static_cast<std::size_t>(c.GetHashCode()); }
+    std::size_t operator()(const klondike::Card& c) const {
+        return static_cast<std::size_t>(c.GetHashCode());
+    }
 };

@@ -10,7 +10,7 @@ namespace klondike {
 
 // The value and face picture of a card node.
 class CardMono : public engine::ComponentOf<CardMono> {
-public:
+  public:
     std::string sprite;  // the face picture's name
     std::int32_t numero = 0;
     std::int32_t pal = 0;
@@ -21,7 +21,7 @@ public:
     Card getCard() const { return Card(numero, pal); }
     std::string ToString() const { return getCard().ToString(); }
 
-private:
+  private:
     void showSprite();
 };
 

@@ -11,7 +11,8 @@ Draggable* Draggable::of(const engine::PointerEvent& e) {
 }
 
 void Draggable::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame")) canvasGame = table->getComponent<CanvasGame>();
+    if (engine::Node* table = tree()->findByName("CanvasGame"))
+        canvasGame = table->getComponent<CanvasGame>();
 }
 
 void Draggable::onBeginDrag(const engine::PointerEvent&) {

@@ -14,8 +14,10 @@ class CanvasGame;
 
 // The drag handler of a card the player may move: dragged, the card and the cards on it fly
 // above the table and drop on a zone; tapped, the card goes to the best legal place.
-class Draggable : public engine::ComponentOf<Draggable>, public engine::DragHandler, public engine::TapHandler {
-public:
+class Draggable : public engine::ComponentOf<Draggable>,
+                  public engine::DragHandler,
+                  public engine::TapHandler {
+  public:
     engine::Vec3 initialPosition;
     CanvasGame* canvasGame = nullptr;
     engine::Node* pare = nullptr;
@@ -30,7 +32,7 @@ public:
     void onEndDrag(const engine::PointerEvent& e) override;
     void onTap(const engine::PointerEvent& e) override;
 
-protected:
+  protected:
     void created() override;
 };
 

@@ -10,7 +10,7 @@ namespace klondike {
 // picture to `back` just past edge-on, and attaches a drag handler one step after the turn
 // when asked.
 class GirarEffectCarta : public engine::ComponentOf<GirarEffectCarta> {
-public:
+  public:
     static constexpr float SECONDS_GIR = 0.4f;
 
     std::string back;  // the picture shown after the turn
@@ -18,7 +18,7 @@ public:
     bool imatgeCanviada = false;
     bool isFlip = false;
 
-protected:
+  protected:
     void started() override;
     void fixedStep() override;
 };

@@ -9,13 +9,13 @@ namespace klondike {
 
 // Glides a card first to `midiumPosition`, then to `endPosition`, and removes itself.
 class MoveEffectDoble : public engine::ComponentOf<MoveEffectDoble> {
-public:
+  public:
     engine::Vec3 endPosition;
     engine::Vec3 midiumPosition;
     float speed = 20;
     std::int32_t tram = 0;
 
-protected:
+  protected:
     void fixedStep() override;
 };
 

@@ -12,14 +12,14 @@ namespace klondike {
 // Glides a card in a straight line to `endPosition` at the fixed rate, optionally through the
 // top layer (drawn above every pile), and removes itself on arrival.
 class MoveEffectTirar : public engine::ComponentOf<MoveEffectTirar> {
-public:
+  public:
     engine::Vec3 endPosition;
     engine::Node* capaSuperior = nullptr;
     bool isDalt = false;
     float speed = 30;
     engine::Node* pare = nullptr;
 
-protected:
+  protected:
     void started() override;
     void fixedStep() override;
 };

@@ -172,7 +172,7 @@ TEST_F(CardArtTest, SpanishSuitsPrintTheirRankInTheirOwnColour) {
 
 TEST_F(CardArtTest, TheWholeRankFitsInTheStripAFanLeavesInSight) {
     // A fanned waste shows only the left quarter of each card: "1" and "12" must differ there.
-    auto inked = [](Rgba c) { return c.r + c.g + c.b < 500; };
+    auto inked = [](Rgba c) { return c.r + c.g + c.b < 400; };  // not the grey border
     for (const std::string& name : cardFaces()) {
         for (auto [w, h] : {std::pair{60, 85}, {140, 200}}) {
             const Image img = bank_.paint(name, w, h);
@@ -181,11 +181,19 @@ TEST_F(CardArtTest, TheWholeRankFitsInTheStripAFanLeavesInSight) {
                     if (inked(rgba(img.at(x, y)))) return true;
                 return false;
             };
-            int x = 1;  // past the border
-            while (x < w && !columnInked(x)) ++x;
-            EXPECT_LT(x, 0.1 * w) << name << " rank starts late";
-            while (x < w && columnInked(x)) ++x;
-            EXPECT_LT(x, 0.24 * w) << name << " at " << w << "x" << h;
+            // Runs of inked columns parted by two blank ones: the glyphs, then the suit.
+            std::vector<std::pair<int, int>> runs;
+            for (int x = 2; x < 0.6 * w; ++x) {  // clear of the border on both sides
+                if (!columnInked(x)) continue;
+                if (!runs.empty() && x - runs.back().second < 2) {
+                    runs.back().second = x + 1;
+                } else {
+                    runs.emplace_back(x, x + 1);
+                }
+            }
+            ASSERT_GE(runs.size(), 2u) << name << " has no rank and suit side by side";
+            EXPECT_LT(runs.front().first, 0.1 * w) << name << " rank starts late";
+            EXPECT_LT(runs[runs.size() - 2].second, 0.24 * w) << name << " at " << w << "x" << h;
         }
     }
 }

@@ -16,19 +16,19 @@ using Log = std::vector<std::string>;
 
 // Takes taps and stops the pointer.
 class Tapper : public ComponentOf<Tapper>, public TapHandler {
-public:
+  public:
     Tapper(Log& log, std::string id) : log_(&log), id_(std::move(id)) {}
     bool blocksPointer() const override { return true; }
     void onTap(const PointerEvent&) override { log_->push_back(id_ + ":tap"); }
 
-private:
+  private:
     Log* log_;
     std::string id_;
 };
 
 // Follows the pointer while dragged; a hook may act inside each event.
 class Dragger : public ComponentOf<Dragger>, public DragHandler {
-public:
+  public:
     using Hook = std::function<void(Dragger&)>;
     Dragger(Log& log, std::string id) : log_(&log), id_(std::move(id)) {}
     Hook onBeginHook, onDragHook, onEndHook;
@@ -49,14 +49,14 @@ public:
         if (onEndHook) onEndHook(*this);
     }
 
-private:
+  private:
     Log* log_;
     std::string id_;
 };
 
 // Logs what was dropped on it.
 class Dropper : public ComponentOf<Dropper>, public DropHandler {
-public:
+  public:
     std::function<void(const PointerEvent&)> onDropHook;
     Dropper(Log& log, std::string id) : log_(&log), id_(std::move(id)) {}
     void onDrop(const PointerEvent& e) override {
@@ -64,7 +64,7 @@ public:
         if (onDropHook) onDropHook(e);
     }
 
-private:
+  private:
     Log* log_;
     std::string id_;
 };
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, GestureTest,
                          ::testing::Values(GestureCase{"Still", 0, true, {"t:tap"}},
                                            GestureCase{"Nudge", 9, true, {"t:tap"}},
                                            GestureCase{"AtThreshold", 10, true, {"t:tap"}},
-                                           GestureCase{"PastThreshold", 11, true, {"d:begin", "d:end"}},
+                                           GestureCase{
+                                               "PastThreshold", 11, true, {"d:begin", "d:end"}},
                                            GestureCase{"Far", 150, true, {"d:begin", "d:end"}},
                                            GestureCase{"FarWithoutDragHandler", 150, false, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -137,7 +138,7 @@ struct DropCase {
 };
 
 class DropTest : public TreeFixture, public ::testing::WithParamInterface<DropCase> {
-protected:
+  protected:
     DropTest() {
         low.addComponent<Dropper>(log, "low");
         high.addComponent<Dropper>(log, "high");
@@ -161,14 +162,24 @@ TEST_P(DropTest, DropGoesToTheTopmostLiveTargetOutsideTheDraggedNodeBeforeDragEn
 INSTANTIATE_TEST_SUITE_P(
     Targets, DropTest,
     ::testing::Values(
-        DropCase{"Topmost", [](Node&, Node&) {}, {5, 0}, {"card:begin", "high:drop Card", "card:end"}},
-        DropCase{"TopmostSwitchedOff", [](Node&, Node& h) { h.getComponent<Dropper>()->setEnabled(false); },
-                 {5, 0}, {"card:begin", "low:drop Card", "card:end"}},
-        DropCase{"TopmostHidden", [](Node&, Node& h) { h.setActive(false); }, {5, 0},
+        DropCase{
+            "Topmost", [](Node&, Node&) {}, {5, 0}, {"card:begin", "high:drop Card", "card:end"}},
+        DropCase{"TopmostSwitchedOff",
+                 [](Node&, Node& h) { h.getComponent<Dropper>()->setEnabled(false); },
+                 {5, 0},
                  {"card:begin", "low:drop Card", "card:end"}},
-        DropCase{"OnlyTheTopmostHalf", [](Node&, Node& h) { h.setPosition({7, 0, 0}); }, {4, 0},
+        DropCase{"TopmostHidden",
+                 [](Node&, Node& h) { h.setActive(false); },
+                 {5, 0},
                  {"card:begin", "low:drop Card", "card:end"}},
-        DropCase{"NothingUnderThePointer", [](Node&, Node&) {}, {-5, 10}, {"card:begin", "card:end"}}),
+        DropCase{"OnlyTheTopmostHalf",
+                 [](Node&, Node& h) {
+                     h.setPosition({7, 0, 0});
+                 },
+                 {4, 0},
+                 {"card:begin", "low:drop Card", "card:end"}},
+        DropCase{
+            "NothingUnderThePointer", [](Node&, Node&) {}, {-5, 10}, {"card:begin", "card:end"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, HitTestingFollowsDrawingOrder) {
@@ -217,23 +228,26 @@ INSTANTIATE_TEST_SUITE_P(
     Ancestors, BubbleTest,
     ::testing::Values(
         BubbleCase{"Parent", [](Node&, Node&, Node&, Log&) {}, {"parent:tap"}},
-        BubbleCase{"LeafOwnHandler", [](Node&, Node&, Node& l, Log& log) { l.addComponent<Tapper>(log, "leaf"); },
+        BubbleCase{"LeafOwnHandler",
+                   [](Node&, Node&, Node& l, Log& log) { l.addComponent<Tapper>(log, "leaf"); },
                    {"leaf:tap"}},
         BubbleCase{"ParentSwitchedOff",
                    [](Node&, Node& p, Node&, Log&) { p.getComponent<Tapper>()->setEnabled(false); },
                    {"grand:tap"}},
-        BubbleCase{"ParentRemoved",
-                   [](Node&, Node& p, Node&, Log&) { p.removeComponent(*p.getComponent<Tapper>()); },
-                   {"grand:tap"}},
+        BubbleCase{
+            "ParentRemoved",
+            [](Node&, Node& p, Node&, Log&) { p.removeComponent(*p.getComponent<Tapper>()); },
+            {"grand:tap"}},
         BubbleCase{"AllSwitchedOff",
                    [](Node& g, Node& p, Node&, Log&) {
                        g.getComponent<Tapper>()->setEnabled(false);
                        p.getComponent<Tapper>()->setEnabled(false);
                    },
                    {}},
-        BubbleCase{"LeafPictureSwitchedOff",
-                   [](Node&, Node&, Node& l, Log&) { l.getComponent<ui::Image>()->setEnabled(false); },
-                   {"parent:tap"}}),
+        BubbleCase{
+            "LeafPictureSwitchedOff",
+            [](Node&, Node&, Node& l, Log&) { l.getComponent<ui::Image>()->setEnabled(false); },
+            {"parent:tap"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, SwitchedOffDragHandlerGetsNothing) {
@@ -275,11 +289,18 @@ TEST_P(MidDragTest, HandlerGoneMidDragCausesNoCrashAndNoMoreEvents) {
 INSTANTIATE_TEST_SUITE_P(
     Removals, MidDragTest,
     ::testing::Values(
-        MidDragCase{"HandlerRemovesItself", [](Dragger& d, Node&) { d.node().removeComponent(d); }, {"card:begin"}},
-        MidDragCase{"HandlerSwitchedOff", [](Dragger& d, Node&) { d.setEnabled(false); }, {"card:begin"}},
-        MidDragCase{"DraggedNodeDestroyed", [](Dragger& d, Node&) { d.node().destroy(); }, {"card:begin"}},
-        MidDragCase{"DraggedNodeHidden", [](Dragger& d, Node&) { d.node().setActive(false); }, {"card:begin"}},
-        MidDragCase{"TargetDestroyed", [](Dragger&, Node& t) { t.destroy(); }, {"card:begin", "card:end"}}),
+        MidDragCase{"HandlerRemovesItself",
+                    [](Dragger& d, Node&) { d.node().removeComponent(d); },
+                    {"card:begin"}},
+        MidDragCase{
+            "HandlerSwitchedOff", [](Dragger& d, Node&) { d.setEnabled(false); }, {"card:begin"}},
+        MidDragCase{
+            "DraggedNodeDestroyed", [](Dragger& d, Node&) { d.node().destroy(); }, {"card:begin"}},
+        MidDragCase{"DraggedNodeHidden",
+                    [](Dragger& d, Node&) { d.node().setActive(false); },
+                    {"card:begin"}},
+        MidDragCase{
+            "TargetDestroyed", [](Dragger&, Node& t) { t.destroy(); }, {"card:begin", "card:end"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, DropTargetMayDestroyTheDraggedNode) {
@@ -288,7 +309,9 @@ TEST_F(InputTest, DropTargetMayDestroyTheDraggedNode) {
     auto freed = std::make_shared<bool>(false);
     card.addComponent<Dragger>(log, "card");
     probe(card, "probe").freed = freed;
-    target.addComponent<Dropper>(log, "target").onDropHook = [](const PointerEvent& e) { e.dragged->destroy(); };
+    target.addComponent<Dropper>(log, "target").onDropHook = [](const PointerEvent& e) {
+        e.dragged->destroy();
+    };
     drag({-5, 0}, {5, 0});
     std::erase_if(log, [](const std::string& s) { return s.starts_with("probe:"); });
     EXPECT_THAT(log, ElementsAre("card:begin", "target:drop Card"));

@@ -17,7 +17,8 @@ using Log = std::vector<std::string>;
 class LifecycleTest : public TreeFixture {};
 
 TEST_F(LifecycleTest, ScreenLoadRunsStepsInDrawingOrderThenReplacesTheScreen) {
-    tree.registerScreen("Two", [this](SceneTree&, Node& root) { probe(root.createChild("D"), "d"); });
+    tree.registerScreen("Two",
+                        [this](SceneTree&, Node& root) { probe(root.createChild("D"), "d"); });
     loadNow("One", [this](SceneTree& t, Node& root) {
         Node& a = root.createChild("A");
         StepProbe& pa = probe(a, "a");
@@ -36,14 +37,15 @@ TEST_F(LifecycleTest, ScreenLoadRunsStepsInDrawingOrderThenReplacesTheScreen) {
 
     step(3);  // game time 0.05: fixed steps in frames 2 and 3
     EXPECT_EQ(tree.activeScreen(), "Two");
-    EXPECT_THAT(log, ElementsAreArray(Log{
-                         "a:started", "b:started", "c:started",                          //
-                         "a:frame", "b:frame", "c:frame",                                //
-                         "a:fixed", "b:fixed", "c:fixed", "a:frame", "b:frame", "c:frame",  //
-                         "a:fixed", "b:fixed", "c:fixed", "a:frame", "b:frame", "c:frame",  //
-                         "a:hidden", "a:destroyed", "b:hidden", "b:destroyed",           //
-                         "c:hidden", "c:destroyed", "d:created", "d:shown",              //
-                     }));
+    EXPECT_THAT(
+        log, ElementsAreArray(Log{
+                 "a:started", "b:started",   "c:started",                                       //
+                 "a:frame",   "b:frame",     "c:frame",                                         //
+                 "a:fixed",   "b:fixed",     "c:fixed",   "a:frame",     "b:frame", "c:frame",  //
+                 "a:fixed",   "b:fixed",     "c:fixed",   "a:frame",     "b:frame", "c:frame",  //
+                 "a:hidden",  "a:destroyed", "b:hidden",  "b:destroyed",                        //
+                 "c:hidden",  "c:destroyed", "d:created", "d:shown",                            //
+             }));
     EXPECT_EQ(tree.findByName("A"), nullptr);
     log.clear();
     step();
@@ -59,16 +61,15 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameIsShownAtOnceAndStartedBeforeIts
         if (p.fixedSteps == 1) probe(tree.root().createChild("F"), "f");
     };
     log.clear();
-    step(3);
-    EXPECT_THAT(log, ElementsAreArray(Log{
-                         // frame 1: no fixed step yet; E joins during the per-frame steps
-                         "a:started", "a:frame", "e:created", "e:shown",
-                         // frame 2: F joins during the fixed step and starts right after it
-                         "e:started", "a:fixed", "f:created", "f:shown", "e:fixed", "f:started",
-                         "a:frame", "e:frame", "f:frame",
-                         // frame 3
-                         "a:fixed", "e:fixed", "f:fixed", "a:frame", "e:frame", "f:frame",
-                     }));
+    step();  // no fixed step yet; E joins during the per-frame steps
+    EXPECT_THAT(log, ElementsAre("a:started", "a:frame", "e:created", "e:shown"));
+    log.clear();
+    step();  // F joins during the fixed step and starts right after it
+    EXPECT_THAT(log, ElementsAre("e:started", "a:fixed", "f:created", "f:shown", "e:fixed",
+                                 "f:started", "a:frame", "e:frame", "f:frame"));
+    log.clear();
+    step();
+    EXPECT_THAT(log, ElementsAre("a:fixed", "e:fixed", "f:fixed", "a:frame", "e:frame", "f:frame"));
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveNodeWaitsForActivation) {
@@ -149,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Rates, FixedStepTest,
                                            FixedCase{5.0, 1, 1, 16}));
 
 class TapLogger : public ComponentOf<TapLogger>, public TapHandler {
-public:
+  public:
     explicit TapLogger(Log& log) : log_(&log) {}
     void onTap(const PointerEvent&) override { log_->push_back("tap"); }
 
-private:
+  private:
     Log* log_;
 };
 
@@ -201,7 +202,8 @@ TEST_F(LifecycleTest, NodeKeptAcrossScreensDuringABuildIsStartedAndSurvives) {
     step();
     tree.loadScreen("Next");
     step();
-    std::erase_if(log, [](const std::string& s) { return s.ends_with(":frame") || s.ends_with(":fixed"); });
+    std::erase_if(
+        log, [](const std::string& s) { return s.ends_with(":frame") || s.ends_with(":fixed"); });
     EXPECT_THAT(log, ElementsAre("l:created", "l:shown", "k:created", "k:shown", "direct:created",
                                  "direct:shown", "l:started", "k:started", "direct:started",
                                  "l:hidden", "l:destroyed"));

@@ -40,7 +40,7 @@ struct ReparentCase {
 };
 
 class ReparentTest : public TreeFixture, public ::testing::WithParamInterface<ReparentCase> {
-protected:
+  protected:
     Node& placed(const std::string& name, const Transform& t) {
         Node& n = tree.root().createChild(name);
         n.setLocalPosition(t.position);
@@ -83,9 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
     Parents, ReparentTest,
     ::testing::Values(
         ReparentCase{"Moved", {{0, 0, 0}, {1, 1, 1}, 0}, {{5, -3, 1}, {1, 1, 1}, 0}, {2, 1, 0}},
-        ReparentCase{"ScaledAndMoved", {{1, 2, 0}, {2, 2, 1}, 0}, {{-4, 6, 2}, {0.5f, 3, 1}, 0}, {1.5f, -2, 0.5f}},
+        ReparentCase{"ScaledAndMoved",
+                     {{1, 2, 0}, {2, 2, 1}, 0},
+                     {{-4, 6, 2}, {0.5f, 3, 1}, 0},
+                     {1.5f, -2, 0.5f}},
         ReparentCase{"Turned", {{0, 0, 0}, {1, 1, 1}, 30}, {{3, 0, 0}, {1, 1, 1}, -45}, {1, 0, 2}},
-        ReparentCase{"FromScaledToPlain", {{2, 2, 0}, {3, 3, 3}, 0}, {{0, 0, 0}, {1, 1, 1}, 0}, {1, 1, 1}}),
+        ReparentCase{
+            "FromScaledToPlain", {{2, 2, 0}, {3, 3, 3}, 0}, {{0, 0, 0}, {1, 1, 1}, 0}, {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTest, ReparentingUnderAScaledParentKeepsTheDrawnRectangle) {
@@ -127,8 +131,12 @@ TEST_F(NodeTest, FindFollowsChildPathsWhateverTheActiveFlag) {
         const char* path;
         const Node* found;
     } cases[] = {
-        {&tree.root(), "A/B/C", &c}, {&tree.root(), "A/B", &b}, {&a, "B/C", &c},
-        {&tree.root(), "A/C", nullptr}, {&tree.root(), "A/B/C/D", nullptr}, {&tree.root(), "B", nullptr},
+        {&tree.root(), "A/B/C", &c},
+        {&tree.root(), "A/B", &b},
+        {&a, "B/C", &c},
+        {&tree.root(), "A/C", nullptr},
+        {&tree.root(), "A/B/C/D", nullptr},
+        {&tree.root(), "B", nullptr},
         {&a, "", &a},
     };
     for (const auto& k : cases) EXPECT_EQ(k.from->find(k.path), k.found) << k.path;
@@ -161,7 +169,8 @@ TEST_F(NodeTest, PathsNameTheNthSiblingAndRoundTrip) {
     Node& kept = tree.persistentRoot().createChild("Kept");
     EXPECT_EQ(SceneTree::pathOf(item1), "Row/Item[1]");
     EXPECT_EQ(SceneTree::pathOf(deep), "Row/Item[1]/Label");
-    for (Node* n : {&row, &item0, &item1, &deep, &kept}) EXPECT_EQ(tree.findPath(SceneTree::pathOf(*n)), n);
+    for (Node* n : {&row, &item0, &item1, &deep, &kept})
+        EXPECT_EQ(tree.findPath(SceneTree::pathOf(*n)), n);
     EXPECT_EQ(tree.findPath("Row/Item[0]"), &item0);
     EXPECT_EQ(tree.findPath("Label"), &deep);  // a bare name searches
     EXPECT_EQ(tree.findPath("Row/Item[2]"), nullptr);
@@ -224,7 +233,7 @@ TEST_F(NodeTest, HandlerMayDestroyItsOwnNode) {
 }
 
 class TemplateCopyTest : public TreeFixture {
-protected:
+  protected:
     TemplateCopyTest() {
         tmpl->setTag("pile");
         tmpl->setLocalPosition({1, 2, 3});

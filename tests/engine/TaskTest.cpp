@@ -44,7 +44,7 @@ Task noteResumeFrame(double seconds, const SceneTree* tree, std::uint64_t* at) {
 }
 
 class TaskTest : public TreeFixture {
-protected:
+  protected:
     TaskTest() : owner(probe(box("Owner", {0, 0}, {2, 2}, &parent), "owner")) {
         owner.logSteps = false;
     }
@@ -125,14 +125,16 @@ TEST_P(TaskResumeTest, ResumesAfterExactlyTheFramesItsWaitTakes) {
     EXPECT_EQ(resumedAt - startedAt, c.frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, TaskResumeTest,
-    ::testing::Values(ResumeCase{"Tenth", 0.1, 1, false, 6}, ResumeCase{"TenthInFrame", 0.1, 1, true, 6},
-                      ResumeCase{"Zero", 0, 1, false, 1}, ResumeCase{"NextFrame", -1, 1, false, 1},
-                      ResumeCase{"NextFrameInFrame", -1, 1, true, 1},
-                      ResumeCase{"OneFixedStep", 0.02, 1, false, 2}, ResumeCase{"Second", 1, 1, false, 60},
-                      ResumeCase{"HalfSpeed", 0.1, 0.5f, false, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, TaskResumeTest,
+                         ::testing::Values(ResumeCase{"Tenth", 0.1, 1, false, 6},
+                                           ResumeCase{"TenthInFrame", 0.1, 1, true, 6},
+                                           ResumeCase{"Zero", 0, 1, false, 1},
+                                           ResumeCase{"NextFrame", -1, 1, false, 1},
+                                           ResumeCase{"NextFrameInFrame", -1, 1, true, 1},
+                                           ResumeCase{"OneFixedStep", 0.02, 1, false, 2},
+                                           ResumeCase{"Second", 1, 1, false, 60},
+                                           ResumeCase{"HalfSpeed", 0.1, 0.5f, false, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EndCase {
     const char* name;
@@ -170,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"SwitchedOff", [](Node&, StepProbe& o) { o.setEnabled(false); },
                 [](Node&, StepProbe& o) { o.setEnabled(true); }},
         EndCase{"Stopped", [](Node&, StepProbe& o) { o.stopTasks(); }, [](Node&, StepProbe&) {}},
-        EndCase{"ComponentRemoved", [](Node&, StepProbe& o) { o.node().removeComponent(o); }, nullptr},
+        EndCase{"ComponentRemoved", [](Node&, StepProbe& o) { o.node().removeComponent(o); },
+                nullptr},
         EndCase{"NodeDestroyed", [](Node&, StepProbe& o) { o.node().destroy(); }, nullptr},
         EndCase{"ParentDestroyed", [](Node& p, StepProbe&) { p.destroy(); }, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -212,11 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SelfEndCase{"DestroysNode", false, true, [](Component& s) { s.node().destroy(); }},
         SelfEndCase{"DestroysNodeAtOnce", true, true, [](Component& s) { s.node().destroy(); }},
-        SelfEndCase{"RemovesItself", false, true, [](Component& s) { s.node().removeComponent(s); }},
+        SelfEndCase{"RemovesItself", false, true,
+                    [](Component& s) { s.node().removeComponent(s); }},
         SelfEndCase{"RemovesItselfAtOnce", true, true,
                     [](Component& s) { s.node().removeComponent(s); }},
         SelfEndCase{"HidesNode", false, false, [](Component& s) { s.node().setActive(false); }},
-        SelfEndCase{"HidesNodeAtOnce", true, false, [](Component& s) { s.node().setActive(false); }},
+        SelfEndCase{"HidesNodeAtOnce", true, false,
+                    [](Component& s) { s.node().setActive(false); }},
         SelfEndCase{"SwitchesOff", false, false, [](Component& s) { s.setEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

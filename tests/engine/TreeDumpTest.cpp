@@ -19,7 +19,7 @@ using ::testing::ElementsAre;
 using Json = nlohmann::json;
 
 class TreeDumpTest : public TreeFixture {
-protected:
+  protected:
     TreeDumpTest() {
         loadNow("Table", [](SceneTree&, Node& root) {
             Node& panel = root.createChild("Panel");
@@ -38,7 +38,8 @@ protected:
             button.addComponent<ui::Image>("button");
             button.addComponent<ui::Button>().setInteractable(false);
             root.createChild("Toggle").addComponent<ui::Toggle>().setIsOnWithoutNotify(true);
-            root.createChild("Say \"hi\"").addComponent<ui::Text>("Pусский · ไทย", 1, Color::black());
+            root.createChild("Say \"hi\"")
+                .addComponent<ui::Text>("Pусский · ไทย", 1, Color::black());
         });
         tree.persistentRoot().createChild("Kept");
         step(3);
@@ -63,8 +64,8 @@ TEST_F(TreeDumpTest, IsOneLineOfJsonWithScreenTimeAndNodesInDrawingOrder) {
     std::vector<std::string> paths;
     for (const Json& n : d.at("nodes")) paths.push_back(n.at("path"));
     // Inactive nodes are listed too; the persistent root's come after the screen's.
-    EXPECT_THAT(paths, ElementsAre("Panel", "Panel/Item", "Panel/Item[1]", "Panel/Item[1]/Deep", "Button",
-                                   "Toggle", "Say \"hi\"", "Kept"));
+    EXPECT_THAT(paths, ElementsAre("Panel", "Panel/Item", "Panel/Item[1]", "Panel/Item[1]/Deep",
+                                   "Button", "Toggle", "Say \"hi\"", "Kept"));
 }
 
 TEST_F(TreeDumpTest, NodeFieldsMatchTheTree) {

@@ -22,7 +22,7 @@ namespace engine::test {
 
 // Records its steps as "ID:step" in a shared log; hooks let a test act inside a step.
 class StepProbe : public ComponentOf<StepProbe> {
-public:
+  public:
     using Hook = std::function<void(StepProbe&)>;
 
     StepProbe(std::vector<std::string>& log, std::string id) : log_(&log), id_(std::move(id)) {}
@@ -40,7 +40,7 @@ public:
         if (freed) *freed = true;
     }
 
-protected:
+  protected:
     void created() override { note("created"); }
     void shown() override {
         note("shown");
@@ -66,7 +66,7 @@ protected:
     }
     void destroyed() override { note("destroyed"); }
 
-private:
+  private:
     void note(const char* step) { log_->push_back(id_ + ":" + step); }
 
     std::vector<std::string>* log_;
@@ -74,7 +74,7 @@ private:
 };
 
 class TreeFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     TreeFixture() { tree.camera().setScreenSize(1080, 1920); }
@@ -83,7 +83,9 @@ protected:
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) tree.runFrame(kFrame);
     }
-    Vec2 screenAt(Vec2 world) const { return tree.camera().worldToScreen(Vec3{world.x, world.y, 0}); }
+    Vec2 screenAt(Vec2 world) const {
+        return tree.camera().worldToScreen(Vec3{world.x, world.y, 0});
+    }
     // Press and release at a world point, then one frame.
     void tap(Vec2 world) {
         tree.input().pointerDown(screenAt(world));
@@ -95,7 +97,8 @@ protected:
         tree.input().pointerDown(screenAt(from));
         step();
         for (int i = 1; i <= steps; ++i) {
-            tree.input().pointerMove(screenAt(from + (to - from) * (static_cast<float>(i) / steps)));
+            tree.input().pointerMove(
+                screenAt(from + (to - from) * (static_cast<float>(i) / steps)));
             step();
         }
         tree.input().pointerUp(screenAt(to));
@@ -113,7 +116,9 @@ protected:
         n.setSize(size);
         return n;
     }
-    StepProbe& probe(Node& n, std::string id) { return n.addComponent<StepProbe>(log, std::move(id)); }
+    StepProbe& probe(Node& n, std::string id) {
+        return n.addComponent<StepProbe>(log, std::move(id));
+    }
 
     // Declared before the tree: components still log while the tree is torn down.
     std::vector<std::string> log;

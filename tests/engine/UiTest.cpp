@@ -23,7 +23,7 @@ void expectColor(Color a, Color b) {
 }
 
 class UiTest : public TreeFixture {
-protected:
+  protected:
     // A pressable element with its picture, at the centre of the screen.
     template <class T>
     T& element(const std::string& name) {
@@ -74,6 +74,31 @@ TEST_F(UiTest, ListenerMayRemoveTheButtonsNodeWhileClicking) {
     EXPECT_EQ(tree.findByName("Button"), nullptr);
 }
 
+TEST_F(UiTest, ListenersKeepTheirStateAndTheSetIsFixedPerClick) {
+    auto& button = element<ui::Button>("Button");
+    button.addListener([this, n = 0]() mutable { log.push_back("count " + std::to_string(++n)); });
+    button.addListener([this, &button, clicks = 0]() mutable {
+        if (++clicks == 2) button.addListener([this] { log.push_back("added"); });
+        if (clicks == 3) button.removeAllListeners();
+    });
+    button.addListener([this] { log.push_back("last"); });
+    for (int i = 0; i < 4; ++i) button.click();
+    // The listener added in the second click runs from the third; clearing in the third lets
+    // that click finish and leaves nothing for the fourth.
+    EXPECT_THAT(log, ElementsAre("count 1", "last", "count 2", "last", "count 3", "last", "added"));
+    EXPECT_EQ(button.listenerCount(), 0u);
+}
+
+TEST_F(UiTest, CopiedButtonHasListenersOfItsOwn) {
+    auto& button = element<ui::Button>("Button");
+    button.addListener([this, n = 0]() mutable { log.push_back(std::to_string(++n)); });
+    Node& copy = tree.root().addChild(button.node().clone());
+    button.click();
+    button.click();
+    copy.getComponent<ui::Button>()->click();
+    EXPECT_THAT(log, ElementsAre("1", "2", "1"));
+}
+
 TEST_F(UiTest, ToggleFlipsOnTapAndNotifiesOnlyOnChange) {
     auto& toggle = element<ui::Toggle>("Toggle");
     Node& mark = toggle.node().createChild("Check");
@@ -104,7 +129,7 @@ struct FadeCase {
 };
 
 class SelectableFadeTest : public UiTest, public ::testing::WithParamInterface<FadeCase> {
-protected:
+  protected:
     SelectableFadeTest() {
         colors.normal = Color::white();
         colors.pressed = Color{0.2f, 0.4f, 0.6f, 1};
@@ -146,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.input().pointerDown(t.camera().worldToScreen(Vec3{0, 0, 0}));
                                },
                                [](const ui::ColorBlock& c) { return c.pressed; }},
-                      FadeCase{"Disabled", [](SceneTree&, ui::Button& b) { b.setInteractable(false); },
+                      FadeCase{"Disabled",
+                               [](SceneTree&, ui::Button& b) { b.setInteractable(false); },
                                [](const ui::ColorBlock& c) { return c.disabled; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,7 +200,8 @@ TEST_F(UiTest, VerticalLayoutStacksActiveChildrenFromTheTop) {
     step();
     std::vector<Vec3> at;
     for (Node* c : column.children()) at.push_back(c->localPosition());
-    EXPECT_THAT(at, ElementsAre(Vec3{0, 8.5f, 0}, Vec3{9, 9, 0}, Vec3{0, 4.5f, 0}, Vec3{0, 0.5f, 0}));
+    EXPECT_THAT(at,
+                ElementsAre(Vec3{0, 8.5f, 0}, Vec3{9, 9, 0}, Vec3{0, 4.5f, 0}, Vec3{0, 0.5f, 0}));
 
     // A new child is placed in the next frame.
     box("Row", {9, 9}, {5, 1}, &column);
@@ -207,10 +234,11 @@ TEST_P(GridLayoutTest, GridFillsRowsOfEqualCellsCentredHorizontally) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GridLayoutTest,
-                         ::testing::Values(GridCase{3, 5, {{-3, 4}, {0, 4}, {3, 4}, {-3, 1}, {0, 1}}},
-                                           GridCase{3, 2, {{-1.5f, 4}, {1.5f, 4}}},
-                                           GridCase{1, 3, {{0, 4}, {0, 1}, {0, -2}}}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GridLayoutTest,
+    ::testing::Values(GridCase{3, 5, {{-3, 4}, {0, 4}, {3, 4}, {-3, 1}, {0, 1}}},
+                      GridCase{3, 2, {{-1.5f, 4}, {1.5f, 4}}},
+                      GridCase{1, 3, {{0, 4}, {0, 1}, {0, -2}}}));
 
 TEST_F(UiTest, AnimatorPlaysForItsLengthThenStops) {
     Node& n = box("Moving", {0, 0});
@@ -249,8 +277,8 @@ TEST_F(UiTest, AnimatorPlaysForItsLengthThenStops) {
 
 TEST_F(UiTest, LoopingAnimatorStartsOver) {
     Node& n = box("Spinning", {0, 0});
-    auto& anim = n.addComponent<ui::Animator>([](Node& node, float s) { node.setRotationY(s * 360); }, 0.5f,
-                                              true);
+    auto& anim = n.addComponent<ui::Animator>(
+        [](Node& node, float s) { node.setRotationY(s * 360); }, 0.5f, true);
     anim.setEnabled(true);
     step(33);  // 0.55 s
     EXPECT_FALSE(anim.finished());

@@ -32,9 +32,9 @@ TEST(CommandLineTest, NoArgumentsOpenTheWindowWithDefaults) {
 }
 
 TEST(CommandLineTest, HeadlessRunTakesEveryOption) {
-    const Options o = parsed({"--headless", "--script", "run.txt", "--prefs", "/tmp/p.sqlite", "--seed", "4294967295",
-                              "--size", "720x1280", "--clock", "2026-12-24T10:00:00", "--tz", "Europe/Madrid",
-                              "--screen", "Demo"});
+    const Options o = parsed({"--headless", "--script", "run.txt", "--prefs", "/tmp/p.sqlite",
+                              "--seed", "4294967295", "--size", "720x1280", "--clock",
+                              "2026-12-24T10:00:00", "--tz", "Europe/Madrid", "--screen", "Demo"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.script, "run.txt");
     EXPECT_EQ(o.prefs, std::filesystem::path("/tmp/p.sqlite"));
@@ -100,9 +100,27 @@ TEST(CommandLineTest, BadArgumentListsAreRefusedWithAReason) {
 TEST(CommandLineTest, UsageNamesTheProgramAndEveryScriptCommand) {
     const std::string text = usage("solitaire");
     EXPECT_THAT(text, HasSubstr("Usage: solitaire"));
-    for (const char* word : {"--headless", "--script", "--prefs", "--seed", "--size", "--clock", "--tz", "load SCREEN",
-                             "wait SECONDS", "tap PATH", "drag PATH TARGET", "key escape", "set-int", "set-float",
-                             "set-string", "delete-key", "dump", "prefs", "sounds", "screenshot", "quit"})
+    for (const char* word : {"--headless",
+                             "--script",
+                             "--prefs",
+                             "--seed",
+                             "--size",
+                             "--clock",
+                             "--tz",
+                             "load SCREEN",
+                             "wait SECONDS",
+                             "tap PATH",
+                             "drag PATH TARGET",
+                             "key escape",
+                             "set-int",
+                             "set-float",
+                             "set-string",
+                             "delete-key",
+                             "dump",
+                             "prefs",
+                             "sounds",
+                             "screenshot",
+                             "quit"})
         EXPECT_THAT(text, HasSubstr(word));
 }
 
@@ -114,8 +132,9 @@ TEST(CommandLineTest, LocalTimeReadsTheClockOption) {
     ASSERT_TRUE(morning && later && nextDay);
     EXPECT_EQ(*later - *morning, hours(1) + minutes(30) + seconds(15));
     EXPECT_EQ(*nextDay - *morning, hours(24));
-    for (const char* bad : {"", "2026-12-24", "2026-12-24 10:00:00", "2026-13-01T00:00:00", "2026-12-24T10:00:00Z",
-                            "tomorrow"})
+    for (const char* bad : {"", "2026-12-24", "2026-12-24T10:00", "2026-12-24 10:00:00",
+                            "2026-1-24T10:00:00", "2026-13-01T00:00:00", "2026-02-30T10:00:00",
+                            "2026-12-24T25:00:00", "2026-12-24T10:00:00Z", "tomorrow"})
         EXPECT_FALSE(parseLocalTime(bad).has_value()) << bad;
 }
 

@@ -43,7 +43,7 @@ std::string readFile(const fs::path& path) {
 }
 
 class ScriptRunnerTest : public ::testing::Test {
-protected:
+  protected:
     ScriptRunnerTest() { app.tree().camera().setScreenSize(1080, 1920); }
 
     int run(const std::string& script) {
@@ -58,7 +58,8 @@ protected:
         return t ? t->text() : "<no text at " + path + ">";
     }
 
-    const engine::WallClock::TimePoint start = engine::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 50);
+    const engine::WallClock::TimePoint start =
+        engine::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 50);
     AppContext app{engine::Prefs::inMemory(), std::make_unique<engine::SilentAudio>(),
                    std::make_unique<engine::VirtualClock>(start), 7};
     engine::HeadlessScreen screen{1080, 1920, app.pictures(), app.text()};
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{"bogus", 1, "unknown command \"bogus\""},
                       ErrorCase{"# first\nload Demo\n\ntap Nowhere", 4, "no node \"Nowhere\""},
                       ErrorCase{"load Demo\ndrag Tile Nowhere", 2, "no node \"Nowhere\""},
-                      ErrorCase{"load Demo\ntap Button/Label/Deeper", 2, "no node \"Button/Label/Deeper\""},
+                      ErrorCase{"load Demo\ntap Button/Label/Deeper", 2,
+                                "no node \"Button/Label/Deeper\""},
                       ErrorCase{"load Nowhere", 1, "no screen \"Nowhere\""},
                       ErrorCase{"wait abc", 1, "malformed number \"abc\""},
                       ErrorCase{"wait -1", 1, "malformed number \"-1\""},
@@ -212,8 +214,8 @@ struct Outcome {
 
 Outcome runBinary(const std::string& args) {
     const fs::path out = tempPath("stdout"), err = tempPath("stderr");
-    const std::string cmd =
-        std::string("'") + APP_BINARY_PATH + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string cmd = std::string("'") + APP_BINARY_PATH + "' " + args + " >'" +
+                            out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     Outcome o{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
     fs::remove(out);

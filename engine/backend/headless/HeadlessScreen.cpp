@@ -11,15 +11,22 @@
 
 namespace engine {
 
-void HeadlessScreen::SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-void HeadlessScreen::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+void HeadlessScreen::SurfaceDeleter::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
+void HeadlessScreen::RendererDeleter::operator()(SDL_Renderer* r) const {
+    SDL_DestroyRenderer(r);
+}
 
-HeadlessScreen::HeadlessScreen(int width, int height, const PictureBank& pictures, TextRasterizer& text)
+HeadlessScreen::HeadlessScreen(int width, int height, const PictureBank& pictures,
+                               TextRasterizer& text)
     : width_(width), height_(height) {
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface_) throw std::runtime_error(std::string("cannot make a screen surface: ") + SDL_GetError());
+    if (!surface_)
+        throw std::runtime_error(std::string("cannot make a screen surface: ") + SDL_GetError());
     sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-    if (!sdl_) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+    if (!sdl_)
+        throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(sdl_.get(), pictures, text);
 }
 
@@ -38,7 +45,8 @@ Image HeadlessScreen::capture() const {
     SDL_Surface* s = surface_.get();
     SDL_LockSurface(s);
     for (int y = 0; y < height_; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
         std::memcpy(&img.at(0, y), row, static_cast<std::size_t>(width_) * 4);
     }
     SDL_UnlockSurface(s);
@@ -47,7 +55,8 @@ Image HeadlessScreen::capture() const {
     return img;
 }
 
-bool HeadlessScreen::screenshot(const SceneTree& tree, const std::filesystem::path& path, std::string* error) {
+bool HeadlessScreen::screenshot(const SceneTree& tree, const std::filesystem::path& path,
+                                std::string* error) {
     draw(tree, true);
     return savePng(capture(), path, error);
 }

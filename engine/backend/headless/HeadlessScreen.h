@@ -18,7 +18,7 @@ class Renderer;
 
 // A screen without a window: SDL's software renderer drawing into memory, for screenshots.
 class HeadlessScreen {
-public:
+  public:
     HeadlessScreen(int width, int height, const PictureBank& pictures, TextRasterizer& text);
     ~HeadlessScreen();
     HeadlessScreen(const HeadlessScreen&) = delete;
@@ -34,7 +34,7 @@ public:
     bool screenshot(const SceneTree& tree, const std::filesystem::path& path, std::string* error);
     Renderer& renderer() { return *renderer_; }
 
-private:
+  private:
     struct SurfaceDeleter {
         void operator()(SDL_Surface* s) const;
     };

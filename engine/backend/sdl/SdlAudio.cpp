@@ -63,7 +63,8 @@ void SdlAudio::mix(void* self, std::uint8_t* stream, int len) {
         v.next += take;
     }
     std::erase_if(audio.voices_, [](const Voice& v) { return v.next >= v.samples->size(); });
-    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<std::int16_t>(std::clamp(acc[i], -32768, 32767));
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = static_cast<std::int16_t>(std::clamp(acc[i], -32768, 32767));
 }
 
 }  // namespace engine

@@ -11,16 +11,16 @@ namespace engine {
 // One-shot sounds mixed into one SDL audio device, opened at the first sound so start-up
 // does not wait for the audio system. Without a usable device sounds are counted, not heard.
 class SdlAudio final : public Audio {
-public:
+  public:
     SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-protected:
+  protected:
     void start(const Sound& sound) override;
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<const std::vector<std::int16_t>> samples;
         std::size_t next = 0;

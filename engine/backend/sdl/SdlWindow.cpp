@@ -12,8 +12,12 @@
 
 namespace engine {
 
-void SdlWindow::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-void SdlWindow::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+void SdlWindow::WindowDeleter::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+void SdlWindow::RendererDeleter::operator()(SDL_Renderer* r) const {
+    SDL_DestroyRenderer(r);
+}
 
 namespace {
 // A machine without a render node has no GPU: GL there is emulated on the CPU and costs far
@@ -26,8 +30,8 @@ bool hasGpu() {
 }
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& pictures, TextRasterizer& text,
-                                           std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& pictures,
+                                           TextRasterizer& text, std::string* error) {
     const char* forced = std::getenv("SDL_VIDEODRIVER");
     const bool chosen = forced && *forced;
     if (!chosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -46,8 +50,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                      o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    w->window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!w->window_) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -56,7 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
     // Without a GPU, SDL would still route the window's surface through emulated GL; draw
     // straight to the X server's shared memory instead.
     if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1, gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
+    w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1,
+                                     gpu ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE));
     if (!w->sdl_) w->sdl_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!w->sdl_) {
         if (error) *error = SDL_GetError();
@@ -89,24 +95,33 @@ void SdlWindow::fitCamera(SceneTree& tree) {
 bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
     auto px = [&](int x, int y) { return Vec2{x * pixelScaleX_, y * pixelScaleY_}; };
     switch (e.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) tree.input().pointerDown(px(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                tree.input().pointerDown(px(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) tree.input().pointerUp(px(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+                tree.input().pointerUp(px(e.button.x, e.button.y));
             break;
-        case SDL_MOUSEMOTION: tree.input().pointerMove(px(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            tree.input().pointerMove(px(e.motion.x, e.motion.y));
+            break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            if (!e.key.repeat &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                 tree.input().backKey();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 dirty_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
     return !closed_;
 }
@@ -114,8 +129,9 @@ bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
 bool SdlWindow::pumpEvents(SceneTree& tree, double seconds) {
     fitCamera(tree);
     SDL_Event e;
-    const bool got = seconds < 0 ? SDL_WaitEvent(&e) != 0
-                                 : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(seconds * 1000))) != 0;
+    const bool got =
+        seconds < 0 ? SDL_WaitEvent(&e) != 0
+                    : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(seconds * 1000))) != 0;
     if (got) {
         handle(tree, e);
         while (SDL_PollEvent(&e)) handle(tree, e);

@@ -17,7 +17,7 @@ class Renderer;
 // A real, resizable window: draws the tree letterboxed into it (sharp on high-DPI screens) and
 // turns mouse, touch and keys into the tree's input.
 class SdlWindow {
-public:
+  public:
     struct Options {
         int width = 540;
         int height = 960;
@@ -27,8 +27,8 @@ public:
     };
 
     // Opens the window; null with `error` set when there is no display.
-    static std::unique_ptr<SdlWindow> open(const Options& options, const PictureBank& pictures, TextRasterizer& text,
-                                           std::string* error);
+    static std::unique_ptr<SdlWindow> open(const Options& options, const PictureBank& pictures,
+                                           TextRasterizer& text, std::string* error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -42,7 +42,7 @@ public:
     void fitCamera(SceneTree& tree);
     Renderer& renderer() { return *renderer_; }
 
-private:
+  private:
     SdlWindow() = default;
     bool handle(SceneTree& tree, const SDL_Event& e);
 

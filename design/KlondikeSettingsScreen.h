@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class SceneTree;
+class Node;
+}  // namespace engine
+
+namespace design {
+
+// The Klondike settings "ConfigGameSceneZorarured": a title, one toggle row per play choice
+// (Spanish cards, three cards per turn, easy movements) and a back button.
+void buildKlondikeSettingsScreen(engine::SceneTree& tree, engine::Node& root);
+
+}  // namespace design

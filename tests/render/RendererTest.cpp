@@ -1,0 +1,110 @@
+// Drawing only what changed must give the same picture as drawing everything.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+#include "art/CairoCanvas.h"
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/Prefs.h"
+#include "engine/SceneTree.h"
+#include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/render/PictureBank.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace engine;
+
+struct Scene {
+    std::unique_ptr<Prefs> prefs = Prefs::inMemory();
+    SilentAudio audio;
+    Device device;
+    VirtualClock clock{std::chrono::system_clock::now()};
+    PictureBank pictures;
+    TextRasterizer text;
+    std::unique_ptr<SceneTree> tree;
+
+    Scene() {
+        pictures.addSolid("felt", Color::rgb(0x1f7a45));
+        // A card-like picture: transparent rounded corners around an opaque body.
+        pictures.add("card", [](int w, int h) {
+            art::CairoCanvas c(w, h);
+            c.roundedRect(0, 0, w, h, w * 0.15);
+            c.color(Color::rgb(0xfdfbf5));
+            cairo_fill(c.cr());
+            cairo_rectangle(c.cr(), w * 0.2, h * 0.2, w * 0.3, h * 0.1);
+            c.color(Color::rgb(0xc8102e));
+            cairo_fill(c.cr());
+            return c.finish();
+        });
+        tree =
+            std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures});
+        tree->camera().setScreenSize(300, 500);
+        tree->registerScreen("S", [](SceneTree&, Node& root) {
+            Node& bg = root.createChild("Bg");
+            bg.setSize(Camera::kWorldSize);
+            bg.addComponent<ui::Image>("felt");
+            for (int i = 0; i < 12; ++i) {
+                Node& n = root.createChild("Card");
+                n.setSize({2.9f, 4.1f});
+                n.setLocalPosition({-8.0f + 1.4f * i, 10.0f - 1.5f * i, 0});
+                n.addComponent<ui::Image>("card");
+            }
+            Node& label = root.createChild("Label");
+            label.setSize({10, 2});
+            label.setLocalPosition({0, -15, 0});
+            label.addComponent<ui::Text>("0", 1.2f, Color::white());
+        });
+        tree->loadScreenNow("S");
+        tree->runFrame(1.0 / 60);
+    }
+};
+
+TEST(RendererPartialRedraw, MatchesAFullRedrawAfterMovesReordersAndTextChanges) {
+    Scene s;
+    HeadlessScreen screen(300, 500, s.pictures, s.text);
+    ASSERT_TRUE(screen.draw(*s.tree, true));
+    auto cards = s.tree->root().children();
+    // The last frames only move cards, so nothing but the changed regions is drawn at the end.
+    for (int frame = 1; frame <= 45; ++frame) {
+        const bool shuffle = frame <= 40;
+        for (std::size_t i = 1; i < cards.size() - 1; i += shuffle ? 2 : cards.size()) {
+            const Vec3 p = cards[i]->localPosition();
+            cards[i]->setLocalPosition(
+                {p.x + (shuffle ? std::sin(frame * 0.3f + i) * 0.7f : 1.5f), p.y - 0.2f, 0});
+        }
+        if (shuffle && frame % 7 == 0)
+            cards[3 + frame % 5]->setAsLastSibling();  // drawn on top now
+        if (shuffle && frame % 5 == 0) cards[2]->setActive(frame % 10 == 0);
+        if (shuffle && frame % 3 == 0) cards[5]->setRotationY(frame * 20.0f);
+        if (shuffle)
+            s.tree->root().find("Label")->getComponent<ui::Text>()->setText(std::to_string(frame));
+        s.tree->runFrame(1.0 / 60);
+        screen.draw(*s.tree);
+    }
+    const Image partial = screen.capture();
+    ASSERT_TRUE(screen.draw(*s.tree, true));
+    const Image full = screen.capture();
+    ASSERT_EQ(partial.pixels.size(), full.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < full.pixels.size(); ++i)
+        differing += partial.pixels[i] != full.pixels[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST(RendererPartialRedraw, AnUnchangedTreeIsNotDrawnAgain) {
+    Scene s;
+    HeadlessScreen screen(300, 500, s.pictures, s.text);
+    EXPECT_TRUE(screen.draw(*s.tree));
+    s.tree->runFrame(1.0 / 60);
+    EXPECT_FALSE(screen.draw(*s.tree));
+    s.tree->root().child(1)->setLocalPosition({0, 0, 0});
+    EXPECT_TRUE(screen.draw(*s.tree));
+}
+
+}  // namespace
