@@ -15,6 +15,7 @@
 #include "games/klondike/DropZoneCartaPilo.h"
 #include "games/klondike/DropZonePiloFinal.h"
 #include "games/klondike/GamePref.h"
+#include "i18n/TextScript.h"
 
 namespace design {
 
@@ -56,10 +57,9 @@ Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at,
     return child(parent, name, at, size).addComponent<Text>(s, fontSize, color);
 }
 
-// A caption over a counter; returns the counter.
-Text& counter(Node& parent, const std::string& name, const std::string& caption,
-              const std::string& start, float x) {
-    text(parent, name + "Caption", caption, {x, 18.9f, 0}, {6, 0.9f}, 0.7f, kSoftInk);
+// A counter under its caption; returns the counter.
+Text& counter(Node& parent, const std::string& name, const std::string& start, float x) {
+    text(parent, name + "Caption", "", {x, 18.9f, 0}, {6, 0.9f}, 0.7f, kSoftInk);
     Text& value = text(parent, name, start, {x, 17.9f, 0}, {6, 1.3f}, 1.15f);
     value.setBold(true);
     return value;
@@ -104,9 +104,12 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     child(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f})
         .addComponent<Image>("hud_panel")
         .setRaycastTarget(false);
-    game.textPunts = &counter(table, "TextPunts", "Score", "0", -5);
-    game.textMoviments = &counter(table, "TextMoviments", "Moves", "0", 0);
-    game.textTemps = &counter(table, "TextTemps", "Time", "00:00", 5);
+    game.textPunts = &counter(table, "TextPunts", "0", -5);
+    game.textMoviments = &counter(table, "TextMoviments", "0", 0);
+    game.textTemps = &counter(table, "TextTemps", "00:00", 5);
+    table.find("TextPuntsCaption")->addComponent<i18n::TextScript>("points");
+    table.find("TextMovimentsCaption")->addComponent<i18n::TextScript>("movements");
+    table.find("TextTempsCaption")->addComponent<i18n::TextScript>("time");
     Node& mode = child(table, "ImageModeJoc", {-9.9f, 18.4f, 0}, {2.2f, 2.2f});
     game.imageModeJoc = &mode.addComponent<Image>(art::modeName(spanish, three ? 3 : 1));
     game.imageModeJoc->setRaycastTarget(false);
@@ -166,7 +169,8 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     game.buttonAutocompletar = &finishButton;
 
     Node& finish = child(table, "TextFinish", {0, 0, 0}, {20, 4});
-    finish.addComponent<Text>("Well done!", 2.6f, kInk).setBold(true);
+    finish.addComponent<Text>("", 2.6f, kInk).setBold(true);
+    finish.addComponent<i18n::TextScript>("you_won");
     finish.setActive(false);
     game.textFinish = &finish;
 
