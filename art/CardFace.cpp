@@ -12,11 +12,32 @@ constexpr double kIndexLeft = 0.045;  // of the card's width
 // A fanned waste shows only the left quarter of a card: the whole rank must fit there.
 constexpr double kIndexRankWidth = 0.185;  // of the card's width
 
-void drawIndex(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
-               const Symbol& suit, double suitScale) {
+// Glyphs are laid out by their ink, not their advance, so "10" sits tight like on a real card.
+struct RankLayout {
+    std::size_t count = 0;
+    cairo_text_extents_t ext[4];
+    double gap = 0, inkWidth = 0, squeeze = 1;
+
+    RankLayout(cairo_t* cr, const RankFont& font, std::string_view text, double capHeight,
+               double maxWidth)
+        : count(std::min<std::size_t>(text.size(), 4)), gap(0.03 * capHeight) {
+        font.select(cr, capHeight);
+        inkWidth = -gap;
+        for (std::size_t i = 0; i < count; ++i) {
+            const char glyph[2] = {text[i], 0};
+            cairo_text_extents(cr, glyph, &ext[i]);
+            inkWidth += ext[i].width + gap;
+        }
+        if (inkWidth > maxWidth) squeeze = maxWidth / inkWidth;
+    }
+    double width() const { return inkWidth * squeeze; }
+};
+
+void drawIndex(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
+               unsigned rgb, const Symbol& suit, double suitScale) {
     const double cap = kIndexCap * box.hs, top = kIndexTop * box.hs, left = kIndexLeft * box.u;
     ink(cr, rgb);
-    const double rankWidth = drawRankText(cr, rank, left, top, cap, kIndexRankWidth * box.u);
+    const double rankWidth = drawRankText(cr, font, rank, left, top, cap, kIndexRankWidth * box.u);
     const double suitHeight = cap * suitScale;
     const double suitX = left + rankWidth + 0.05 * box.u + suitHeight * suit.aspect / 2;
     drawSymbol(cr, suit, suitX, top + cap / 2, suitHeight);
@@ -40,64 +61,46 @@ void paintFaceBase(const CairoCanvas& canvas, const CardBox& box) {
     cairo_stroke(cr);
 }
 
-void selectRankFont(cairo_t* cr) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+double rankTextWidth(cairo_t* cr, const RankFont& font, std::string_view text, double capHeight,
+                     double maxWidth) {
+    return RankLayout(cr, font, text, capHeight, maxWidth).width();
 }
 
-namespace {
-
-// Glyphs are laid out by their ink, not their advance, so "10" sits tight like on a real card.
-struct RankLayout {
-    std::size_t count = 0;
-    cairo_text_extents_t ext[4];
-    double gap = 0, inkWidth = 0, squeeze = 1;
-
-    RankLayout(cairo_t* cr, std::string_view text, double capHeight, double maxWidth)
-        : count(std::min<std::size_t>(text.size(), 4)), gap(0.03 * capHeight) {
-        selectRankFont(cr);
-        // Capitals and digits of the face are 0.729 em tall.
-        cairo_set_font_size(cr, capHeight / 0.729);
-        inkWidth = -gap;
-        for (std::size_t i = 0; i < count; ++i) {
-            const char glyph[2] = {text[i], 0};
-            cairo_text_extents(cr, glyph, &ext[i]);
-            inkWidth += ext[i].width + gap;
-        }
-        if (inkWidth > maxWidth) squeeze = maxWidth / inkWidth;
-    }
-    double width() const { return inkWidth * squeeze; }
-};
-
-}  // namespace
-
-double rankTextWidth(cairo_t* cr, std::string_view text, double capHeight, double maxWidth) {
-    return RankLayout(cr, text, capHeight, maxWidth).width();
-}
-
-double drawRankText(cairo_t* cr, std::string_view text, double x, double y, double capHeight,
-                    double maxWidth) {
-    const RankLayout layout(cr, text, capHeight, maxWidth);
+double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, double x, double y,
+                    double capHeight, double maxWidth) {
+    // Squeezing thins the upright strokes; an outline of the lost width puts the weight back.
+    const double thin = 1 - RankLayout(cr, font, text, capHeight, maxWidth).squeeze;
+    const double embolden = 0.15 * capHeight * thin;
+    const RankLayout layout(cr, font, text, capHeight, maxWidth - embolden);
     cairo_save(cr);
-    cairo_translate(cr, x, y + capHeight);
+    cairo_translate(cr, x + embolden / 2, y + capHeight);
     cairo_scale(cr, layout.squeeze, 1);
     double pen = 0;
     for (std::size_t i = 0; i < layout.count; ++i) {
         const char glyph[2] = {text[i], 0};
         cairo_move_to(cr, pen - layout.ext[i].x_bearing, 0);
-        cairo_show_text(cr, glyph);
+        cairo_text_path(cr, glyph);
         pen += layout.ext[i].width + layout.gap;
     }
     cairo_restore(cr);
-    return layout.width();
+    if (embolden <= 0) {
+        cairo_fill(cr);
+        return layout.width();
+    }
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, embolden);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    return layout.width() + embolden;
 }
 
-void drawCornerIndices(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
-                       const Symbol& suit, double suitScale) {
-    drawIndex(cr, box, rank, rgb, suit, suitScale);
+void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
+                       unsigned rgb, const Symbol& suit, double suitScale) {
+    drawIndex(cr, box, font, rank, rgb, suit, suitScale);
     cairo_save(cr);
     cairo_translate(cr, box.w, box.h);
     cairo_rotate(cr, std::numbers::pi);
-    drawIndex(cr, box, rank, rgb, suit, suitScale);
+    drawIndex(cr, box, font, rank, rgb, suit, suitScale);
     cairo_restore(cr);
 }
 

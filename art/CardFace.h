@@ -7,6 +7,7 @@
 
 #include "art/CairoCanvas.h"
 #include "art/Drawing.h"
+#include "art/RankFont.h"
 
 namespace art {
 
@@ -25,21 +26,19 @@ struct CardBox {
 // Warm white, rounded face with a thin grey border.
 void paintFaceBase(const CairoCanvas& canvas, const CardBox& box);
 
-// Selects the bold face used for every rank glyph.
-void selectRankFont(cairo_t* cr);
-
 // Draws `text` with its ink's top-left at (x, y), capitals `capHeight` tall, squeezed
 // sideways to at most `maxWidth`. Returns the width of the ink drawn.
-double drawRankText(cairo_t* cr, std::string_view text, double x, double y, double capHeight,
-                    double maxWidth);
+double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, double x, double y,
+                    double capHeight, double maxWidth);
 
 // The width drawRankText would give.
-double rankTextWidth(cairo_t* cr, std::string_view text, double capHeight, double maxWidth);
+double rankTextWidth(cairo_t* cr, const RankFont& font, std::string_view text, double capHeight,
+                     double maxWidth);
 
 // Rank and suit side by side in the top band, and again upside down at the bottom right.
 // The suit symbol is `suitScale` cap heights tall.
-void drawCornerIndices(cairo_t* cr, const CardBox& box, std::string_view rank, unsigned rgb,
-                       const Symbol& suit, double suitScale);
+void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
+                       unsigned rgb, const Symbol& suit, double suitScale);
 
 // Where a pip goes: x and y from 0 to 1 across the pip area; `flip` turns it upside down.
 struct Pip {

@@ -25,16 +25,6 @@ void drawSlotFrame(const CairoCanvas& canvas, const CardBox& box) {
     cairo_stroke(cr);
 }
 
-// Paints `s` as one see-through white shape: its own colours would muddy on the felt.
-void drawMark(cairo_t* cr, const Symbol& s, double x, double y, double height) {
-    cairo_push_group(cr);
-    drawSymbol(cr, s, x, y, height);
-    cairo_pattern_t* shape = cairo_pop_group(cr);
-    ink(cr, 0xffffff, kMarkAlpha);
-    cairo_mask(cr, shape);
-    cairo_pattern_destroy(shape);
-}
-
 void crownPath(cairo_t* cr) {
     cairo_move_to(cr, -0.5, 0.4);
     cairo_line_to(cr, -0.5, -0.25);
@@ -67,6 +57,7 @@ engine::Image paintSpanishAceSlot(int w, int h, int pal) {
     drawSlotFrame(canvas, box);
     const Symbol s = spanishSuitSymbol(pal);
     cairo_t* cr = canvas.cr();
+    // The Spanish pictures keep their colours, faded: a coin's outline alone is a plain disc.
     cairo_push_group(cr);
     drawSymbol(cr, s, box.w / 2, box.h / 2, (s.aspect < 0.5 ? 0.5 : 0.34) * box.hs);
     cairo_pop_group_to_source(cr);
@@ -74,15 +65,15 @@ engine::Image paintSpanishAceSlot(int w, int h, int pal) {
     return canvas.finish();
 }
 
-engine::Image paintPokerKingSlot(int w, int h) {
+engine::Image paintPokerKingSlot(int w, int h, const RankFont& font) {
     CairoCanvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const CardBox box(w, h);
     drawSlotFrame(canvas, box);
     const double cap = 0.28 * box.hs;
-    const double width = rankTextWidth(cr, "K", cap, box.w);
+    const double width = rankTextWidth(cr, font, "K", cap, box.w);
     ink(cr, 0xffffff, kMarkAlpha);
-    drawRankText(cr, "K", (box.w - width) / 2, (box.h - cap) / 2, cap, box.w);
+    drawRankText(cr, font, "K", (box.w - width) / 2, (box.h - cap) / 2, cap, box.w);
     return canvas.finish();
 }
 
@@ -90,12 +81,12 @@ engine::Image paintSpanishKingSlot(int w, int h) {
     CairoCanvas canvas(w, h);
     const CardBox box(w, h);
     drawSlotFrame(canvas, box);
-    const Symbol crown{1.2, [](cairo_t* cr) {
+    const Symbol crown{1.0, [](cairo_t* cr) {
                            crownPath(cr);
-                           ink(cr, 0xffffff);
+                           ink(cr, 0xffffff, kMarkAlpha);
                            cairo_fill(cr);
                        }};
-    drawMark(canvas.cr(), crown, box.w / 2, box.h / 2, 0.42 * box.u);
+    drawSymbol(canvas.cr(), crown, box.w / 2, box.h / 2, 0.42 * box.u);
     return canvas.finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/RankFont.h"
 #include "engine/Image.h"
 
 namespace art {
@@ -9,7 +10,7 @@ engine::Image paintPokerAceSlot(int w, int h, int pal);
 // A faint outline card with the Spanish suit pal.
 engine::Image paintSpanishAceSlot(int w, int h, int pal);
 // A faint outline card with a "K": an empty poker tableau pile.
-engine::Image paintPokerKingSlot(int w, int h);
+engine::Image paintPokerKingSlot(int w, int h, const RankFont& font);
 // A faint outline card with a crown: an empty Spanish tableau pile.
 engine::Image paintSpanishKingSlot(int w, int h);
 

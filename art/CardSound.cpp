@@ -11,16 +11,11 @@ namespace {
 
 // A second-order filter section with the coefficients of the usual audio cookbook.
 class Biquad {
-public:
+  public:
     static Biquad bandPass(double hz, double q) {
         const double w = 2 * std::numbers::pi * hz / engine::Sound::kSampleRate;
         const double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
         return {alpha / a0, 0, -alpha / a0, -2 * std::cos(w) / a0, (1 - alpha) / a0};
-    }
-    static Biquad lowPass(double hz, double q) {
-        const double w = 2 * std::numbers::pi * hz / engine::Sound::kSampleRate;
-        const double alpha = std::sin(w) / (2 * q), a0 = 1 + alpha, c = std::cos(w);
-        return {(1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
     }
     double operator()(double x) {
         const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
@@ -31,7 +26,7 @@ public:
         return y;
     }
 
-private:
+  private:
     Biquad(double b0, double b1, double b2, double a1, double a2)
         : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
     double b0_, b1_, b2_, a1_, a2_;
@@ -41,13 +36,13 @@ private:
 }  // namespace
 
 engine::Sound makeCardSound() {
-    constexpr double kRate = engine::Sound::kSampleRate, kSeconds = 0.065;
+    constexpr double kRate = engine::Sound::kSampleRate, kSeconds = 0.06;
     const int n = static_cast<int>(kRate * kSeconds);
     // A fixed seed and the engine's raw output, which the standard pins down, so every
     // build makes the same clip.
     std::minstd_rand noise(0x5eed);
     const double span = static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min());
-    Biquad snap = Biquad::bandPass(3200, 1.1), body = Biquad::lowPass(900, 0.8);
+    Biquad snap = Biquad::bandPass(3500, 1.0), body = Biquad::bandPass(1100, 0.7);
     std::vector<double> wave(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double t = i / kRate;
@@ -56,7 +51,7 @@ engine::Sound makeCardSound() {
         // brush that lasts a little longer.
         const double attack = std::min(1.0, t / 0.0012);
         const double release = std::min(1.0, (kSeconds - t) / 0.006);
-        const double v = snap(x) * std::exp(-t / 0.006) + 0.6 * body(x) * std::exp(-t / 0.016);
+        const double v = snap(x) * std::exp(-t / 0.005) + 0.7 * body(x) * std::exp(-t / 0.012);
         wave[static_cast<std::size_t>(i)] = v * attack * release;
     }
     double peak = 0;

@@ -4,7 +4,7 @@
 
 namespace art {
 
-// The clip played when a card is laid: "card", 65 ms of filtered noise, a soft snap.
+// The clip played when a card is laid: "card", 60 ms of filtered noise, a soft snap.
 engine::Sound makeCardSound();
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "art/Drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,7 +16,8 @@ void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height,
 }
 
 SymbolStamp::SymbolStamp(const Symbol& s, double height)
-    : w_(static_cast<int>(std::ceil(height * s.aspect)) + 2),
+    // Leaves and knots may reach past the nominal width, so the stamp is at least square.
+    : w_(static_cast<int>(std::ceil(height * std::max(1.0, s.aspect))) + 2),
       h_(static_cast<int>(std::ceil(height)) + 2),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w_, h_)) {
     cairo_t* cr = cairo_create(surface_.get());
@@ -38,8 +40,8 @@ void ink(cairo_t* cr, unsigned rgb, double alpha) {
 void quadTo(cairo_t* cr, double cx, double cy, double x, double y) {
     double x0 = 0, y0 = 0;
     cairo_get_current_point(cr, &x0, &y0);
-    cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0),
-                   x + 2.0 / 3 * (cx - x), y + 2.0 / 3 * (cy - y), x, y);
+    cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
+                   y + 2.0 / 3 * (cy - y), x, y);
 }
 
 void fillAndStroke(cairo_t* cr, unsigned fill, unsigned line, double lineWidth) {

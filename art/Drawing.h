@@ -14,18 +14,17 @@ struct Symbol {
 };
 
 // Draws `s` centred at (x, y), `height` pixels tall, turned by `angle` radians.
-void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height,
-                double angle = 0);
+void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height, double angle = 0);
 
 // A symbol painted once into a small surface of its own and copied wherever it is needed:
 // symbols of many parts cost far more to rasterise than to copy.
 class SymbolStamp {
-public:
+  public:
     SymbolStamp(const Symbol& s, double height);
     // Lays a copy centred on (x, y), snapped to whole pixels so the copy stays sharp.
     void put(cairo_t* cr, double x, double y) const;
 
-private:
+  private:
     struct SurfaceDeleter {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };

@@ -25,10 +25,10 @@ constexpr Pip k7[] = {{L, 0, false},   {R, 0, false}, {M, 0.25, false}, {L, 0.5,
                       {R, 0.5, false}, {L, 1, true},  {R, 1, true}};
 constexpr Pip k8[] = {{L, 0, false},   {R, 0, false},   {M, 0.25, false}, {L, 0.5, false},
                       {R, 0.5, false}, {M, 0.75, true}, {L, 1, true},     {R, 1, true}};
-constexpr Pip k9[] = {{L, 0, false},      {R, 0, false},     {L, 1.0 / 3, false},
-                      {R, 1.0 / 3, false}, {M, 0.5, false},   {L, 2.0 / 3, true},
-                      {R, 2.0 / 3, true},  {L, 1, true},      {R, 1, true}};
-constexpr Pip k10[] = {{L, 0, false},      {R, 0, false},       {M, 1.0 / 6, false},
+constexpr Pip k9[] = {{L, 0, false},       {R, 0, false},   {L, 1.0 / 3, false},
+                      {R, 1.0 / 3, false}, {M, 0.5, false}, {L, 2.0 / 3, true},
+                      {R, 2.0 / 3, true},  {L, 1, true},    {R, 1, true}};
+constexpr Pip k10[] = {{L, 0, false},       {R, 0, false},       {M, 1.0 / 6, false},
                        {L, 1.0 / 3, false}, {R, 1.0 / 3, false}, {L, 2.0 / 3, true},
                        {R, 2.0 / 3, true},  {M, 5.0 / 6, true},  {L, 1, true},
                        {R, 1, true}};
@@ -41,24 +41,29 @@ std::span<const Pip> pipsOf(int numero) {
 
 std::string rankText(int numero) {
     switch (numero) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(numero);
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(numero);
     }
 }
 
 }  // namespace
 
-engine::Image paintPokerFace(int w, int h, int numero, int pal) {
+engine::Image paintPokerFace(int w, int h, const RankFont& font, int numero, int pal) {
     CairoCanvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const CardBox box(w, h);
     paintFaceBase(canvas, box);
     const unsigned rgb = pokerInk(pal);
     const Symbol suit = pokerSuitSymbol(pal, rgb);
-    drawCornerIndices(cr, box, rankText(numero), rgb, suit, 0.95);
+    drawCornerIndices(cr, box, font, rankText(numero), rgb, suit, 0.95);
     const double cx = box.w / 2, cy = box.h / 2;
     if (numero == 1) {
         // The ace of spades is traditionally the grand one.

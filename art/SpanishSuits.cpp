@@ -14,18 +14,37 @@ void circle(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, kTau);
 }
 
-void gradientFill(cairo_t* cr, double x0, double x1, unsigned light, unsigned dark) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
-    auto stop = [g](double at, unsigned rgb) {
-        cairo_pattern_add_color_stop_rgb(g, at, ((rgb >> 16) & 0xff) / 255.0,
-                                         ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0);
-    };
-    stop(0, dark);
-    stop(0.35, light);
-    stop(1, dark);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
-    cairo_fill_preserve(cr);
+unsigned mix(unsigned a, unsigned b, double t) {
+    unsigned out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double ca = (a >> shift) & 0xff, cb = (b >> shift) & 0xff;
+        out |= static_cast<unsigned>(std::lround(ca + (cb - ca) * t)) << shift;
+    }
+    return out;
+}
+
+// Rounded metal or wood lit from the left, in flat bands: the current path in `dark`, then two
+// shrunken copies of it, lighter each time, drawn towards the lit side. Cairo's gradients
+// cost several times as much to fill. Keeps the path for an outline.
+void shadedFill(cairo_t* cr, unsigned light, unsigned dark) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_path_t* path = cairo_copy_path(cr);
+    ink(cr, dark);
+    cairo_fill(cr);
+    const double litX = x0 + 0.38 * (x1 - x0), midY = (y0 + y1) / 2;
+    for (auto [shrink, tone] : {std::pair{0.72, 0.55}, {0.36, 1.0}}) {
+        cairo_save(cr);
+        cairo_translate(cr, litX, midY);
+        cairo_scale(cr, shrink, 1 - (1 - shrink) * 0.15);
+        cairo_translate(cr, -litX, -midY);
+        cairo_append_path(cr, path);
+        cairo_restore(cr);
+        ink(cr, mix(dark, light, tone));
+        cairo_fill(cr);
+    }
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
 }
 
 void outline(cairo_t* cr, unsigned rgb, double lw = kLw) {
@@ -37,14 +56,12 @@ void outline(cairo_t* cr, unsigned rgb, double lw = kLw) {
 void coin(cairo_t* cr) {
     constexpr unsigned edge = 0x7a5200;
     circle(cr, 0, 0, 0.48);
-    cairo_pattern_t* g = cairo_pattern_create_radial(-0.15, -0.15, 0.05, 0, 0, 0.5);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.93, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0.6, 0.93, 0.72, 0.16);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.54, 0.06);
-    cairo_set_source(cr, g);
-    cairo_pattern_destroy(g);
+    ink(cr, 0xe2a823);
     cairo_fill_preserve(cr);
     outline(cr, edge, 0.045);
+    circle(cr, -0.04, -0.04, 0.36);
+    ink(cr, 0xf5cf55);
+    cairo_fill(cr);
     circle(cr, 0, 0, 0.37);
     outline(cr, 0xa87400, 0.03);
     // A sun in the middle, as struck on old coins.
@@ -73,13 +90,13 @@ void cup(cairo_t* cr) {
     cairo_curve_to(cr, 0.27, 0.41, 0.1, 0.39, 0.05, 0.33);
     cairo_line_to(cr, 0.06, 0.1);
     cairo_close_path(cr);
-    gradientFill(cr, -0.28, 0.28, 0xffe08a, 0xc8901a);
+    shadedFill(cr, 0xffe08a, 0xc8901a);
     outline(cr, dark);
     cairo_save(cr);
     cairo_scale(cr, 1, 0.45);
     circle(cr, 0, 0.21 / 0.45, 0.11);
     cairo_restore(cr);
-    gradientFill(cr, -0.11, 0.11, 0xffe08a, 0xc8901a);
+    shadedFill(cr, 0xffe08a, 0xc8901a);
     outline(cr, dark);
     // The bowl.
     cairo_move_to(cr, -0.34, -0.4);
@@ -87,7 +104,7 @@ void cup(cairo_t* cr) {
     cairo_line_to(cr, 0.06, 0.1);
     cairo_curve_to(cr, 0.16, 0.08, 0.34, -0.06, 0.34, -0.4);
     cairo_close_path(cr);
-    gradientFill(cr, -0.34, 0.34, 0xe8384f, 0x9a0c22);
+    shadedFill(cr, 0xe8384f, 0x9a0c22);
     outline(cr, dark);
     // A gold band round the bowl and the rim.
     cairo_move_to(cr, -0.325, -0.22);
@@ -102,7 +119,7 @@ void cup(cairo_t* cr) {
     cairo_scale(cr, 1, 0.2);
     circle(cr, 0, -0.4 / 0.2, 0.34);
     cairo_restore(cr);
-    gradientFill(cr, -0.34, 0.34, 0xffe08a, 0xc8901a);
+    shadedFill(cr, 0xffe08a, 0xc8901a);
     outline(cr, dark);
 }
 
@@ -114,7 +131,7 @@ void sword(cairo_t* cr) {
     cairo_line_to(cr, -0.055, 0.17);
     cairo_line_to(cr, -0.06, -0.38);
     cairo_close_path(cr);
-    gradientFill(cr, -0.06, 0.06, 0xeef3fa, 0x7d93b4);
+    shadedFill(cr, 0xeef3fa, 0x7d93b4);
     outline(cr, line, 0.025);
     cairo_move_to(cr, 0, -0.36);
     cairo_line_to(cr, 0, 0.14);
@@ -157,14 +174,14 @@ void club(cairo_t* cr) {
     cairo_curve_to(cr, -0.14, -0.48, 0.14, -0.48, 0.13, -0.36);
     cairo_curve_to(cr, 0.1, -0.1, 0.065, 0.2, 0.05, 0.49);
     cairo_close_path(cr);
-    constexpr double knots[][3] = {{-0.115, -0.2, 0.045}, {0.1, -0.05, 0.04},
-                                   {-0.08, 0.12, 0.037}, {0.068, 0.27, 0.032}};
+    constexpr double knots[][3] = {
+        {-0.115, -0.2, 0.045}, {0.1, -0.05, 0.04}, {-0.08, 0.12, 0.037}, {0.068, 0.27, 0.032}};
     for (const auto& k : knots) circle(cr, k[0], k[1], k[2]);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     ink(cr, bark);
     cairo_set_line_width(cr, 0.06);
     cairo_stroke_preserve(cr);
-    gradientFill(cr, -0.14, 0.14, 0xd8a060, 0x8a5526);
+    shadedFill(cr, 0xd8a060, 0x8a5526);
     cairo_new_path(cr);
     for (const auto& k : knots) {
         circle(cr, k[0] * 0.7, k[1], k[2] * 0.5);
@@ -177,19 +194,27 @@ void club(cairo_t* cr) {
 
 SpanishColors spanishColors(int pal) {
     switch (pal) {
-        case 1: return {0xa86e00, 0xe3a21a, 0x2a5caa};
-        case 2: return {0xc8102e, 0xc8102e, 0xe3b23c};
-        case 3: return {0x1f4e9c, 0x2a5caa, 0xe3b23c};
-        default: return {0x2e7d32, 0x3c8c40, 0xe3b23c};
+        case 1:
+            return {0xa86e00, 0xe3a21a, 0x2a5caa};
+        case 2:
+            return {0xc8102e, 0xc8102e, 0xe3b23c};
+        case 3:
+            return {0x1f4e9c, 0x2a5caa, 0xe3b23c};
+        default:
+            return {0x2e7d32, 0x3c8c40, 0xe3b23c};
     }
 }
 
 Symbol spanishSuitSymbol(int pal) {
     switch (pal) {
-        case 1: return {0.96, coin};
-        case 2: return {0.7, cup};
-        case 3: return {0.42, sword};
-        default: return {0.3, club};
+        case 1:
+            return {0.96, coin};
+        case 2:
+            return {0.7, cup};
+        case 3:
+            return {0.42, sword};
+        default:
+            return {0.3, club};
     }
 }
 

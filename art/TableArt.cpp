@@ -1,10 +1,12 @@
 #include "art/TableArt.h"
 
 #include <algorithm>
+#include <memory>
 #include <numbers>
 
 #include "art/CairoCanvas.h"
 #include "art/Felt.h"
+#include "art/RankFont.h"
 #include "engine/render/PictureBank.h"
 
 namespace art {
@@ -74,7 +76,7 @@ engine::Image stockPlace(int w, int h) {
 }
 
 // A small fanned pair of card outlines with the number of cards turned per tap.
-engine::Image modePicture(int w, int h, bool spanish, int cards) {
+engine::Image modePicture(int w, int h, bool spanish, int cards, const RankFont& font) {
     CairoCanvas c(w, h);
     cairo_t* cr = c.cr();
     const double s = std::min(w, h);
@@ -91,8 +93,7 @@ engine::Image modePicture(int w, int h, bool spanish, int cards) {
         cairo_stroke(cr);
         cairo_restore(cr);
     }
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, s * 0.38);
+    font.select(cr, s * 0.28);
     const std::string label = std::to_string(cards);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, label.c_str(), &ext);
@@ -171,6 +172,7 @@ std::string modeName(bool spanish, int cardsPerTurn) {
 }
 
 void addTablePictures(engine::PictureBank& bank) {
+    const auto font = std::make_shared<const RankFont>();
     bank.add("table_felt", [](int w, int h) {
         return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22));
     });
@@ -184,8 +186,9 @@ void addTablePictures(engine::PictureBank& bank) {
     bank.add("hud_panel", [](int w, int h) { return pill(w, h, Color::rgb(0x000000, 0.25f)); });
     for (bool spanish : {false, true})
         for (int n : {1, 3})
-            bank.add(modeName(spanish, n),
-                     [spanish, n](int w, int h) { return modePicture(w, h, spanish, n); });
+            bank.add(modeName(spanish, n), [spanish, n, font](int w, int h) {
+                return modePicture(w, h, spanish, n, *font);
+            });
 }
 
 }  // namespace art

@@ -24,8 +24,7 @@ std::vector<std::string> pokerFaces() {
 std::vector<std::string> spanishFaces() {
     std::vector<std::string> names;
     for (int pal = 1; pal <= 4; ++pal)
-        for (int numero = 1; numero <= 12; ++numero)
-            names.push_back(spanishFaceName(numero, pal));
+        for (int numero = 1; numero <= 12; ++numero) names.push_back(spanishFaceName(numero, pal));
     return names;
 }
 
@@ -61,8 +60,12 @@ Rgba rgba(std::uint32_t p) {
 }
 
 // Strong reds only: a red blended with the paper turns pink and no longer counts.
-bool isRed(Rgba c) { return c.r > 140 && c.g * 2.2 < c.r && c.b * 2.2 < c.r; }
-bool isDark(Rgba c) { return c.r + c.g + c.b < 200; }
+bool isRed(Rgba c) {
+    return c.r > 140 && c.g * 2.2 < c.r && c.b * 2.2 < c.r;
+}
+bool isDark(Rgba c) {
+    return c.r + c.g + c.b < 200;
+}
 
 // Counts the pixels of `img` within the given fractions of its width and height.
 template <typename Pred>
@@ -80,16 +83,16 @@ int countAll(const Image& img, Pred pred) {
 }
 
 class CardArtTest : public ::testing::Test {
-protected:
+  protected:
     CardArtTest() { addCardPictures(bank_); }
     engine::PictureBank bank_;
 };
 
 TEST(CardArtNames, FollowTheirSchemes) {
     const std::pair<std::string, std::string> cases[] = {
-        {pokerFaceName(7, 3), "poker_07_3"},         {pokerFaceName(13, 1), "poker_13_1"},
-        {pokerFaceName(1, 4), "poker_01_4"},         {spanishFaceName(12, 4), "spanish_12_4"},
-        {spanishFaceName(3, 2), "spanish_03_2"},     {pokerAceSlotName(2), "slot_poker_ace_2"},
+        {pokerFaceName(7, 3), "poker_07_3"},           {pokerFaceName(13, 1), "poker_13_1"},
+        {pokerFaceName(1, 4), "poker_01_4"},           {spanishFaceName(12, 4), "spanish_12_4"},
+        {spanishFaceName(3, 2), "spanish_03_2"},       {pokerAceSlotName(2), "slot_poker_ace_2"},
         {spanishAceSlotName(3), "slot_spanish_ace_3"}, {pokerKingSlotName(), "slot_poker_king"},
         {spanishKingSlotName(), "slot_spanish_king"},
     };
@@ -108,8 +111,7 @@ TEST_F(CardArtTest, EveryPictureIsRegisteredAndPaintsAtTheAskedSize) {
             ASSERT_EQ(img.width, w) << name;
             ASSERT_EQ(img.height, h) << name;
         }
-        EXPECT_GT(countAll(bank_.paint(name, 60, 85), [](Rgba c) { return c.a > 0; }), 500)
-            << name;
+        EXPECT_GT(countAll(bank_.paint(name, 60, 85), [](Rgba c) { return c.a > 0; }), 500) << name;
     }
 }
 
@@ -124,7 +126,8 @@ TEST_F(CardArtTest, FacesAndBackAreOpaqueInsideAndClearAtTheCorners) {
         int holes = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const bool inCorner = (x < round || x >= w - round) && (y < round || y >= h - round);
+                const bool inCorner =
+                    (x < round || x >= w - round) && (y < round || y >= h - round);
                 if (!inCorner && img.at(x, y) >> 24 != 255) ++holes;
             }
         EXPECT_EQ(holes, 0) << name;
