@@ -43,6 +43,16 @@ void drawIndex(cairo_t* cr, const CardBox& box, const RankFont& font, std::strin
     drawSymbol(cr, suit, suitX, top + cap / 2, suitHeight);
 }
 
+// The rank alone in the top-right corner: a waste fanned to the left shows each covered card's
+// right edge.
+void drawRightRank(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
+                   unsigned rgb) {
+    const double cap = kIndexCap * box.hs, top = kIndexTop * box.hs, margin = kIndexLeft * box.u;
+    const double width = rankTextWidth(cr, font, rank, cap, kIndexRankWidth * box.u);
+    ink(cr, rgb);
+    drawRankText(cr, font, rank, box.w - margin - width, top, cap, kIndexRankWidth * box.u);
+}
+
 }  // namespace
 
 CardBox::CardBox(int width, int height)
@@ -97,10 +107,12 @@ double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, do
 void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
                        unsigned rgb, const Symbol& suit, double suitScale) {
     drawIndex(cr, box, font, rank, rgb, suit, suitScale);
+    drawRightRank(cr, box, font, rank, rgb);
     cairo_save(cr);
     cairo_translate(cr, box.w, box.h);
     cairo_rotate(cr, std::numbers::pi);
     drawIndex(cr, box, font, rank, rgb, suit, suitScale);
+    drawRightRank(cr, box, font, rank, rgb);
     cairo_restore(cr);
 }
 
