@@ -126,7 +126,8 @@ void CanvasGame::incrementarMoviement() {
 
 bool CanvasGame::girarUltimaCartaPilo(int pilo) {
     Node* top = getLastCartaPilo(pilo);
-    if (!isCartaGirada(top)) return false;
+    // A card already turning up still shows its back for the first half of the turn.
+    if (!isCartaGirada(top) || top->getComponent<GirarEffectCarta>()) return false;
     girarCartaEffect(top, top->getComponent<CardMono>()->sprite, true);
     return true;
 }
@@ -216,7 +217,8 @@ void CanvasGame::flipSound() {
 void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, bool isMoureDalt,
                                   float speed) {
     flipSound();
-    cartaTirada->setParent(desti, true);
+    stopGlides(*cartaTirada);
+    reparentCard(*cartaTirada, *desti);
     auto& effect = cartaTirada->addComponent<MoveEffectTirar>();
     effect.endPosition = posicio == Vec3{0, 0, 0} ? desti->position() : posicio;
     effect.isDalt = isMoureDalt;
@@ -227,10 +229,35 @@ void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, 
 void CanvasGame::moureCartaEffectDoble(Node* cartaTirada, Node* desti, Vec3 posicioMig,
                                        Vec3 posicioFinal) {
     flipSound();
-    cartaTirada->setParent(desti, true);
+    stopGlides(*cartaTirada);
+    reparentCard(*cartaTirada, *desti);
     auto& effect = cartaTirada->addComponent<MoveEffectDoble>();
     effect.midiumPosition = posicioMig;
     effect.endPosition = posicioFinal;
+}
+
+void CanvasGame::reparentCard(Node& card, Node& parent) {
+    // Keeping the world rotation would carry a turning card's angle over to a card put on it
+    // or lifted off it, which then lies askew for good.
+    const float turn = card.rotationY();
+    card.setParent(&parent, true);
+    card.setRotationY(turn);
+}
+
+void CanvasGame::stopGlides(Node& card) {
+    // A card still gliding takes its new course from where it is. Two glides would pull it
+    // between their ends, and the older one would land it under its old destination.
+    for (auto* glide : card.getComponents<MoveEffectTirar>()) card.removeComponent(*glide);
+    for (auto* glide : card.getComponents<MoveEffectDoble>()) card.removeComponent(*glide);
+}
+
+void CanvasGame::landGlides(Node& held) {
+    // A card in the top layer is missing from its pile: another card could be sent onto the
+    // same place, or the card itself sent on from nowhere and later landed back.
+    for (Node* card : capaSuperior->children())
+        if (auto* glide = card->getComponent<MoveEffectTirar>(); glide && glide->isDalt)
+            glide->land();
+    if (auto* glide = held.getComponent<MoveEffectTirar>()) glide->land();
 }
 
 void CanvasGame::girarCartaEffect(Node* cartaGirar, const std::string& back, bool posarDragable) {

@@ -125,8 +125,15 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     bool hiHaCartesPiloTapades() const;
     engine::Task destaparCarta();
 
+    // Moves a card under `parent` where it is drawn. Its rotation stays its own turn: a card put
+    // on a card that is turning over turns along, and one lifted off it lies flat.
+    static void reparentCard(engine::Node& card, engine::Node& parent);
     // Every drag handler on the table.
     std::vector<Draggable*> allDraggables() const;
+    // Before the player takes hold of `held`: the cards gliding through the top layer land at
+    // once, and `held` stops where its own glide was taking it, so the rules see the table as
+    // it will stand.
+    void landGlides(engine::Node& held);
 
   protected:
     void started() override;
@@ -135,6 +142,8 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
 
   private:
     int counter(const engine::ui::Text* text) const;
+    // Ends the glides a card is still making, leaving it where it is drawn.
+    static void stopGlides(engine::Node& card);
 };
 
 }  // namespace klondike

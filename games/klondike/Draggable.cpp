@@ -16,10 +16,12 @@ void Draggable::created() {
 }
 
 void Draggable::onBeginDrag(const engine::PointerEvent&) {
-    if (!canvasGame) return;
+    // The deal turns the first tops face up before it ends; until the clock runs, no card moves.
+    if (!canvasGame || !canvasGame->isTimeGo) return;
+    canvasGame->landGlides(node());
     initialPosition = node().position();
     pare = node().parent();
-    node().setParent(canvasGame->capaSuperior, true);
+    CanvasGame::reparentCard(node(), *canvasGame->capaSuperior);
     canvasGame->habilitarDropZonePilons();
     changeZone = false;
     isMove = true;
@@ -35,14 +37,15 @@ void Draggable::onEndDrag(const engine::PointerEvent&) {
     if (!isMove) return;
     if (!changeZone) {
         node().setPosition(initialPosition);
-        if (pare) node().setParent(pare, true);
+        if (pare) CanvasGame::reparentCard(node(), *pare);
         canvasGame->deshabilitarDropZonePilons();
     }
     isMove = false;
 }
 
 void Draggable::onTap(const engine::PointerEvent&) {
-    if (isMove || !canvasGame) return;
+    if (isMove || !canvasGame || !canvasGame->isTimeGo) return;
+    canvasGame->landGlides(node());
     canvasGame->flipSound();
     canvasGame->moureCartaAutomaticament(&node(), false);
     canvasGame->startTask(canvasGame->disableDraggableTemporal());

@@ -1,7 +1,5 @@
 #include "games/klondike/GirarEffectCarta.h"
 
-#include <cmath>
-
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
@@ -11,7 +9,8 @@ namespace klondike {
 
 namespace {
 constexpr double kDegreesPerSecond = 180.0 / GirarEffectCarta::SECONDS_GIR;
-}
+constexpr double kEndSlack = 1e-3;  // degrees
+}  // namespace
 
 void GirarEffectCarta::started() {
     node().setRotationY(180);
@@ -24,16 +23,17 @@ void GirarEffectCarta::fixedStep() {
         node().removeComponent(*this);
         return;
     }
-    // The angle is kept in [0, 360), as a turned node reports it.
-    double angle = std::fmod(node().rotationY() + kDegreesPerSecond * tree()->deltaTime(), 360.0);
-    if (angle < 0) angle += 360;
-    node().setRotationY(static_cast<float>(angle));
+    // The turn is over on reaching 360°. The float rate falls a hair short of it after 20
+    // steps, and a turn carried one step past it would leave the card lying askew.
+    const double angle = node().rotationY() + kDegreesPerSecond * tree()->deltaTime();
+    const bool over = angle >= 360.0 - kEndSlack;
+    node().setRotationY(over ? 0.0f : static_cast<float>(angle));
     if (!imatgeCanviada && angle > 270) {
         if (auto* image = node().getComponent<engine::ui::Image>()) image->setPicture(back);
         imatgeCanviada = true;
-        return;
+        if (!over) return;
     }
-    if (angle < 180) isFlip = false;  // passed 360 and wrapped
+    if (over) isFlip = false;
 }
 
 }  // namespace klondike

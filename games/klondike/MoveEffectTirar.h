@@ -19,6 +19,9 @@ class MoveEffectTirar : public engine::ComponentOf<MoveEffectTirar> {
     float speed = 30;
     engine::Node* pare = nullptr;
 
+    // Ends the glide at once: the card stands at `endPosition`, under its destination again.
+    void land();
+
   protected:
     void started() override;
     void fixedStep() override;
