@@ -15,7 +15,7 @@ namespace app {
 
 // Follows the pointer while dragged and glides home unless a drop target keeps it.
 class DemoDraggable : public engine::ComponentOf<DemoDraggable>, public engine::DragHandler {
-public:
+  public:
     // Set by a drop target that takes the tile.
     void acceptDrop(engine::Node& target);
 
@@ -23,11 +23,11 @@ public:
     void onDrag(const engine::PointerEvent& e) override;
     void onEndDrag(const engine::PointerEvent& e) override;
 
-protected:
+  protected:
     void created() override { wantFixedSteps(false); }
     void fixedStep() override;
 
-private:
+  private:
     engine::Vec3 home_;
     engine::Vec3 grab_;
     engine::Node* homeParent_ = nullptr;
@@ -37,11 +37,11 @@ private:
 
 // Takes a dropped tile: centres it on itself and counts it in a text.
 class DemoDropTarget : public engine::ComponentOf<DemoDropTarget>, public engine::DropHandler {
-public:
+  public:
     engine::ui::Text* counter = nullptr;
     void onDrop(const engine::PointerEvent& e) override;
 
-private:
+  private:
     int drops_ = 0;
 };
 

@@ -7,9 +7,14 @@
 namespace art {
 
 CairoCanvas::CairoCanvas(int w, int h)
-    : w_(w), h_(h), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr_(cairo_create(surface_.get())) {}
+    : w_(w),
+      h_(h),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+      cr_(cairo_create(surface_.get())) {}
 
-void CairoCanvas::color(engine::Color c) const { cairo_set_source_rgba(cr(), c.r, c.g, c.b, c.a); }
+void CairoCanvas::color(engine::Color c) const {
+    cairo_set_source_rgba(cr(), c.r, c.g, c.b, c.a);
+}
 
 void CairoCanvas::roundedRect(double x, double y, double w, double h, double r) const {
     constexpr double pi = std::numbers::pi;
@@ -27,7 +32,8 @@ engine::Image CairoCanvas::finish() {
     const auto* data = cairo_image_surface_get_data(surface_.get());
     const int stride = cairo_image_surface_get_stride(surface_.get());
     for (int y = 0; y < h_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w_; ++x) {
             const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
@@ -36,8 +42,11 @@ engine::Image CairoCanvas::finish() {
                 continue;
             }
             // Cairo keeps premultiplied colour; our pictures are straight.
-            auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-            img.at(x, y) = a << 24 | un((p >> 16) & 0xff) << 16 | un((p >> 8) & 0xff) << 8 | un(p & 0xff);
+            auto un = [a](std::uint32_t c) {
+                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+            };
+            img.at(x, y) =
+                a << 24 | un((p >> 16) & 0xff) << 16 | un((p >> 8) & 0xff) << 8 | un(p & 0xff);
         }
     }
     return img;

@@ -11,7 +11,7 @@ namespace art {
 
 // A cairo drawing surface of w by h pixels that yields an engine picture.
 class CairoCanvas {
-public:
+  public:
     CairoCanvas(int w, int h);
     cairo_t* cr() const { return cr_.get(); }
     int width() const { return w_; }
@@ -23,7 +23,7 @@ public:
     // The picture drawn so far, with straight alpha.
     engine::Image finish();
 
-private:
+  private:
     struct SurfaceDeleter {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };

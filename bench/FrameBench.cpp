@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
@@ -33,20 +34,14 @@ class Glide : public ComponentOf<Glide> {
     }
 };
 
-struct Table {
-    std::unique_ptr<Prefs> prefs = Prefs::inMemory();
-    SilentAudio audio;
-    Device device;
-    VirtualClock clock{std::chrono::system_clock::now()};
-    PictureBank pictures;
+struct Table : HeadlessPlatform {
     TextRasterizer text;
     std::unique_ptr<SceneTree> tree;
     std::unique_ptr<HeadlessScreen> screen;
 
     explicit Table(int gliding) {
         art::addDemoPictures(pictures);
-        tree =
-            std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures});
+        tree = std::make_unique<SceneTree>(services());
         tree->camera().setScreenSize(1080, 1920);
         tree->registerScreen("Bench", [gliding](SceneTree&, Node& root) {
             Node& bg = root.createChild("Background");

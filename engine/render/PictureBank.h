@@ -11,7 +11,7 @@ namespace engine {
 
 // Pictures by name, each painted by code at exactly the pixel size it is shown at.
 class PictureBank {
-public:
+  public:
     // Paints the picture into a w by h image.
     using Painter = std::function<Image(int w, int h)>;
 
@@ -23,7 +23,7 @@ public:
     Image paint(const std::string& name, int w, int h) const;
     std::size_t size() const { return painters_.size(); }
 
-private:
+  private:
     std::unordered_map<std::string, Painter> painters_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless/HeadlessPlatform.h"
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,7 +24,7 @@ using engine::Node;
 class Speaker : public Singleton<Speaker> {};
 class Other : public engine::ComponentOf<Other> {};
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public ::testing::Test, protected engine::HeadlessPlatform {
   protected:
     void show(std::function<void(Node& root)> build) {
         tree->registerScreen("Test", [build](engine::SceneTree&, Node& root) { build(root); });
@@ -36,22 +38,7 @@ class SingletonTest : public ::testing::Test {
         return n;
     }
 
-    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
-    engine::SilentAudio audio;
-    engine::Device device;
-    engine::VirtualClock clock{std::chrono::system_clock::time_point{}};
-    engine::PictureBank pictures;
     std::unique_ptr<engine::SceneTree> tree = std::make_unique<engine::SceneTree>(services());
-
-    engine::Services services() {
-        engine::Services s;
-        s.prefs = prefs.get();
-        s.audio = &audio;
-        s.device = &device;
-        s.clock = &clock;
-        s.pictures = &pictures;
-        return s;
-    }
 };
 
 TEST_F(SingletonTest, TheOnlyOneOnTheScreenIsFoundAndKept) {

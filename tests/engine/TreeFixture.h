@@ -16,6 +16,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/render/PictureBank.h"
 
 namespace engine::test {
@@ -73,7 +74,7 @@ class StepProbe : public ComponentOf<StepProbe> {
     std::string id_;
 };
 
-class TreeFixture : public ::testing::Test {
+class TreeFixture : public ::testing::Test, public HeadlessPlatform {
   protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
@@ -122,16 +123,7 @@ class TreeFixture : public ::testing::Test {
 
     // Declared before the tree: components still log while the tree is torn down.
     std::vector<std::string> log;
-    std::unique_ptr<Prefs> prefs = Prefs::inMemory();
-    SilentAudio audio;
-    Device device;
-    VirtualClock clock{std::chrono::system_clock::time_point{}};
-    PictureBank pictures;
-    SceneTree tree{Services{.prefs = prefs.get(),
-                            .audio = &audio,
-                            .device = &device,
-                            .clock = &clock,
-                            .pictures = &pictures}};
+    SceneTree tree{services()};
 };
 
 }  // namespace engine::test

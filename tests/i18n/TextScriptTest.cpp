@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless/HeadlessPlatform.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -31,7 +33,7 @@ const std::filesystem::path kWords =
     std::filesystem::path(TEST_FIXTURES_DIR) / "i18n" / "words.tsv";
 
 // A tree with one screen, "Test", built by `build`; the table starts and ends empty.
-class TextScriptTest : public ::testing::Test {
+class TextScriptTest : public ::testing::Test, protected engine::HeadlessPlatform {
   protected:
     void SetUp() override { Idioma::translations().clear(); }
     void TearDown() override {
@@ -51,22 +53,7 @@ class TextScriptTest : public ::testing::Test {
         return tree->root().find(path)->getComponent<Text>()->text();
     }
 
-    std::unique_ptr<engine::Prefs> prefs = engine::Prefs::inMemory();
-    engine::SilentAudio audio;
-    engine::Device device;
-    engine::VirtualClock clock{std::chrono::system_clock::time_point{}};
-    engine::PictureBank pictures;
     std::unique_ptr<engine::SceneTree> tree = std::make_unique<engine::SceneTree>(services());
-
-    engine::Services services() {
-        engine::Services s;
-        s.prefs = prefs.get();
-        s.audio = &audio;
-        s.device = &device;
-        s.clock = &clock;
-        s.pictures = &pictures;
-        return s;
-    }
 };
 
 Node& textNode(Node& parent, const std::string& name, const std::string& design = "design") {

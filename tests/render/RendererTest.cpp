@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
@@ -20,12 +21,7 @@ namespace {
 
 using namespace engine;
 
-struct Scene {
-    std::unique_ptr<Prefs> prefs = Prefs::inMemory();
-    SilentAudio audio;
-    Device device;
-    VirtualClock clock{std::chrono::system_clock::now()};
-    PictureBank pictures;
+struct Scene : HeadlessPlatform {
     TextRasterizer text;
     std::unique_ptr<SceneTree> tree;
 
@@ -42,8 +38,7 @@ struct Scene {
             cairo_fill(c.cr());
             return c.finish();
         });
-        tree =
-            std::make_unique<SceneTree>(Services{prefs.get(), &audio, &device, &clock, &pictures});
+        tree = std::make_unique<SceneTree>(services());
         tree->camera().setScreenSize(300, 500);
         tree->registerScreen("S", [](SceneTree&, Node& root) {
             Node& bg = root.createChild("Bg");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/Prefs.h"
+#include "engine/Services.h"
+#include "engine/WallClock.h"
+#include "engine/render/PictureBank.h"
+
+namespace engine {
+
+// The services of a run without a window, for tests and benchmarks: an in-memory store,
+// counted sounds, a virtual clock and an empty picture bank. Declare it before the tree.
+struct HeadlessPlatform {
+    std::unique_ptr<Prefs> prefs = Prefs::inMemory();
+    SilentAudio audio;
+    Device device;
+    VirtualClock clock{std::chrono::system_clock::time_point{}};
+    PictureBank pictures;
+
+    Services services() { return {prefs.get(), &audio, &device, &clock, &pictures}; }
+};
+
+}  // namespace engine
