@@ -9,8 +9,8 @@ class PictureBank;
 
 namespace design {
 
-// The screen the window opens on.
-inline const std::string kFirstScreen = "Demo";
+// The screen the window opens on: the Klondike table until the menus exist.
+inline const std::string kFirstScreen = "GameSceneZorarured";
 
 // Registers every screen's builder with the tree.
 void registerScreens(engine::SceneTree& tree);
