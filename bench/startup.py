@@ -32,7 +32,7 @@ def cpu_ticks(pid):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("binary")
-    ap.add_argument("--screen", default="")
+    ap.add_argument("--screen", default="GameSceneZorarured")
     ap.add_argument("--runs", type=int, default=10)
     ap.add_argument("--settle", type=float, default=6.0, help="seconds before memory and CPU are read")
     ap.add_argument("--idle", type=float, default=10.0, help="seconds of idle CPU measurement")
