@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DemoControls.h"
+#include "design/Placement.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,19 +20,14 @@ using engine::ui::Text;
 namespace {
 Node& picture(Node& parent, const std::string& name, const std::string& pic, Vec3 at, Vec2 size,
               Color tint = Color::white()) {
-    Node& n = parent.createChild(name);
-    n.setLocalPosition(at);
-    n.setSize(size);
+    Node& n = placed(parent, name, at, size);
     n.addComponent<Image>(pic, tint);
     return n;
 }
 
 Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
            float fontSize, Color color = Color::white()) {
-    Node& n = parent.createChild(name);
-    n.setLocalPosition(at);
-    n.setSize(size);
-    return n.addComponent<Text>(s, fontSize, color);
+    return placed(parent, name, at, size).addComponent<Text>(s, fontSize, color);
 }
 }  // namespace
 

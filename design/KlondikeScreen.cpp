@@ -5,6 +5,7 @@
 #include "app/ComponentSo.h"
 #include "art/CardArt.h"
 #include "art/TableArt.h"
+#include "design/Placement.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -45,16 +46,9 @@ std::string two(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-Node& child(Node& parent, const std::string& name, Vec3 at, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setLocalPosition(at);
-    n.setSize(size);
-    return n;
-}
-
 Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
            float fontSize, Color color = kInk) {
-    return child(parent, name, at, size).addComponent<Text>(s, fontSize, color);
+    return placed(parent, name, at, size).addComponent<Text>(s, fontSize, color);
 }
 
 // A counter under its caption; returns the counter.
@@ -66,13 +60,13 @@ Text& counter(Node& parent, const std::string& name, const std::string& start, f
 }
 
 Node& pile(Node& parent, int number, Vec3 at, const std::string& picture) {
-    Node& n = child(parent, "Pilo" + two(number), at, kCard);
+    Node& n = placed(parent, "Pilo" + two(number), at, kCard);
     if (!picture.empty()) n.addComponent<Image>(picture);
     return n;
 }
 
 Node& zone(Node& parent, int number, Vec3 at) {
-    Node& n = child(parent, "DropZone" + two(number), at, {kColumnPitch - 0.1f, kCard.y + 0.4f});
+    Node& n = placed(parent, "DropZone" + two(number), at, {kColumnPitch - 0.1f, kCard.y + 0.4f});
     n.setActive(false);
     return n;
 }
@@ -82,7 +76,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     const bool spanish = klondike::GamePref::getIsSpanishCards(tree.prefs());
     const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.prefs());
 
-    Node& table = child(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
+    Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& game = table.addComponent<CanvasGame>();
     game.audioSource = &table.addComponent<engine::AudioSource>();
     game.flipCard = art::makeCardSound();
@@ -96,12 +90,12 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     game.spriteCard_12 = art::spanishKingSlotName();
     game.spriteCard_K = art::pokerKingSlotName();
 
-    child(table, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
+    placed(table, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);
 
     // Counters and corners.
-    child(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f})
+    placed(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f})
         .addComponent<Image>("hud_panel")
         .setRaycastTarget(false);
     game.textPunts = &counter(table, "TextPunts", "0", -5);
@@ -110,10 +104,10 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     table.find("TextPuntsCaption")->addComponent<i18n::TextScript>("points");
     table.find("TextMovimentsCaption")->addComponent<i18n::TextScript>("movements");
     table.find("TextTempsCaption")->addComponent<i18n::TextScript>("time");
-    Node& mode = child(table, "ImageModeJoc", {-9.9f, 18.4f, 0}, {2.2f, 2.2f});
+    Node& mode = placed(table, "ImageModeJoc", {-9.9f, 18.4f, 0}, {2.2f, 2.2f});
     game.imageModeJoc = &mode.addComponent<Image>(art::modeName(spanish, three ? 3 : 1));
     game.imageModeJoc->setRaycastTarget(false);
-    Node& sound = child(table, "ButtonSound", {9.9f, 18.4f, 0}, {2.2f, 2.2f});
+    Node& sound = placed(table, "ButtonSound", {9.9f, 18.4f, 0}, {2.2f, 2.2f});
     sound.addComponent<Image>("sound_off");
     sound.addComponent<Button>();
     auto& so = sound.addComponent<app::ComponentSo>();
@@ -126,7 +120,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
         game.pilonsFinal.push_back(
             &pile(table, 7 + k, {column(k), kTopRowY, 0}, art::pokerAceSlotName(k + 1)));
     game.piloBarallaDestapat = &pile(table, 11, {column(5), kTopRowY, 0}, "");
-    Node& place = child(table, "ImagePiloBaralla", {column(6), kTopRowY, 0}, kCard);
+    Node& place = placed(table, "ImagePiloBaralla", {column(6), kTopRowY, 0}, kCard);
     game.imagePiloBaralla = &place.addComponent<Image>("stock_place");
     game.piloBarallaTapat = &pile(table, 12, {column(6), kTopRowY, 0}, "");
     game.textNCartes =
@@ -140,7 +134,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     // Intermediate points of the raise closing animation.
     for (int k = 0; k < 4; ++k)
         game.pilonsFinalPujar.push_back(
-            &child(table, "PiloPujar" + two(k), {column(2 * k), 0, 0}, kCard));
+            &placed(table, "PiloPujar" + two(k), {column(2 * k), 0, 0}, kCard));
 
     for (int i = 0; i < 7; ++i) {
         Node& z = zone(table, i, {column(i), kTableauY, 0});
@@ -154,13 +148,13 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     }
 
     // A tap on the stock reaches this button, which lies over it.
-    Node& stockButton = child(table, "ButtonPiloBaralla", {column(6), kTopRowY, 0}, kCard);
+    Node& stockButton = placed(table, "ButtonPiloBaralla", {column(6), kTopRowY, 0}, kCard);
     game.buttonPiloBarallTapat = &stockButton.addComponent<Button>();
     game.buttonPiloBarallTapat->addListener([&game] { game.onClickPiloBarallaTapat(); });
 
-    game.capaSuperior = &child(table, "CapaSuperior", {0, 0, 0}, {0, 0});
+    game.capaSuperior = &placed(table, "CapaSuperior", {0, 0, 0}, {0, 0});
 
-    Node& finishButton = child(table, "ButtonAutocompletar", {0, -16.6f, 0}, {9, 2.4f});
+    Node& finishButton = placed(table, "ButtonAutocompletar", {0, -16.6f, 0}, {9, 2.4f});
     finishButton.addComponent<Image>("button_gold");
     finishButton.addComponent<Button>();
     text(finishButton, "Label", "Finish", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00))
@@ -168,14 +162,14 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     finishButton.setActive(false);
     game.buttonAutocompletar = &finishButton;
 
-    Node& finish = child(table, "TextFinish", {0, 0, 0}, {20, 4});
+    Node& finish = placed(table, "TextFinish", {0, 0, 0}, {20, 4});
     finish.addComponent<Text>("", 2.6f, kInk).setBold(true);
     finish.addComponent<i18n::TextScript>("you_won");
     finish.setActive(false);
     game.textFinish = &finish;
 
     // Every card node is a copy of this template.
-    Node& templ = child(table, "PlantillaCarta", {0, 0, 0}, kCard);
+    Node& templ = placed(table, "PlantillaCarta", {0, 0, 0}, kCard);
     templ.addComponent<Image>(art::backName());
     templ.addComponent<klondike::CardMono>();
     templ.setActive(false);

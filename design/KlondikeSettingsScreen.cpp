@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/Placement.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -26,32 +27,25 @@ constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Vec2 kRow{19.5f, 3.4f};
 constexpr float kBoxSide = 2.2f;
 
-Node& child(Node& parent, const std::string& name, Vec3 at, Vec2 size) {
-    Node& n = parent.createChild(name);
-    n.setLocalPosition(at);
-    n.setSize(size);
-    return n;
-}
-
 Image& picture(Node& parent, const std::string& name, const std::string& pic, Vec3 at, Vec2 size) {
-    auto& image = child(parent, name, at, size).addComponent<Image>(pic);
+    auto& image = placed(parent, name, at, size).addComponent<Image>(pic);
     image.setRaycastTarget(false);
     return image;
 }
 
 // A whole row takes the tap: its caption on the left, the check box on the right.
 Toggle& toggleRow(Node& parent, const std::string& name, float y) {
-    Node& row = child(parent, name, {0, y, 0}, kRow);
+    Node& row = placed(parent, name, {0, y, 0}, kRow);
     row.addComponent<Image>("hud_panel");
     auto& toggle = row.addComponent<Toggle>();
     const float boxX = kRow.x / 2 - kBoxSide / 2 - 0.7f;
     picture(row, "Box", "toggle_off", {boxX, 0, 0}, {kBoxSide, kBoxSide});
-    Node& check = child(row, "Checkmark", {boxX, 0, 0}, {kBoxSide, kBoxSide});
+    Node& check = placed(row, "Checkmark", {boxX, 0, 0}, {kBoxSide, kBoxSide});
     check.addComponent<Image>("toggle_on").setRaycastTarget(false);
     toggle.setCheckmark(&check);
     const float labelWidth = kRow.x - kBoxSide - 2.4f;
-    Node& label = child(row, "Label", {-kRow.x / 2 + 0.8f + labelWidth / 2, 0, 0},
-                        {labelWidth, kRow.y - 0.4f});
+    Node& label = placed(row, "Label", {-kRow.x / 2 + 0.8f + labelWidth / 2, 0, 0},
+                         {labelWidth, kRow.y - 0.4f});
     auto& caption = label.addComponent<Text>("", 1.05f, kInk);
     caption.setAlign(engine::TextAlign::Left);
     return toggle;
@@ -59,11 +53,11 @@ Toggle& toggleRow(Node& parent, const std::string& name, float y) {
 }  // namespace
 
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
-    Node& screen = child(root, "CanvasConfig", {0, 0, 0}, engine::Camera::kWorldSize);
+    Node& screen = placed(root, "CanvasConfig", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& config = screen.addComponent<klondike::CanvasConfig>();
     picture(screen, "Background", "table_felt", {0, 0, 0}, engine::Camera::kWorldSize);
 
-    Node& title = child(screen, "TextTitle", {0, 13.5f, 0}, {20, 3});
+    Node& title = placed(screen, "TextTitle", {0, 13.5f, 0}, {20, 3});
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
     title.addComponent<i18n::TextScript>("settings");
 
@@ -75,11 +69,11 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     config.toggleEasyMovements->node().addComponent<i18n::TextScript>("easy_movements");
 
     // Until the menus exist, back leads to the Klondike table.
-    Node& back = child(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});
+    Node& back = placed(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});
     back.addComponent<Image>("button_back");
     back.addComponent<engine::ui::Button>().addListener(
         [&tree] { tree.loadScreen("GameSceneZorarured"); });
-    Node& backLabel = child(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
+    Node& backLabel = placed(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
 }

@@ -193,9 +193,9 @@ void KlondikeTable::lay(const TableLayout& layout) {
         c->setLocalPosition({0, 0, 0});
         rest(*c, true);
     }
-    auto put = [&](const std::string& spec, Node& parent, Vec3 at, bool handler) {
-        const bool down = !spec.empty() && spec[0] == '~';
-        Node& c = card(down ? spec.substr(1) : spec);
+    auto put = [&](const std::string& written, Node& parent, Vec3 at, bool handler) {
+        const bool down = !written.empty() && written[0] == '~';
+        Node& c = card(down ? written.substr(1) : written);
         c.setParent(&parent, false);
         c.setAsLastSibling();
         c.setPosition(at);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+namespace design {
+
+// A new child of `parent` named `name`, centred at `at` (local units) with a rectangle of `size`.
+inline engine::Node& placed(engine::Node& parent, const std::string& name, engine::Vec3 at,
+                            engine::Vec2 size) {
+    engine::Node& n = parent.createChild(name);
+    n.setLocalPosition(at);
+    n.setSize(size);
+    return n;
+}
+
+}  // namespace design
