@@ -63,6 +63,9 @@ void Input::process(SceneTree& tree) {
             case Kind::Back:
                 backDown_ = true;
                 break;
+            case Kind::Leave:
+                if (!held_) hover(tree, nullptr, event(tree, ev.screen));
+                break;
         }
     }
 }

@@ -21,6 +21,8 @@ class Input {
     void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
     void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
     void backKey() { queue_.push_back({Kind::Back, {}}); }
+    // The pointer is gone: a finger lifted off a touch screen, or the mouse out of the window.
+    void pointerLeave() { queue_.push_back({Kind::Leave, {}}); }
 
     // True during the frame in which the back key went down.
     bool backKeyDown() const { return backDown_; }
@@ -30,7 +32,7 @@ class Input {
 
   private:
     friend class SceneTree;
-    enum class Kind { Down, Move, Up, Back };
+    enum class Kind { Down, Move, Up, Back, Leave };
     struct Event {
         Kind kind;
         Vec2 screen;

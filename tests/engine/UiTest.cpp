@@ -176,6 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const ui::ColorBlock& c) { return c.disabled; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UiTest, PointerLeavingEndsTheHighlightedLook) {
+    auto& button = element<ui::Button>("Button");
+    step();
+    tree.input().pointerMove(screenAt({0, 0}));  // a mouse over the button
+    step();
+    EXPECT_EQ(button.state(), ui::Selectable::State::Highlighted);
+    tree.input().pointerLeave();  // a finger lifted, or the mouse out of the window
+    step();
+    EXPECT_NE(button.state(), ui::Selectable::State::Highlighted);
+}
+
 TEST_F(UiTest, ColourMultiplierAndInstantFade) {
     auto& button = element<ui::Button>("Button");
     ui::ColorBlock colors;

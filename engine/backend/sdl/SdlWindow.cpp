@@ -103,8 +103,10 @@ bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
                 tree.input().pointerDown(px(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                tree.input().pointerUp(px(e.button.x, e.button.y));
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            tree.input().pointerUp(px(e.button.x, e.button.y));
+            // A lifted finger hovers over nothing, so a tapped button does not stay lit.
+            if (e.button.which == SDL_TOUCH_MOUSEID) tree.input().pointerLeave();
             break;
         case SDL_MOUSEMOTION:
             tree.input().pointerMove(px(e.motion.x, e.motion.y));
@@ -119,6 +121,7 @@ bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 dirty_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) tree.input().pointerLeave();
             break;
         default:
             break;
