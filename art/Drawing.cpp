@@ -52,6 +52,15 @@ void fillAndStroke(cairo_t* cr, unsigned fill, unsigned line, double lineWidth) 
     cairo_stroke(cr);
 }
 
+void outlinedStroke(cairo_t* cr, unsigned line, double lineWidth, unsigned fill, double fillWidth) {
+    ink(cr, line);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke_preserve(cr);
+    ink(cr, fill);
+    cairo_set_line_width(cr, fillWidth);
+    cairo_stroke(cr);
+}
+
 void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, x, y);

@@ -41,6 +41,10 @@ void quadTo(cairo_t* cr, double cx, double cy, double x, double y);
 // Fills the current path with `fill` and outlines it with `line`, keeping nothing.
 void fillAndStroke(cairo_t* cr, unsigned fill, unsigned line, double lineWidth);
 
+// Strokes the current path wide in `line`, then narrower in `fill` over it: a limb or staff with
+// an outline. Keeps nothing.
+void outlinedStroke(cairo_t* cr, unsigned line, double lineWidth, unsigned fill, double fillWidth);
+
 // Adds an ellipse centred at (x, y) with radii rx and ry.
 void ellipsePath(cairo_t* cr, double x, double y, double rx, double ry);
 

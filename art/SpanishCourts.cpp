@@ -91,22 +91,12 @@ void drawSota(cairo_t* cr, int pal) {
     // The free arm hangs at the side, the other holds the suit up.
     cairo_move_to(cr, 0.37, 0.39);
     cairo_curve_to(cr, 0.31, 0.45, 0.3, 0.55, 0.3, 0.62);
-    ink(cr, kLine);
-    cairo_set_line_width(cr, 0.075);
-    cairo_stroke_preserve(cr);
-    ink(cr, c.trim);
-    cairo_set_line_width(cr, 0.06);
-    cairo_stroke(cr);
+    outlinedStroke(cr, kLine, 0.075, c.trim, 0.06);
     ellipsePath(cr, 0.3, 0.64, 0.03, 0.03);
     fillAndStroke(cr, kSkin, kLine, kLw);
     cairo_move_to(cr, 0.63, 0.39);
     cairo_curve_to(cr, 0.69, 0.42, 0.73, 0.46, 0.75, 0.5);
-    ink(cr, kLine);
-    cairo_set_line_width(cr, 0.075);
-    cairo_stroke_preserve(cr);
-    ink(cr, c.trim);
-    cairo_set_line_width(cr, 0.06);
-    cairo_stroke(cr);
+    outlinedStroke(cr, kLine, 0.075, c.trim, 0.06);
     holdSuit(cr, pal, 0.76, 0.5);
     // A beret with a feather.
     cairo_move_to(cr, 0.55, 0.15);
@@ -174,12 +164,7 @@ void drawRey(cairo_t* cr, int pal) {
     // Sceptre in one hand, the suit in the other.
     cairo_move_to(cr, 0.27, 0.36);
     cairo_line_to(cr, 0.27, 0.9);
-    ink(cr, kLine);
-    cairo_set_line_width(cr, 0.03);
-    cairo_stroke_preserve(cr);
-    ink(cr, kGold);
-    cairo_set_line_width(cr, 0.018);
-    cairo_stroke(cr);
+    outlinedStroke(cr, kLine, 0.03, kGold, 0.018);
     ellipsePath(cr, 0.27, 0.35, 0.025, 0.025);
     fillAndStroke(cr, kGold, kLine, kLw);
     ellipsePath(cr, 0.27, 0.62, 0.033, 0.03);
