@@ -21,7 +21,7 @@ void ComponentSo::started() {
     putSoundImage();
     if (!b) return;
     b->addListener([this] {
-        saveSound(tree()->prefs(), !isSound(tree()->prefs()));
+        saveSound(tree()->services().prefs(), !isSound(tree()->services().prefs()));
         putSoundImage();
     });
 }
@@ -29,7 +29,7 @@ void ComponentSo::started() {
 void ComponentSo::putSoundImage() {
     auto* image =
         b && b->targetGraphic() ? b->targetGraphic() : node().getComponent<engine::ui::Image>();
-    if (image && tree()) image->setPicture(isSound(tree()->prefs()) ? soOn : soOff);
+    if (image && tree()) image->setPicture(isSound(tree()->services().prefs()) ? soOn : soOff);
 }
 
 }  // namespace app

@@ -73,8 +73,8 @@ Node& zone(Node& parent, int number, Vec3 at) {
 }  // namespace
 
 void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
-    const bool spanish = klondike::GamePref::getIsSpanishCards(tree.prefs());
-    const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.prefs());
+    const bool spanish = klondike::GamePref::getIsSpanishCards(tree.services().prefs());
+    const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.services().prefs());
 
     Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& game = table.addComponent<CanvasGame>();

@@ -5,7 +5,7 @@
 namespace engine {
 
 void AudioSource::playOneShot(const Sound& clip) {
-    if (SceneTree* t = tree()) t->audio().play(clip);
+    if (SceneTree* t = tree()) t->services().audio().play(clip);
 }
 
 }  // namespace engine

@@ -144,7 +144,7 @@ void SceneTree::runFrame(double dt) {
     unscaledTime_ += unscaledDeltaTime_;
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
-    if (services_.clock) services_.clock->advance(unscaledDeltaTime_);
+    if (services_.hasClock()) services_.clock().advance(unscaledDeltaTime_);
 
     // 1. Input.
     input_.process(*this);
@@ -190,7 +190,7 @@ void SceneTree::skipIdleTime(double dt) {
     const double steps = std::floor((fixedAccumulator_ + kTimeSlack) / kFixedDeltaTime);
     fixedAccumulator_ -= steps * kFixedDeltaTime;
     fixedTime_ += steps * kFixedDeltaTime;
-    if (services_.clock) services_.clock->advance(dt);
+    if (services_.hasClock()) services_.clock().advance(dt);
 }
 
 void SceneTree::runTasks() {

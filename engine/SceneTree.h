@@ -73,12 +73,8 @@ class SceneTree {
     Input& input() { return input_; }
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
-    Services& services() { return services_; }
-    Prefs& prefs() { return *services_.prefs; }
-    Audio& audio() { return *services_.audio; }
-    Device& device() { return *services_.device; }
-    WallClock& clock() { return *services_.clock; }
-    PictureBank& pictures() { return *services_.pictures; }
+    // The platform services of this run: services().prefs(), services().audio(), ...
+    const Services& services() const { return services_; }
 
     // Calls f(node) for every node of both roots in drawing order (pre-order, screen first).
     // `visibleOnly` skips inactive subtrees.

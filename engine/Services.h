@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 namespace engine {
 
 class Prefs;
@@ -8,13 +11,42 @@ class Device;
 class WallClock;
 class PictureBank;
 
-// The platform services a running tree hands to its components. Not owned.
-struct Services {
-    Prefs* prefs = nullptr;
-    Audio* audio = nullptr;
-    Device* device = nullptr;
-    WallClock* clock = nullptr;
-    PictureBank* pictures = nullptr;
+// The platform services a running tree hands to its components, reached as
+// tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
+// overload and one accessor here; nothing else changes.
+class Services {
+  public:
+    Services& with(Prefs& s) { return set(prefs_, s); }
+    Services& with(Audio& s) { return set(audio_, s); }
+    Services& with(Device& s) { return set(device_, s); }
+    Services& with(WallClock& s) { return set(clock_, s); }
+    Services& with(PictureBank& s) { return set(pictures_, s); }
+
+    // Each throws std::logic_error when the run was not given that service.
+    Prefs& prefs() const { return need(prefs_, "preference store"); }
+    Audio& audio() const { return need(audio_, "audio"); }
+    Device& device() const { return need(device_, "device"); }
+    WallClock& clock() const { return need(clock_, "clock"); }
+    PictureBank& pictures() const { return need(pictures_, "picture bank"); }
+    bool hasClock() const { return clock_ != nullptr; }
+
+  private:
+    template <class T>
+    Services& set(T*& slot, T& s) {
+        slot = &s;
+        return *this;
+    }
+    template <class T>
+    static T& need(T* s, const char* what) {
+        if (!s) throw std::logic_error(std::string("no ") + what + " service in this run");
+        return *s;
+    }
+
+    Prefs* prefs_ = nullptr;
+    Audio* audio_ = nullptr;
+    Device* device_ = nullptr;
+    WallClock* clock_ = nullptr;
+    PictureBank* pictures_ = nullptr;
 };
 
 }  // namespace engine

@@ -73,6 +73,12 @@ void appendNode(std::string& out, const Node& n) {
 }
 }  // namespace
 
+std::string dumpNode(const Node& node) {
+    std::string out;
+    appendNode(out, node);
+    return out;
+}
+
 std::string dumpTree(const SceneTree& tree) {
     std::string out = "{\"screen\":";
     appendJsonString(out, tree.activeScreen());

@@ -123,7 +123,7 @@ void Idioma::saveIdioma(engine::Prefs& prefs, const engine::Device& device) {
 }
 
 void Idioma::changeLanguageStatic(engine::SceneTree& tree, const std::string& lang) {
-    saveIdioma(tree.prefs(), lang);
+    saveIdioma(tree.services().prefs(), lang);
     // Collected first: re-texting must not disturb the walk.
     std::vector<engine::Node*> texts, buttons;
     tree.forEachInDrawOrder(
@@ -162,7 +162,7 @@ std::string Idioma::codeForDeviceLanguage(std::string_view languageName) {
 }
 
 void Idioma::started() {
-    if (engine::SceneTree* t = tree()) updateTranslations(t->prefs());
+    if (engine::SceneTree* t = tree()) updateTranslations(t->services().prefs());
 }
 
 }  // namespace i18n

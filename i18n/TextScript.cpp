@@ -19,7 +19,7 @@ void TextScript::setLenguage() {
 
 std::string TextScript::getText(std::string_view tag) const {
     if (tag.empty() || !tree()) return {};
-    const engine::Prefs& prefs = tree()->prefs();
+    const engine::Prefs& prefs = tree()->services().prefs();
     if (minusculas) return lowerCase(Idioma::getText(prefs, tag), Idioma::getIdioma(prefs));
     if (mayusculas) return Idioma::getTextUp(prefs, tag);
     return Idioma::getText(prefs, tag);

@@ -22,7 +22,7 @@ void TextScriptNew::setLenguage() {
 
 std::string TextScriptNew::joinedText() const {
     if (!tree()) return {};
-    const engine::Prefs& prefs = tree()->prefs();
+    const engine::Prefs& prefs = tree()->services().prefs();
     const std::string language = Idioma::getIdioma(prefs);
     std::string result;
     bool first = true;

@@ -10,13 +10,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    engine::Services s;
-    s.prefs = prefs_.get();
-    s.audio = audio_.get();
-    s.device = &device_;
-    s.clock = clock_.get();
-    s.pictures = &pictures_;
-    tree_ = std::make_unique<engine::SceneTree>(s);
+    tree_ = std::make_unique<engine::SceneTree>(
+        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_));
     design::registerScreens(*tree_);
 }
 

@@ -21,7 +21,7 @@ void bind(engine::ui::Toggle* toggle, engine::Prefs& prefs, Read read, Save save
 }  // namespace
 
 void CanvasConfig::started() {
-    engine::Prefs& prefs = tree()->prefs();
+    engine::Prefs& prefs = tree()->services().prefs();
     bind(toggleDestapades3Cartes, prefs, GamePref::getIsDestapades3Cartes,
          GamePref::saveIsDestapades3Cartes);
     bind(toggleEasyMovements, prefs, GamePref::getIsEasyMovements, GamePref::saveIsEasyMovements);

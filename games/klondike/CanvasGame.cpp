@@ -163,7 +163,7 @@ void CanvasGame::treureDraggablePiloDestapades() {
 }
 
 void CanvasGame::started() {
-    auto& prefs = tree()->prefs();
+    auto& prefs = tree()->services().prefs();
     isCartesSpanish = GamePref::getIsSpanishCards(prefs);
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);
     const auto& aces = isCartesSpanish ? spriteAsSpanish : spriteAsPocker;
@@ -175,15 +175,15 @@ void CanvasGame::started() {
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
     startTask(prepararTauler(inicialitzarBaralla()));
-    app::Util::screenOn(tree()->device());
+    app::Util::screenOn(tree()->services().device());
 }
 
 void CanvasGame::hidden() {
-    app::Util::screenOff(tree()->device());
+    app::Util::screenOff(tree()->services().device());
 }
 
 void CanvasGame::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->device());
+    if (tree()) app::Util::screenOff(tree()->services().device());
 }
 
 engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
@@ -210,7 +210,7 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
 }
 
 void CanvasGame::flipSound() {
-    if (audioSource && app::ComponentSo::isSound(tree()->prefs()))
+    if (audioSource && app::ComponentSo::isSound(tree()->services().prefs()))
         audioSource->playOneShot(flipCard);
 }
 

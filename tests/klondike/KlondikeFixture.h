@@ -111,11 +111,8 @@ class KlondikeTable {
     engine::Device device;
     engine::VirtualClock clock{engine::WallClock::TimePoint{}};
     engine::PictureBank pictures;
-    engine::SceneTree tree{engine::Services{.prefs = prefs.get(),
-                                            .audio = &audio,
-                                            .device = &device,
-                                            .clock = &clock,
-                                            .pictures = &pictures}};
+    engine::SceneTree tree{
+        engine::Services().with(*prefs).with(audio).with(device).with(clock).with(pictures)};
 
   private:
     CanvasGame* game_ = nullptr;

@@ -21,7 +21,9 @@ struct HeadlessPlatform {
     VirtualClock clock{std::chrono::system_clock::time_point{}};
     PictureBank pictures;
 
-    Services services() { return {prefs.get(), &audio, &device, &clock, &pictures}; }
+    Services services() {
+        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures);
+    }
 };
 
 }  // namespace engine

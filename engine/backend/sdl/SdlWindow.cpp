@@ -87,7 +87,7 @@ void SdlWindow::fitCamera(SceneTree& tree) {
     pixelScaleY_ = wh > 0 ? float(ph) / wh : 1;
     if (tree.camera().screenWidth() != pw || tree.camera().screenHeight() != ph) {
         tree.camera().setScreenSize(pw, ph);
-        tree.device().setScreenSize(pw, ph);
+        tree.services().device().setScreenSize(pw, ph);
         dirty_ = true;
     }
 }
