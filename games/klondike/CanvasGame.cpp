@@ -1,7 +1,5 @@
 #include "games/klondike/CanvasGame.h"
 
-#include <charconv>
-
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
 #include "app/Util.h"
@@ -11,6 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/CardNodes.h"
+#include "games/cards/Counter.h"
+#include "games/cards/Glide.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
@@ -25,19 +26,15 @@ using engine::Vec3;
 using engine::ui::Image;
 
 bool CanvasGame::isCarta(const Node* node) {
-    return node && node->name().rfind("Card", 0) == 0;
+    return cards::isCard(node);
 }
 
 bool CanvasGame::isPilo(const Node* node) {
-    return node && node->name().rfind("Pilo", 0) == 0;
+    return cards::isPile(node);
 }
 
 int CanvasGame::getNPilo(const Node* node) {
-    if (!node || node->name().size() < 2) return -1;
-    const std::string_view last = std::string_view(node->name()).substr(node->name().size() - 2);
-    int n = -1;
-    auto [ptr, ec] = std::from_chars(last.data(), last.data() + 2, n);
-    return ec == std::errc() && ptr == last.data() + 2 ? n : -1;
+    return cards::pileNumber(node);
 }
 
 tipus CanvasGame::getTipus(const Node* node) {
@@ -53,9 +50,7 @@ tipus CanvasGame::getTipus(const Node* node) {
 }
 
 bool CanvasGame::isCartaGirada(const Node* node) {
-    if (!isCarta(node)) return false;
-    const auto* image = node->getComponent<Image>();
-    return image && image->picture().rfind("back", 0) == 0;
+    return cards::isFaceDown(node);
 }
 
 Card CanvasGame::getCard(const Node* node) {
@@ -80,14 +75,11 @@ std::string CanvasGame::getSprite(const Card& card) const {
 }
 
 Node* CanvasGame::getPiloPare(Node* node) const {
-    while (node && isCarta(node) && node->parent()) node = node->parent();
-    return node;
+    return cards::pileOf(node);
 }
 
 Node* CanvasGame::getLastCartaPilo(int pilo) const {
-    Node* n = pilonsTauler.at(static_cast<std::size_t>(pilo));
-    while (n->childCount() > 0) n = n->child(0);
-    return n;
+    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 void CanvasGame::mostrarPiloBaralla(const std::vector<Card>& cards) {
@@ -106,22 +98,12 @@ void CanvasGame::actualitzarNCartesTapades() {
     if (textNCartes) textNCartes->setText(std::to_string(piloBarallaTapat->childCount()));
 }
 
-int CanvasGame::counter(const engine::ui::Text* text) const {
-    if (!text) return 0;
-    int v = 0;
-    const std::string& s = text->text();
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() ? v : 0;
-}
-
 void CanvasGame::incrementarPunts(int punts) {
-    if (!textPunts) return;
-    const int v = counter(textPunts) + punts;
-    textPunts->setText(std::to_string(v < 0 ? 0 : v));
+    cards::addToCounter(textPunts, punts);
 }
 
 void CanvasGame::incrementarMoviement() {
-    if (textMoviments) textMoviments->setText(std::to_string(counter(textMoviments) + 1));
+    cards::addToCounter(textMoviments, 1);
 }
 
 bool CanvasGame::girarUltimaCartaPilo(int pilo) {
@@ -217,8 +199,8 @@ void CanvasGame::flipSound() {
 void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, bool isMoureDalt,
                                   float speed) {
     flipSound();
-    stopGlides(*cartaTirada);
-    reparentCard(*cartaTirada, *desti);
+    cards::Glide::stopGlides(*cartaTirada);
+    cards::reparentCard(*cartaTirada, *desti);
     auto& effect = cartaTirada->addComponent<MoveEffectTirar>();
     effect.endPosition = posicio == Vec3{0, 0, 0} ? desti->position() : posicio;
     effect.isDalt = isMoureDalt;
@@ -229,35 +211,15 @@ void CanvasGame::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio, 
 void CanvasGame::moureCartaEffectDoble(Node* cartaTirada, Node* desti, Vec3 posicioMig,
                                        Vec3 posicioFinal) {
     flipSound();
-    stopGlides(*cartaTirada);
-    reparentCard(*cartaTirada, *desti);
+    cards::Glide::stopGlides(*cartaTirada);
+    cards::reparentCard(*cartaTirada, *desti);
     auto& effect = cartaTirada->addComponent<MoveEffectDoble>();
     effect.midiumPosition = posicioMig;
     effect.endPosition = posicioFinal;
 }
 
-void CanvasGame::reparentCard(Node& card, Node& parent) {
-    // Keeping the world rotation would carry a turning card's angle over to a card put on it
-    // or lifted off it, which then lies askew for good.
-    const float turn = card.rotationY();
-    card.setParent(&parent, true);
-    card.setRotationY(turn);
-}
-
-void CanvasGame::stopGlides(Node& card) {
-    // A card still gliding takes its new course from where it is. Two glides would pull it
-    // between their ends, and the older one would land it under its old destination.
-    for (auto* glide : card.getComponents<MoveEffectTirar>()) card.removeComponent(*glide);
-    for (auto* glide : card.getComponents<MoveEffectDoble>()) card.removeComponent(*glide);
-}
-
 void CanvasGame::landGlides(Node& held) {
-    // A card in the top layer is missing from its pile: another card could be sent onto the
-    // same place, or the card itself sent on from nowhere and later landed back.
-    for (Node* card : capaSuperior->children())
-        if (auto* glide = card->getComponent<MoveEffectTirar>(); glide && glide->isDalt)
-            glide->land();
-    if (auto* glide = held.getComponent<MoveEffectTirar>()) glide->land();
+    cards::Glide::landFlights(*capaSuperior, held);
 }
 
 void CanvasGame::girarCartaEffect(Node* cartaGirar, const std::string& back, bool posarDragable) {

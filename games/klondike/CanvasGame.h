@@ -125,9 +125,6 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     bool hiHaCartesPiloTapades() const;
     engine::Task destaparCarta();
 
-    // Moves a card under `parent` where it is drawn. Its rotation stays its own turn: a card put
-    // on a card that is turning over turns along, and one lifted off it lies flat.
-    static void reparentCard(engine::Node& card, engine::Node& parent);
     // Every drag handler on the table.
     std::vector<Draggable*> allDraggables() const;
     // Before the player takes hold of `held`: the cards gliding through the top layer land at
@@ -139,11 +136,6 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     void started() override;
     void hidden() override;
     void destroyed() override;
-
-  private:
-    int counter(const engine::ui::Text* text) const;
-    // Ends the glides a card is still making, leaving it where it is drawn.
-    static void stopGlides(engine::Node& card);
 };
 
 }  // namespace klondike

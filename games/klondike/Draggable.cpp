@@ -15,36 +15,28 @@ void Draggable::created() {
         canvasGame = table->getComponent<CanvasGame>();
 }
 
-void Draggable::onBeginDrag(const engine::PointerEvent&) {
-    // The deal turns the first tops face up before it ends; until the clock runs, no card moves.
-    if (!canvasGame || !canvasGame->isTimeGo) return;
+bool Draggable::mayLift() const {
+    return canvasGame && canvasGame->isTimeGo;
+}
+
+engine::Node& Draggable::topLayer() const {
+    return *canvasGame->capaSuperior;
+}
+
+void Draggable::beforeLift() {
     canvasGame->landGlides(node());
-    initialPosition = node().position();
-    pare = node().parent();
-    CanvasGame::reparentCard(node(), *canvasGame->capaSuperior);
+}
+
+void Draggable::lifted() {
     canvasGame->habilitarDropZonePilons();
-    changeZone = false;
-    isMove = true;
 }
 
-void Draggable::onDrag(const engine::PointerEvent& e) {
-    if (!isMove) return;
-    const engine::Vec3 p = node().position();
-    node().setPosition({e.position.x, e.position.y, p.z});
-}
-
-void Draggable::onEndDrag(const engine::PointerEvent&) {
-    if (!isMove) return;
-    if (!changeZone) {
-        node().setPosition(initialPosition);
-        if (pare) CanvasGame::reparentCard(node(), *pare);
-        canvasGame->deshabilitarDropZonePilons();
-    }
-    isMove = false;
+void Draggable::putBack() {
+    canvasGame->deshabilitarDropZonePilons();
 }
 
 void Draggable::onTap(const engine::PointerEvent&) {
-    if (isMove || !canvasGame || !canvasGame->isTimeGo) return;
+    if (isMove || !mayLift()) return;
     canvasGame->landGlides(node());
     canvasGame->flipSound();
     canvasGame->moureCartaAutomaticament(&node(), false);

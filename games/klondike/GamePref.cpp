@@ -1,30 +1,22 @@
 #include "games/klondike/GamePref.h"
 
 #include "engine/Prefs.h"
+#include "games/cards/Records.h"
 
 namespace klondike {
+
+using cards::Records;
 
 namespace {
 constexpr const char* kSpanishCards = "spanishCards";
 constexpr const char* kThreeCards = "destapades3cartes";
 constexpr const char* kEasyMovements = "easyMovements";
-constexpr const char* kGameMode = "game_mode";
-constexpr const char* kPoints = "points";
-constexpr const char* kMovements = "movements";
-constexpr const char* kTime = "time";
-constexpr const char* kWinMatches = "win_matches";
-constexpr const char* kMaxPoints = "max_points";
 
 bool flag(const engine::Prefs& prefs, const char* key) {
     return prefs.getInt(key, 0) == 1;
 }
 void saveFlag(engine::Prefs& prefs, const char* key, bool on) {
     prefs.setInt(key, on ? 1 : 0);
-}
-
-// Per-mode keys are the base text followed by the mode in decimal ("win_matches2").
-std::string perMode(const char* base, int mode) {
-    return base + std::to_string(mode);
 }
 }  // namespace
 
@@ -48,51 +40,51 @@ void GamePref::saveIsEasyMovements(engine::Prefs& prefs, bool on) {
 }
 
 int GamePref::getGameMode(const engine::Prefs& prefs) {
-    return prefs.getInt(kGameMode, POCKER_1);
+    return Records::getGameMode(prefs, POCKER_1);
 }
 void GamePref::saveGameMode(engine::Prefs& prefs, int mode) {
-    prefs.setInt(kGameMode, mode);
+    Records::saveGameMode(prefs, mode);
 }
 
 int GamePref::getPoints(const engine::Prefs& prefs) {
-    return prefs.getInt(kPoints, 0);
+    return Records::getPoints(prefs);
 }
 void GamePref::savePoints(engine::Prefs& prefs, int points) {
-    prefs.setInt(kPoints, points);
+    Records::savePoints(prefs, points);
 }
 
 int GamePref::getMovements(const engine::Prefs& prefs) {
-    return prefs.getInt(kMovements, 0);
+    return Records::getMovements(prefs);
 }
 void GamePref::saveMovements(engine::Prefs& prefs, int movements) {
-    prefs.setInt(kMovements, movements);
+    Records::saveMovements(prefs, movements);
 }
 
 std::string GamePref::getTime(const engine::Prefs& prefs) {
-    return prefs.getString(kTime, "00:00");
+    return Records::getTime(prefs);
 }
 void GamePref::saveTime(engine::Prefs& prefs, const std::string& time) {
-    prefs.setString(kTime, time);
+    Records::saveTime(prefs, time);
 }
 
 int GamePref::getWinMatches(const engine::Prefs& prefs, int mode) {
-    return prefs.getInt(perMode(kWinMatches, mode), 0);
+    return Records::getWinMatches(prefs, mode);
 }
 int GamePref::getWinMatches(const engine::Prefs& prefs) {
     return getWinMatches(prefs, getGameMode(prefs));
 }
 void GamePref::increaseWinMatches(engine::Prefs& prefs) {
-    prefs.setInt(perMode(kWinMatches, getGameMode(prefs)), getWinMatches(prefs) + 1);
+    Records::increaseWinMatches(prefs, getGameMode(prefs));
 }
 
 int GamePref::getMaxPoints(const engine::Prefs& prefs, int mode) {
-    return prefs.getInt(perMode(kMaxPoints, mode), 0);
+    return Records::getMaxPoints(prefs, mode);
 }
 int GamePref::getMaxPoints(const engine::Prefs& prefs) {
     return getMaxPoints(prefs, getGameMode(prefs));
 }
 void GamePref::saveMaxPoints(engine::Prefs& prefs, int points) {
-    if (getMaxPoints(prefs) < points) prefs.setInt(perMode(kMaxPoints, getGameMode(prefs)), points);
+    Records::saveMaxPoints(prefs, getGameMode(prefs), points);
 }
 
 }  // namespace klondike

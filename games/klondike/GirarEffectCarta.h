@@ -1,26 +1,17 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Component.h"
+#include "games/cards/Flip.h"
 
 namespace klondike {
 
-// Turns a card over about its vertical axis from 180° to 360° in SECONDS_GIR, swapping its
-// picture to `back` just past edge-on, and attaches a drag handler one step after the turn
-// when asked.
-class GirarEffectCarta : public engine::ComponentOf<GirarEffectCarta> {
+// The flip of a Klondike card; attaches a drag handler one step after the turn when asked.
+class GirarEffectCarta : public engine::ComponentOf<GirarEffectCarta, cards::Flip> {
   public:
-    static constexpr float SECONDS_GIR = 0.4f;
-
-    std::string back;  // the picture shown after the turn
     bool posarDragable = false;
-    bool imatgeCanviada = false;
-    bool isFlip = false;
 
   protected:
-    void started() override;
-    void fixedStep() override;
+    void turnEnded() override;
 };
 
 }  // namespace klondike

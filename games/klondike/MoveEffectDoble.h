@@ -4,16 +4,17 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "games/cards/Glide.h"
 
 namespace klondike {
 
 // Glides a card first to `midiumPosition`, then to `endPosition`, and removes itself.
-class MoveEffectDoble : public engine::ComponentOf<MoveEffectDoble> {
+class MoveEffectDoble : public engine::ComponentOf<MoveEffectDoble, cards::Glide> {
   public:
-    engine::Vec3 endPosition;
     engine::Vec3 midiumPosition;
-    float speed = 20;
     std::int32_t tram = 0;
+
+    MoveEffectDoble() { speed = 20; }
 
   protected:
     void fixedStep() override;

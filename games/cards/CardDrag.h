@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/InputHandlers.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Node;
+}
+
+namespace cards {
+
+// What every card's drag handler does: remember the card's place and parent, lift it (with the
+// cards on it) into the top layer, follow the pointer, and put it back unless a drop zone took
+// it (a zone sets `changeZone`). Each game's handler derives from this one and answers the
+// hooks.
+class CardDrag : public engine::Component, public engine::DragHandler {
+  public:
+    engine::Vec3 initialPosition;
+    engine::Node* pare = nullptr;
+    bool changeZone = false;
+    bool isMove = false;
+
+    void onBeginDrag(const engine::PointerEvent& e) override;
+    void onDrag(const engine::PointerEvent& e) override;
+    void onEndDrag(const engine::PointerEvent& e) override;
+
+  protected:
+    // Whether the card may be taken now (a table still dealing says no).
+    virtual bool mayLift() const = 0;
+    // The layer drawn above every pile, where a held card travels.
+    virtual engine::Node& topLayer() const = 0;
+    // Just before the card is lifted.
+    virtual void beforeLift() {}
+    // Just after, e.g. to place the drop zones.
+    virtual void lifted() {}
+    // After a refused drop has put the card back.
+    virtual void putBack() {}
+};
+
+}  // namespace cards

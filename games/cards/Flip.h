@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace cards {
+
+// Turns a card over about its vertical axis from 180° to 360° in SECONDS_GIR, swapping its
+// picture to `back` just past edge-on, and removes itself one step after the turn. The card
+// ends lying flat. Each game's flip derives from this one.
+class Flip : public engine::Component {
+  public:
+    static constexpr float SECONDS_GIR = 0.4f;
+
+    std::string back;  // the picture shown after the turn
+    bool imatgeCanviada = false;
+    bool isFlip = false;
+
+  protected:
+    void started() override;
+    void fixedStep() override;
+    // The hook: the turn is over, in the step before the flip removes itself.
+    virtual void turnEnded() {}
+};
+
+}  // namespace cards
