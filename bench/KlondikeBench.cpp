@@ -19,10 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 void BM_KlondikeHeadlessPlay(benchmark::State& state) {
     double played = 0;
     for (auto _ : state) {
-        tools::AppContext app(
-            engine::Prefs::inMemory(), std::make_unique<engine::SilentAudio>(),
-            std::make_unique<engine::VirtualClock>(std::chrono::system_clock::now()), 11);
-        auto& tree = app.tree();
+        auto app = tools::AppContext::headless(11);
+        auto& tree = app->tree();
         tree.camera().setScreenSize(1080, 1920);
         tree.loadScreenNow("GameSceneZorarured");
         for (int frame = 0; frame < 20 * 60; ++frame) {

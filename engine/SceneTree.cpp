@@ -173,11 +173,14 @@ void SceneTree::runFrame(double dt) {
     // 4. Timed tasks that are due.
     runTasks();
 
-    // 5, 6. Removals, then the screen switch.
+    // 5, 6. Removals, then the screen switch. The new screen's first-frame steps run before
+    // the frame is drawn: a frame drawn first would show the screen as built, before it set
+    // itself up.
     flush();
     if (!pendingScreen_.empty()) {
         const std::string next = std::exchange(pendingScreen_, {});
         switchScreen(next);
+        runStarts();
     }
 }
 

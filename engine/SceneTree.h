@@ -23,8 +23,10 @@ namespace engine {
 //   3. per-frame steps;
 //   4. timed tasks that are due;
 //   5. freeing what was removed;
-//   6. the screen switch, if one was asked for.
-// Drawing is the backend's business after runFrame returns.
+//   6. the screen switch, if one was asked for: the old screen is hidden and destroyed, the new
+//      one built, its creation steps run, then its first-frame steps (started()).
+// Drawing is the backend's business after runFrame returns, so no frame ever shows a screen
+// before its first-frame steps. loadScreenNow (start-up, tests) leaves them to the next frame.
 class SceneTree {
   public:
     static constexpr double kFixedDeltaTime = 0.02;

@@ -15,6 +15,14 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     design::registerScreens(*tree_);
 }
 
+std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
+                                                 std::unique_ptr<engine::Prefs> prefs,
+                                                 engine::WallClock::TimePoint start) {
+    return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
+                                        std::make_unique<engine::SilentAudio>(),
+                                        std::make_unique<engine::VirtualClock>(start), seed);
+}
+
 AppContext::~AppContext() {
     tree_.reset();
 }

@@ -19,6 +19,11 @@ class AppContext {
   public:
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
+    // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
+    // virtual clock from `start`, and the given store (an in-memory one when none).
+    static std::unique_ptr<AppContext> headless(
+        std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
+        engine::WallClock::TimePoint start = engine::WallClock::TimePoint{});
     ~AppContext();
 
     engine::SceneTree& tree() { return *tree_; }

@@ -140,8 +140,11 @@ void CanvasGame::posarDraggablePiloDestapades() {
 
 void CanvasGame::treureDraggablePiloDestapades() {
     if (piloBarallaDestapat->childCount() == 0) return;
-    Node* top = piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1);
-    if (auto* d = top->getComponent<Draggable>()) top->removeComponent(*d);
+    removeDraggable(*piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1));
+}
+
+void CanvasGame::removeDraggable(Node& card) {
+    if (auto* d = card.getComponent<Draggable>()) card.removeComponent(*d);
 }
 
 void CanvasGame::started() {

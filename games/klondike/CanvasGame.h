@@ -125,6 +125,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     bool hiHaCartesPiloTapades() const;
     engine::Task destaparCarta();
 
+    static void removeDraggable(engine::Node& card);
     // Every drag handler on the table.
     std::vector<Draggable*> allDraggables() const;
     // Before the player takes hold of `held`: the cards gliding through the top layer land at

@@ -79,6 +79,10 @@ void CanvasGame::collocarPiloTauler(Node* carta, int nPilo, Node* pare) {
 
 void CanvasGame::collocarPiloFinal(Node* carta, int nPilo, Node* pare) {
     Node* foundation = pilonsFinal.at(static_cast<std::size_t>(nPilo - 7));
+    // Only a foundation's top card may be taken back: a covered one taken away would leave
+    // the foundation out of order.
+    if (foundation->childCount() > 0)
+        removeDraggable(*foundation->child(foundation->childCount() - 1));
     moureCartaEffect(carta, foundation, foundation->position(), true, 30);
     incrementarMoviement();
     incrementarPunts(10);
@@ -102,6 +106,10 @@ void CanvasGame::arreglarTaulerDespresMoure(Node* pare) {
             break;
         }
         case tipus::final:
+            if (pile->childCount() > 0) {
+                Node* top = pile->child(pile->childCount() - 1);
+                if (!top->getComponent<Draggable>()) top->addComponent<Draggable>();
+            }
             incrementarPunts(-10);
             break;
         case tipus::tauler:

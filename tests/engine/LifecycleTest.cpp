@@ -16,6 +16,7 @@ using Log = std::vector<std::string>;
 
 class LifecycleTest : public TreeFixture {};
 
+// A switch ends with the new screen's first-frame steps, so no frame is drawn before them.
 TEST_F(LifecycleTest, ScreenLoadRunsStepsInDrawingOrderThenReplacesTheScreen) {
     tree.registerScreen("Two",
                         [this](SceneTree&, Node& root) { probe(root.createChild("D"), "d"); });
@@ -39,17 +40,17 @@ TEST_F(LifecycleTest, ScreenLoadRunsStepsInDrawingOrderThenReplacesTheScreen) {
     EXPECT_EQ(tree.activeScreen(), "Two");
     EXPECT_THAT(
         log, ElementsAreArray(Log{
-                 "a:started", "b:started",   "c:started",                                       //
-                 "a:frame",   "b:frame",     "c:frame",                                         //
-                 "a:fixed",   "b:fixed",     "c:fixed",   "a:frame",     "b:frame", "c:frame",  //
-                 "a:fixed",   "b:fixed",     "c:fixed",   "a:frame",     "b:frame", "c:frame",  //
-                 "a:hidden",  "a:destroyed", "b:hidden",  "b:destroyed",                        //
-                 "c:hidden",  "c:destroyed", "d:created", "d:shown",                            //
+                 "a:started", "b:started",   "c:started",                                         //
+                 "a:frame",   "b:frame",     "c:frame",                                           //
+                 "a:fixed",   "b:fixed",     "c:fixed",   "a:frame",     "b:frame",   "c:frame",  //
+                 "a:fixed",   "b:fixed",     "c:fixed",   "a:frame",     "b:frame",   "c:frame",  //
+                 "a:hidden",  "a:destroyed", "b:hidden",  "b:destroyed",                          //
+                 "c:hidden",  "c:destroyed", "d:created", "d:shown",     "d:started",             //
              }));
     EXPECT_EQ(tree.findByName("A"), nullptr);
     log.clear();
     step();
-    EXPECT_THAT(log, ElementsAre("d:started", "d:fixed", "d:frame"));
+    EXPECT_THAT(log, ElementsAre("d:fixed", "d:frame"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameIsShownAtOnceAndStartedBeforeItsNextStep) {

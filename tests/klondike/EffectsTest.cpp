@@ -184,7 +184,7 @@ TEST(KlondikeSound, OffPlaysNothingAndEverythingMovesTheSame) {
 
 TEST_F(KlondikeEffects, TheSoundSwitchIsOffOnANewInstallAndEachPressFlipsIt) {
     table.open(false, false);
-    ASSERT_FALSE(table.prefs->hasKey(app::ComponentSo::SO));
+    ASSERT_FALSE(table.prefs.hasKey(app::ComponentSo::SO));
     table.stepSeconds(4);
     table.settle();
     EXPECT_EQ(table.soundsPlayed(), 0);
@@ -194,7 +194,7 @@ TEST_F(KlondikeEffects, TheSoundSwitchIsOffOnANewInstallAndEachPressFlipsIt) {
     const engine::Vec3 p = button.position();
     table.tapAt({p.x, p.y});
     EXPECT_EQ(picture(), "sound_on");
-    EXPECT_TRUE(app::ComponentSo::isSound(*table.prefs));
+    EXPECT_TRUE(app::ComponentSo::isSound(table.prefs));
     table.tapStock();
     EXPECT_EQ(table.soundsPlayed(), 0) << "the card turns in place before it moves";
     table.settle();

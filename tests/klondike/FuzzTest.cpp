@@ -18,6 +18,7 @@
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GirarEffectCarta.h"
 #include "games/klondike/MoveEffectTirar.h"
+#include "tests/games/cards/RandomPlay.h"
 #include "tests/klondike/KlondikeFixture.h"
 #include "tests/klondike/TableInvariants.h"
 
@@ -27,68 +28,15 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-int gesturesPerRun() {
-    const char* env = std::getenv("KLONDIKE_FUZZ_ITERATIONS");
-    const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 400;
-}
-
 // Plays one game at random and stops at the first frame that breaks an invariant.
-class RandomPlayer {
+class RandomPlayer : public cards::test::RandomPlay {
   public:
     RandomPlayer(KlondikeTable& table, std::uint32_t seed)
-        : table_(table), rng_(seed), invariants_(table) {}
-
-    // Plays `gestures` gestures from the first frame of the deal; "" when every frame kept
-    // every invariant, else what broke and the gestures that led there.
-    std::string play(int gestures) {
-        frame();  // the screen's set-up creates the cards
-        for (int i = 0; i < gestures && broken_.empty(); ++i) gesture();
-        // Finally everything comes to rest, and must be in order then too.
-        for (int f = 0; f < 600 && broken_.empty() && (table_.moving() || table_.game().hasTasks());
-             ++f)
-            frame();
-        if (broken_.empty() && table_.moving()) broken_ = "the table never came to rest";
-        if (broken_.empty()) return "";
-        std::ostringstream out;
-        out << broken_ << "\nafter frame " << frames_ << "; last gestures:\n";
-        for (const std::string& g : log_) out << "  " << g << "\n";
-        return out.str();
-    }
+        : RandomPlay(table, seed, [this] { return invariants_.check(); }),
+          table_(table),
+          invariants_(table) {}
 
   private:
-    void frame() {
-        if (!broken_.empty()) return;
-        try {
-            table_.step();
-        } catch (const std::exception& e) {
-            broken_ = std::string("exception: ") + e.what();
-            return;
-        }
-        ++frames_;
-        broken_ = invariants_.check();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void note(const std::string& what) {
-        log_.push_back("frame " + std::to_string(frames_) + ": " + what);
-        if (log_.size() > 40) log_.pop_front();
-    }
-    float uniform(float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(rng_);
-    }
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    static std::string at(Vec2 p) {
-        std::ostringstream s;
-        s << "(" << p.x << ", " << p.y << ")";
-        return s.str();
-    }
-
-    template <class T>
-    T pick(const std::vector<T>& pool) {
-        return pool[static_cast<std::size_t>(between(0, static_cast<int>(pool.size()) - 1))];
-    }
     static bool busy(const Node& n) {
         return n.getComponent<MoveEffectTirar>() || n.getComponent<GirarEffectCarta>();
     }
@@ -106,11 +54,6 @@ class RandomPlayer {
         if (!busyNow.empty() && r < 3) return pick(busyNow);
         return !handled.empty() && r < 8 ? pick(handled) : pick(all);
     }
-    Vec2 jitter(Vec2 p) { return {p.x + uniform(-0.3f, 0.3f), p.y + uniform(-0.3f, 0.3f)}; }
-    Vec2 anywhere() {
-        const Vec2 half = engine::Camera::kWorldSize * 0.5f;
-        return {uniform(-half.x, half.x), uniform(-half.y, half.y)};
-    }
     Vec2 dropTarget() {
         std::vector<int> turningTops;
         for (int i = 0; i < 7; ++i)
@@ -122,26 +65,6 @@ class RandomPlayer {
         if (r < 65) return jitter(table_.pileDropPoint(between(7, 10)));
         if (r < 85) return anywhere();
         return jitter(table_.touchPoint(*pick(table_.allCards())));
-    }
-
-    void tap(Vec2 p) {
-        table_.tree.input().pointerDown(table_.screenAt(p));
-        if (between(0, 3) == 0) frames(between(1, 20));  // a long press is still a tap
-        table_.tree.input().pointerUp(table_.screenAt(p));
-        frame();
-    }
-    void drag(Vec2 from, Vec2 to) {
-        const int steps = between(1, 8);
-        table_.tree.input().pointerDown(table_.screenAt(from));
-        frame();
-        for (int i = 1; i <= steps; ++i) {
-            table_.tree.input().pointerMove(
-                table_.screenAt(from + (to - from) * (static_cast<float>(i) / steps)));
-            frames(between(0, 2));
-        }
-        if (between(0, 4) == 0) frames(between(1, 15));
-        table_.tree.input().pointerUp(table_.screenAt(to));
-        frame();
     }
 
     // A drag the rules accept, onto a card still turning when there is one.
@@ -171,7 +94,7 @@ class RandomPlayer {
         drag(from, to);
     }
 
-    void gesture() {
+    void gesture() override {
         const int r = between(0, 99);
         if (r < 28) {
             Node* c = someCard();
@@ -213,17 +136,12 @@ class RandomPlayer {
             frames(n);
         } else {
             note("wait for rest");
-            for (int f = 0; f < 400 && (table_.moving() || table_.game().hasTasks()); ++f) frame();
+            waitForRest();
         }
-        frames(between(0, 3));
     }
 
     KlondikeTable& table_;
-    std::mt19937 rng_;
     TableInvariants invariants_;
-    std::deque<std::string> log_;
-    std::string broken_;
-    int frames_ = 0;
 };
 
 struct FuzzCase {
@@ -234,7 +152,7 @@ struct FuzzCase {
 class KlondikeFuzz : public KlondikeFixture, public ::testing::WithParamInterface<FuzzCase> {};
 
 TEST_P(KlondikeFuzz, RandomPlayNeverBreaksTheTable) {
-    const int gestures = gesturesPerRun();
+    const int gestures = cards::test::RandomPlay::gesturesPerRun("KLONDIKE_FUZZ_ITERATIONS", 400);
     const char* base = std::getenv("KLONDIKE_FUZZ_SEED");
     const std::uint32_t first = base ? static_cast<std::uint32_t>(std::atoi(base)) : 1u;
     for (std::uint32_t seed = first; seed < first + 3; ++seed) {

@@ -1,14 +1,11 @@
 #include "tests/klondike/KlondikeFixture.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
-#include "design/Screens.h"
 #include "engine/Node.h"
 #include "engine/TreeDump.h"
 #include "engine/ui/Image.h"
@@ -17,9 +14,6 @@
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
-#include "games/klondike/GirarEffectCarta.h"
-#include "games/klondike/MoveEffectDoble.h"
-#include "games/klondike/MoveEffectTirar.h"
 
 namespace klondike::test {
 
@@ -27,28 +21,11 @@ using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-void forEachNode(const engine::SceneTree& tree, const std::function<void(Node&)>& f) {
-    tree.forEachInDrawOrder(f, false);
-}
-}  // namespace
-
-KlondikeTable::KlondikeTable() {
-    tree.camera().setScreenSize(1080, 1920);
-    design::registerScreens(tree);
-}
-
-KlondikeTable::~KlondikeTable() = default;
-
 void KlondikeTable::open(bool spanish, bool threeCards, std::uint32_t seed, bool sound) {
-    GamePref::saveIsSpanishCards(*prefs, spanish);
-    GamePref::saveIsDestapades3Cartes(*prefs, threeCards);
+    GamePref::saveIsSpanishCards(prefs, spanish);
+    GamePref::saveIsDestapades3Cartes(prefs, threeCards);
     // Written only when it changes, so that a fresh store stays a new install.
-    if (app::ComponentSo::isSound(*prefs) != sound) app::ComponentSo::saveSound(*prefs, sound);
+    if (app::ComponentSo::isSound(prefs) != sound) app::ComponentSo::saveSound(prefs, sound);
     app::StringUtil::rnd().seed(seed);
     tree.loadScreenNow("GameSceneZorarured");
     Node* table = tree.findByName("CanvasGame");
@@ -62,46 +39,8 @@ void KlondikeTable::deal(bool spanish, bool threeCards, std::uint32_t seed, bool
     settle();
 }
 
-void KlondikeTable::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        tree.runFrame(kFrame);
-        if (afterEachFrame) afterEachFrame();
-    }
-}
-
-void KlondikeTable::stepSeconds(double seconds) {
-    step(static_cast<int>(std::lround(seconds / kFrame)));
-}
-
-bool KlondikeTable::moving() const {
-    bool any = false;
-    forEachNode(tree, [&](Node& n) {
-        if (n.getComponent<MoveEffectTirar>() || n.getComponent<MoveEffectDoble>() ||
-            n.getComponent<GirarEffectCarta>())
-            any = true;
-    });
-    return any;
-}
-
-void KlondikeTable::settle(double limit) {
-    for (double t = 0; t < limit && (moving() || game_->hasTasks()); t += kFrame) step();
-    if (moving() || game_->hasTasks()) throw std::logic_error("the table never came to rest");
-}
-
-Node& KlondikeTable::card(std::string_view text) const {
-    Node* found = nullptr;
-    const std::string name = "Card" + std::string(text);
-    forEachNode(tree, [&](Node& n) {
-        if (!found && n.name() == name) found = &n;
-    });
-    if (!found) throw std::invalid_argument("no card node " + name);
-    return *found;
-}
-
-Node& KlondikeTable::pile(int number) const {
-    Node* n = tree.findByName("Pilo" + two(number));
-    if (!n) throw std::invalid_argument("no pile " + two(number));
-    return *n;
+bool KlondikeTable::atRest() const {
+    return !moving() && !game_->hasTasks();
 }
 
 std::vector<Node*> KlondikeTable::pileCards(int number) const {
@@ -122,14 +61,6 @@ std::vector<std::string> KlondikeTable::pileTexts(int number) const {
     return out;
 }
 
-std::vector<Node*> KlondikeTable::allCards() const {
-    std::vector<Node*> out;
-    forEachNode(tree, [&](Node& n) {
-        if (CanvasGame::isCarta(&n)) out.push_back(&n);
-    });
-    return out;
-}
-
 std::vector<std::string> KlondikeTable::deckTexts() const {
     std::vector<std::string> out;
     for (int pal = 1; pal <= 4; ++pal)
@@ -138,38 +69,9 @@ std::vector<std::string> KlondikeTable::deckTexts() const {
     return out;
 }
 
-Vec2 KlondikeTable::touchPoint(const Node& card) const {
-    const Vec3 p = card.position();
-    // A card with cards on it shows only its top strip, one pile spacing high.
-    const bool covered = card.childCount() > 0 && CanvasGame::isCarta(card.child(0));
-    const float dy = covered ? card.size().y / 2 - game_->separacioCartesPilo / 2 : 0;
-    return {p.x, p.y + dy};
-}
-
-Vec2 KlondikeTable::screenAt(Vec2 world) const {
-    return tree.camera().worldToScreen(Vec3{world.x, world.y, 0});
-}
-
-void KlondikeTable::tapAt(Vec2 world) {
-    tree.input().pointerDown(screenAt(world));
-    tree.input().pointerUp(screenAt(world));
-    step();
-}
-
 void KlondikeTable::tapStock() {
     const Vec3 p = game_->piloBarallaTapat->position();
     tapAt({p.x, p.y});
-}
-
-void KlondikeTable::drag(Vec2 from, Vec2 to, int steps) {
-    tree.input().pointerDown(screenAt(from));
-    step();
-    for (int i = 1; i <= steps; ++i) {
-        tree.input().pointerMove(screenAt(from + (to - from) * (static_cast<float>(i) / steps)));
-        step();
-    }
-    tree.input().pointerUp(screenAt(to));
-    step();
 }
 
 Vec2 KlondikeTable::pileDropPoint(int number) const {
@@ -227,8 +129,9 @@ void KlondikeTable::lay(const TableLayout& layout) {
     }
     for (int k = 0; k < 4; ++k) {
         Node& f = *g.pilonsFinal[static_cast<std::size_t>(k)];
-        for (const std::string& s : layout.foundations[static_cast<std::size_t>(k)])
-            put(s, f, f.position(), true);
+        const auto& cards = layout.foundations[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            put(cards[i], f, f.position(), i + 1 == cards.size());
     }
     Node& waste = *g.piloBarallaDestapat;
     for (std::size_t i = 0; i < layout.waste.size(); ++i)

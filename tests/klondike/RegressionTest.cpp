@@ -185,5 +185,25 @@ TEST_F(KlondikeRegression, TheTopLeftAgainBeforeItsTurnShowsTheFace) {
     EXPECT_EQ(broken, "");
 }
 
+// While a card flies up to a foundation, the card it will cover lies bare on top; dragged away
+// then, it left the foundation out of order. Only a foundation's top card may be taken.
+TEST_F(KlondikeRegression, ACardAboutToBeCoveredOnAFoundationStaysThere) {
+    start(false, {.tableau = {{{"02#1"}, {}, {"02#2"}, {}, {"03#2"}}},
+                  .foundations = {{{"01#1"}}},
+                  .sparePile = 6});
+    Node& ace = table.card("01#1");
+    table.tapCard(table.card("02#1"));
+    ASSERT_TRUE(gliding(table.card("02#1")));
+    table.dragCard(ace, table.pileDropPoint(2));
+    table.settle();
+    EXPECT_EQ(table.pileTexts(7), (std::vector<std::string>{"01#1", "02#1"}));
+    EXPECT_EQ(table.pileTexts(2), (std::vector<std::string>{"02#2"}));
+    // Taken back, the two leaves the ace as the top that can be played again.
+    table.dragToPile(table.card("02#1"), 4);
+    table.settle();
+    EXPECT_TRUE(table.handled(ace));
+    EXPECT_EQ(broken, "");
+}
+
 }  // namespace
 }  // namespace klondike::test

@@ -56,9 +56,8 @@ class SettingsScreenTest : public ::testing::Test {
         frames(1);
     }
 
-    tools::AppContext app{engine::Prefs::inMemory(), std::make_unique<engine::SilentAudio>(),
-                          std::make_unique<engine::VirtualClock>(engine::WallClock::TimePoint{}),
-                          1};
+    std::unique_ptr<tools::AppContext> program = tools::AppContext::headless(1);
+    tools::AppContext& app = *program;
     engine::Prefs& prefs = app.prefs();
 };
 

@@ -12,8 +12,6 @@
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GirarEffectCarta.h"
-#include "games/klondike/MoveEffectDoble.h"
-#include "games/klondike/MoveEffectTirar.h"
 #include "tests/klondike/KlondikeFixture.h"
 
 namespace klondike::test {
@@ -28,27 +26,8 @@ bool near(float a, float b) {
     return std::abs(a - b) < kPlace;
 }
 
-bool animated(const Node& n) {
-    return n.getComponent<MoveEffectTirar>() || n.getComponent<MoveEffectDoble>() ||
-           n.getComponent<GirarEffectCarta>();
-}
-
-// Neither the card nor a card it lies on glides, turns or is held by the pointer.
-bool atRest(const Node& card, const Node& topLayer) {
-    for (const Node* n = &card; n && CanvasGame::isCarta(n); n = n->parent()) {
-        if (animated(*n)) return false;
-        if (n->parent() == &topLayer) return false;
-    }
-    return true;
-}
-
 bool turning(const Node& card) {
     return card.getComponent<GirarEffectCarta>() != nullptr;
-}
-
-float restAngle(float degrees) {
-    const float r = std::fmod(std::abs(degrees), 360.0f);
-    return std::min(r, 360.0f - r);
 }
 }  // namespace
 
@@ -58,53 +37,26 @@ std::string TableInvariants::check() {
     const bool dragging = table_.tree.input().dragging();
     std::ostringstream bad;
 
-    // Every card of the deck exactly once, wherever it is in the tree.
-    std::map<std::string, int> seen;
     const std::vector<Node*> cards = table_.allCards();
-    for (Node* c : cards) ++seen[c->name()];
-    for (const std::string& t : table_.deckTexts()) {
-        const int n = seen["Card" + t];
-        if (n != 1) bad << "card " << t << " exists " << n << " times; ";
-        seen.erase("Card" + t);
-    }
-    for (const auto& [name, n] : seen) bad << "stray card node " << name << "; ";
+    bad << common_.check(
+        {table_.tree, cards, table_.deckTexts(), top, g.textPunts, g.textMoviments});
 
     for (Node* c : cards) {
         const std::string& name = c->name();
         Node* parent = c->parent();
-        if (!c->activeInHierarchy()) bad << name << " is not shown; ";
         const bool onCard = CanvasGame::isCarta(parent);
         const bool onPile =
             CanvasGame::isPilo(parent) && CanvasGame::getTipus(parent) != tipus::altres;
-        if (!onCard && !onPile && parent != &top) {
-            bad << name << " lies under " << (parent ? parent->name() : "nothing") << "; ";
-            continue;
-        }
+        if (!onCard && !onPile && parent != &top) continue;  // the common rules said so
         int cardChildren = 0;
         for (Node* ch : c->children()) cardChildren += CanvasGame::isCarta(ch);
-        if (cardChildren > 1) bad << name << " carries " << cardChildren << " cards; ";
 
         Node* pile = g.getPiloPare(c);
         const tipus kind = CanvasGame::getTipus(pile);
         if (cardChildren > 0 && kind != tipus::tauler && pile != &top)
             bad << name << " carries a card outside the tableau; ";
 
-        if (c->getComponents<MoveEffectTirar>().size() +
-                c->getComponents<MoveEffectDoble>().size() >
-            1)
-            bad << name << " makes two glides at once; ";
-        if (c->getComponents<GirarEffectCarta>().size() > 1)
-            bad << name << " makes two turns at once; ";
-        if (c->getComponents<Draggable>().size() > 1) bad << name << " carries two drag handlers; ";
-
         const auto* drag = c->getComponent<Draggable>();
-        if (drag && drag->isMove && !dragging) bad << name << " is still held after the drag; ";
-        if (parent == &top) {
-            const auto* fly = c->getComponent<MoveEffectTirar>();
-            const bool held = drag && drag->isMove && dragging;
-            if (!held && !(fly && fly->isDalt && fly->pare))
-                bad << name << " is stranded in the top layer; ";
-        }
 
         const bool down = CanvasGame::isCartaGirada(c);
         if (turning(*c)) {
@@ -117,15 +69,12 @@ std::string TableInvariants::check() {
             if (kind == tipus::tauler && onCard && !CanvasGame::isCartaGirada(parent) &&
                 !turning(*parent))
                 bad << name << " lies face-down on the face-up " << parent->name() << "; ";
-            if (drag) bad << name << " is face-down with a drag handler; ";
         } else if (kind == tipus::tapades && g.buttonPiloBarallTapat->interactable()) {
             bad << name << " lies face up in the stock with no turn running; ";
         }
 
-        if (!atRest(*c, top)) continue;
-        // At rest: in its place, lying flat.
-        if (restAngle(c->worldRotationY()) > 1e-2f)
-            bad << name << " rests turned " << c->worldRotationY() << "°; ";
+        if (!cards::test::atRest(*c, top)) continue;
+        // At rest: in its place.
         const Vec3 at = c->position(), local = c->localPosition();
         switch (kind) {
             case tipus::tauler:
@@ -141,8 +90,11 @@ std::string TableInvariants::check() {
                     !near(at.z, 0))
                     bad << name << " rests at (" << at.x << ", " << at.y << ") off the place of "
                         << pile->name() << "; ";
-                if (kind == tipus::final && !drag)
-                    bad << name << " is on a foundation without a drag handler; ";
+                // While a card is held or flies, the foundation it left or nears shows the
+                // card below it on top.
+                if (kind == tipus::final && !drag && top.childCount() == 0 &&
+                    c == pile->child(pile->childCount() - 1))
+                    bad << name << " is on top of a foundation without a drag handler; ";
                 break;
             case tipus::destapades: {
                 const float slot = (pile->position().x - at.x) / 0.7f;
@@ -167,13 +119,16 @@ std::string TableInvariants::check() {
         if (waste[i]->getComponent<Draggable>())
             bad << waste[i]->name() << " under the waste's top has a handler; ";
 
-    // Foundations: one suit each, from the ace up.
+    // Foundations: one suit each, from the ace up, and only the top card may be taken.
     for (int k = 0; k < 4; ++k) {
         const std::vector<Node*> f = table_.pileCards(7 + k);
         for (std::size_t i = 0; i < f.size(); ++i) {
             const Card c = CanvasGame::getCard(f[i]);
             if (c.pal != k + 1 || c.numero != static_cast<int>(i) + 1)
                 bad << "foundation " << 7 + k << " holds " << c.ToString() << " at " << i << "; ";
+            const auto* d = f[i]->getComponent<Draggable>();
+            if (i + 1 < f.size() && d && d->enabled())
+                bad << f[i]->name() << " under a foundation's top has a live handler; ";
         }
     }
 
@@ -184,17 +139,6 @@ std::string TableInvariants::check() {
             if (zone->activeSelf()) bad << zone->name() << " is active with no drag; ";
     }
 
-    auto number = [](const engine::ui::Text* t, int& v) {
-        const std::string& s = t->text();
-        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        return ec == std::errc() && ptr == s.data() + s.size();
-    };
-    int score = 0, moves = 0;
-    if (!number(g.textPunts, score) || score < 0)
-        bad << "score shows \"" << g.textPunts->text() << "\"; ";
-    if (!number(g.textMoviments, moves) || moves < lastMoves_)
-        bad << "moves show \"" << g.textMoviments->text() << "\" after " << lastMoves_ << "; ";
-    lastMoves_ = moves;
     const int inStock = static_cast<int>(table_.pileCards(12).size());
     if (g.textNCartes->text() != std::to_string(inStock))
         bad << "stock count shows " << g.textNCartes->text() << " for " << inStock << " cards; ";

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "tests/games/cards/TableInvariants.h"
+
 namespace klondike::test {
 
 class KlondikeTable;
 
-// What a Klondike table keeps true after every frame, whatever the player does: each card once,
-// tableau piles as chains, face-down cards only where they may lie, ordered foundations, a score
-// that is never negative, nothing stranded in the top layer, and every card at rest in its
-// place. Cards still gliding or turning are held to the loose rules only.
+// What a Klondike table keeps true after every frame, whatever the player does: the rules of
+// every card table, tableau piles as chains, face-down cards only where they may lie, ordered
+// foundations with a handler on the top card only, and every card at rest in its place. Cards
+// still gliding or turning are held to the loose rules only.
 class TableInvariants {
   public:
     explicit TableInvariants(KlondikeTable& table) : table_(table) {}
@@ -19,7 +21,7 @@ class TableInvariants {
 
   private:
     KlondikeTable& table_;
-    int lastMoves_ = 0;
+    cards::test::CommonInvariants common_;
 };
 
 }  // namespace klondike::test
