@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/klondike/Draggable.h"
+#include "games/klondike/GamePref.h"
 #include "tests/klondike/KlondikeFixture.h"
 
 namespace klondike::test {
@@ -113,6 +114,27 @@ TEST_P(KlondikeDeal, LeavesSevenPilesWithOnlyTheTopsFaceUpAndHandled) {
                 ->getComponent<engine::ui::Image>()
                 ->picture(),
             GetParam().spanish ? art::spanishAceSlotName(k + 1) : art::pokerAceSlotName(k + 1));
+}
+
+// The frame that switches to the table is drawn after the table's set-up: never with the
+// other deck's slots or an empty stock.
+TEST_P(KlondikeDeal, ShowsTheChosenDeckInTheFrameThatLoadsTheTable) {
+    table.open(!GetParam().spanish, false);
+    table.step();
+    GamePref::saveIsSpanishCards(table.prefs, GetParam().spanish);
+    table.tree.loadScreen("GameSceneZorarured");
+    table.step();
+    const auto* game = table.tree.findByName("CanvasGame")->getComponent<CanvasGame>();
+    ASSERT_EQ(static_cast<int>(table.allCards().size()), GetParam().cards);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(
+            game->pilonsFinal[static_cast<std::size_t>(k)]
+                ->getComponent<engine::ui::Image>()
+                ->picture(),
+            GetParam().spanish ? art::spanishAceSlotName(k + 1) : art::pokerAceSlotName(k + 1));
+    const std::size_t inStock = game->piloBarallaTapat->childCount();
+    EXPECT_GT(inStock, 0u);
+    EXPECT_EQ(game->textNCartes->text(), std::to_string(inStock));
 }
 
 TEST_P(KlondikeDeal, DealsTheShuffledDeckFromTheTopOfTheStock) {
