@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 
@@ -20,19 +22,37 @@ H* live(Component* c) {
     return c && c->isLive() ? dynamic_cast<H*>(c) : nullptr;
 }
 
-// The topmost visible live drop target whose rectangle holds the point, outside `dragged`.
-Component* dropTargetAt(const SceneTree& tree, Vec2 world, const Node* dragged) {
-    Component* found = nullptr;
+// Area shared by two rectangles; zero when they only touch or lie apart.
+float overlapArea(Rect a, Rect b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Where a release drops `dragged`: the topmost visible live drop target under the pointer, or
+// else the one the dragged node overlaps most (the topmost on a tie), never inside `dragged`.
+// A card lying visibly on its pile lands there even when the pointer is just off it.
+Component* dropTargetFor(const SceneTree& tree, Vec2 world, const Node& dragged) {
+    const Rect carried = dragged.worldRect();
+    Component* under = nullptr;
+    Component* most = nullptr;
+    float mostArea = 0;
     tree.forEachInDrawOrder(
         [&](Node& n) {
-            if (dragged && (&n == dragged || n.isDescendantOf(*dragged))) return;
-            for (auto& c : n.components())
-                if (c->isLive() && dynamic_cast<DropHandler*>(c.get()) &&
-                    n.worldRect().contains(world))
-                    found = c.get();
+            if (&n == &dragged || n.isDescendantOf(dragged)) return;
+            for (auto& c : n.components()) {
+                if (!c->isLive() || !dynamic_cast<DropHandler*>(c.get())) continue;
+                const Rect r = n.worldRect();
+                if (r.contains(world)) under = c.get();
+                const float area = overlapArea(r, carried);
+                if (area > 0 && area >= mostArea) {
+                    mostArea = area;
+                    most = c.get();
+                }
+            }
         },
         true);
-    return found;
+    return under ? under : most;
 }
 }  // namespace
 
@@ -112,7 +132,7 @@ void Input::up(SceneTree& tree, Vec2 screen) {
         // A drag whose handler went away meanwhile was cancelled: there is nothing to drop.
         if (dragTarget_) {
             if (auto* drop =
-                    live<DropHandler>(dropTargetAt(tree, e.position, &dragTarget_->node())))
+                    live<DropHandler>(dropTargetFor(tree, e.position, dragTarget_->node())))
                 drop->onDrop(e);
             if (auto* d = live<DragHandler>(dragTarget_)) d->onEndDrag(e);
         }

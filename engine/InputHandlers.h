@@ -46,6 +46,8 @@ class DragHandler {
     virtual void onEndDrag(const PointerEvent& e) = 0;
 };
 
+// A release drops on the target under the pointer or, when there is none, on the one the dragged
+// node overlaps most.
 class DropHandler {
   public:
     virtual ~DropHandler() = default;

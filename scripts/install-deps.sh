@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
-  libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libpng-dev libcairo2-dev libicu-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libpng-dev libcairo2-dev libicu-dev libfontconfig-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-noto-core fonts-dejavu-core
 )
-[ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth)
+[ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

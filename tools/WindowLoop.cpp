@@ -25,7 +25,7 @@ double secondsSince(Clock::time_point t) {
 int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
     engine::SdlWindow::Options opt;
     opt.title = app.device().productName();
-    // Portrait, and small enough to fit a 1024-pixel-high desktop with its title bar.
+    // Portrait, at 96 dpi: the window grows with the display's scale and shrinks to fit it.
     opt.width = 506;
     opt.height = 900;
     opt.gpu = gpu;

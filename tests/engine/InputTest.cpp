@@ -33,6 +33,8 @@ class Dragger : public ComponentOf<Dragger>, public DragHandler {
     Dragger(Log& log, std::string id) : log_(&log), id_(std::move(id)) {}
     Hook onBeginHook, onDragHook, onEndHook;
     int drags = 0;
+    // Where the node lies relative to the pointer while dragged.
+    Vec2 grip;
 
     bool blocksPointer() const override { return true; }
     void onBeginDrag(const PointerEvent&) override {
@@ -41,7 +43,7 @@ class Dragger : public ComponentOf<Dragger>, public DragHandler {
     }
     void onDrag(const PointerEvent& e) override {
         ++drags;
-        node().setPosition({e.position.x, e.position.y, 0});
+        node().setPosition({e.position.x + grip.x, e.position.y + grip.y, 0});
         if (onDragHook) onDragHook(*this);
     }
     void onEndDrag(const PointerEvent&) override {
@@ -180,6 +182,107 @@ INSTANTIATE_TEST_SUITE_P(
                  {"card:begin", "low:drop Card", "card:end"}},
         DropCase{
             "NothingUnderThePointer", [](Node&, Node&) {}, {-5, 10}, {"card:begin", "card:end"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Released at the origin, the 2x2 card lies below the pointer (x -1..1, y -1.75..0.25); targets
+// A and B (B drawn above A) are 2x2 and placed by each case. Binary fractions keep areas exact.
+struct OverlapCase {
+    const char* name;
+    void (*prepare)(Node& a, Node& b);
+    Log expected;
+    friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OverlapDropTest : public TreeFixture, public ::testing::WithParamInterface<OverlapCase> {
+  protected:
+    OverlapDropTest() {
+        a.addComponent<Dropper>(log, "a");
+        b.addComponent<Dropper>(log, "b");
+        // The card and its child take drops and overlap the card wholly: they must not count.
+        auto& d = card.addComponent<Dragger>(log, "card");
+        d.grip = {0, -0.75f};
+        card.addComponent<Dropper>(log, "card");
+        box("Child", {0, 0}, {2, 2}, &card).addComponent<Dropper>(log, "child");
+    }
+    Node& a = box("A", {10, 10});
+    Node& b = box("B", {-10, 10});
+    Node& card = box("Card", {-5, 0});
+};
+
+TEST_P(OverlapDropTest, PointerTargetFirstThenTheBiggestOverlap) {
+    const OverlapCase& c = GetParam();
+    c.prepare(a, b);
+    drag({-5, 0}, {0, 0}, 4);
+    EXPECT_EQ(log, c.expected);
+}
+
+void place(Node& n, Vec2 at, Vec2 size = {2, 2}) {
+    n.setPosition({at.x, at.y, 0});
+    n.setSize(size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OverlapDropTest,
+    ::testing::Values(
+        // A holds the pointer and barely touches the card; B covers most of the card.
+        OverlapCase{"PointerTargetBeatsBiggerOverlap",
+                    [](Node& a, Node& b) {
+                        place(a, {0, 0.5f}, {1, 1});
+                        place(b, {0, -1.25f});
+                    },
+                    {"card:begin", "a:drop Card", "card:end"}},
+        OverlapCase{"BiggerOverlapAbove",
+                    [](Node& a, Node& b) {
+                        place(a, {-1.5f, -1});  // 0.5 x 1.75
+                        place(b, {1.25f, -1});  // 0.75 x 1.75
+                    },
+                    {"card:begin", "b:drop Card", "card:end"}},
+        OverlapCase{"BiggerOverlapBelow",
+                    [](Node& a, Node& b) {
+                        place(a, {1.25f, -1});
+                        place(b, {-1.5f, -1});
+                    },
+                    {"card:begin", "a:drop Card", "card:end"}},
+        OverlapCase{"EqualOverlapGoesToTheTopmost",
+                    [](Node& a, Node& b) {
+                        place(a, {-1.25f, -1});
+                        place(b, {1.25f, -1});
+                    },
+                    {"card:begin", "b:drop Card", "card:end"}},
+        OverlapCase{"NoOverlap", [](Node&, Node&) {}, {"card:begin", "card:end"}},
+        OverlapCase{"EdgesTouchingOnly",
+                    [](Node& a, Node& b) {
+                        place(a, {2, -0.75f});
+                        place(b, {0, -2.75f});
+                    },
+                    {"card:begin", "card:end"}},
+        OverlapCase{"SwitchedOffTargetUnderThePointer",
+                    [](Node& a, Node& b) {
+                        place(a, {0, 0.5f}, {1, 1});
+                        a.getComponent<Dropper>()->setEnabled(false);
+                        place(b, {1.25f, -1});
+                    },
+                    {"card:begin", "b:drop Card", "card:end"}},
+        OverlapCase{"SwitchedOffBiggerOverlap",
+                    [](Node& a, Node& b) {
+                        place(a, {-1.5f, -1});
+                        place(b, {1.25f, -1});
+                        b.getComponent<Dropper>()->setEnabled(false);
+                    },
+                    {"card:begin", "a:drop Card", "card:end"}},
+        OverlapCase{"InactiveBiggerOverlap",
+                    [](Node& a, Node& b) {
+                        place(a, {-1.5f, -1});
+                        place(b, {1.25f, -1});
+                        b.setActive(false);
+                    },
+                    {"card:begin", "a:drop Card", "card:end"}},
+        OverlapCase{"OnlyOverlapInactive",
+                    [](Node& a, Node&) {
+                        place(a, {0, -1});
+                        a.setActive(false);
+                    },
+                    {"card:begin", "card:end"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, HitTestingFollowsDrawingOrder) {

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/Device.h"
 #include "engine/SceneTree.h"
+#include "engine/WindowSize.h"
+#include "engine/backend/sdl/DisplayDpi.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -27,6 +30,25 @@ bool hasGpu() {
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
     return false;
+}
+
+// Grows the hidden window to its size on its display, centres it there and shows it. The
+// renderer must exist: its output size tells whether the system scales the window itself.
+void showSized(SDL_Window* window, SDL_Renderer* renderer, WindowSize base) {
+    DisplayFacts facts;
+    facts.dpi = displayDpi(window);
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer, &pw, &ph) == 0 && ww > 0)
+        facts.pixelsPerUnit = float(pw) / ww;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0)
+        facts.usable = {usable.w, usable.h};
+    const WindowSize size = desktopWindowSize(base, facts);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_ShowWindow(window);
 }
 }  // namespace
 
@@ -50,9 +72,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    w->window_.reset(SDL_CreateWindow(
+        o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!w->window_) {
         if (error) *error = SDL_GetError();
         return nullptr;
@@ -68,6 +90,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    showSized(w->window_.get(), w->sdl_.get(), {o.width, o.height});
     w->renderer_ = std::make_unique<Renderer>(w->sdl_.get(), pictures, text);
     return w;
 }

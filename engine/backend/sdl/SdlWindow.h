@@ -19,6 +19,8 @@ class Renderer;
 class SdlWindow {
   public:
     struct Options {
+        // The size on a 96-dpi display; the window opens grown by its display's scale and
+        // shrunk to fit its usable area.
         int width = 540;
         int height = 960;
         std::string title;
