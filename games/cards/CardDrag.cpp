@@ -5,10 +5,13 @@
 
 namespace cards {
 
-void CardDrag::onBeginDrag(const engine::PointerEvent&) {
+void CardDrag::onBeginDrag(const engine::PointerEvent& e) {
     if (!mayLift()) return;
     beforeLift();
     initialPosition = node().position();
+    // The card keeps the offset at which it was taken, as under a finger, instead of jumping
+    // to centre itself under the pointer.
+    grab_ = {initialPosition.x - e.pressPosition.x, initialPosition.y - e.pressPosition.y};
     pare = node().parent();
     reparentCard(node(), topLayer());
     lifted();
@@ -19,7 +22,7 @@ void CardDrag::onBeginDrag(const engine::PointerEvent&) {
 void CardDrag::onDrag(const engine::PointerEvent& e) {
     if (!isMove) return;
     const engine::Vec3 p = node().position();
-    node().setPosition({e.position.x, e.position.y, p.z});
+    node().setPosition({e.position.x + grab_.x, e.position.y + grab_.y, p.z});
 }
 
 void CardDrag::onEndDrag(const engine::PointerEvent&) {

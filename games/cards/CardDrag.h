@@ -11,7 +11,7 @@ class Node;
 namespace cards {
 
 // What every card's drag handler does: remember the card's place and parent, lift it (with the
-// cards on it) into the top layer, follow the pointer, and put it back unless a drop zone took
+// cards on it) into the top layer, follow the pointer at the offset it was taken at, and put it back unless a drop zone took
 // it (a zone sets `changeZone`). Each game's handler derives from this one and answers the
 // hooks.
 class CardDrag : public engine::Component, public engine::DragHandler {
@@ -36,6 +36,9 @@ class CardDrag : public engine::Component, public engine::DragHandler {
     virtual void lifted() {}
     // After a refused drop has put the card back.
     virtual void putBack() {}
+
+  private:
+    engine::Vec2 grab_;  // from the pointer to the card's centre, when it was taken
 };
 
 }  // namespace cards

@@ -245,5 +245,47 @@ TEST_F(KlondikeDrop, BackOntoTheCardItWasLiftedFromCountsAMoveAndNoPoints) {
     EXPECT_EQ(table.score(), 0);
 }
 
+// Desktop and phone players expect a card to stay under the finger where it was taken, and to
+// land where it visibly lies even when the pointer has passed its target.
+using KlondikeDragFeel = KlondikeFixture;
+
+TEST_F(KlondikeDragFeel, AHeldCardKeepsTheOffsetItWasTakenAt) {
+    table.deal(false, false, 14);
+    table.lay({.tableau = {{{"05#2"}, {"06#1"}}}});
+    Node& card = table.card("05#2");
+    const Vec3 was = card.position();
+    const engine::Vec2 grip{0.6f, -1.2f};
+    const engine::Vec2 press{was.x + grip.x, was.y + grip.y};
+    table.tree.input().pointerDown(table.screenAt(press));
+    table.step();
+    for (int i = 1; i <= 4; ++i) {
+        const engine::Vec2 now = press + engine::Vec2{0.5f * i, 1.0f * i};
+        table.tree.input().pointerMove(table.screenAt(now));
+        table.step();
+        EXPECT_NEAR(card.position().x, now.x - grip.x, 0.05f) << "step " << i;
+        EXPECT_NEAR(card.position().y, now.y - grip.y, 0.05f) << "step " << i;
+    }
+    table.tree.input().pointerUp(table.screenAt(press + engine::Vec2{0, 8}));
+    table.step();
+    table.settle();
+    EXPECT_EQ(card.position(), was) << "refused, the card goes back to its place";
+}
+
+TEST_F(KlondikeDragFeel, ACardLyingOnItsTargetLandsThereWithThePointerOutside) {
+    table.deal(false, false, 14);
+    table.lay({.tableau = {{{"05#2"}, {"06#1"}}}});
+    Node& card = table.card("05#2");
+    const Vec3 was = card.position();
+    const Vec3 target = table.card("06#1").position();
+    // Taken near its lower edge, released below the target's zone: the card itself overlaps
+    // the lower half of the zone.
+    const engine::Vec2 press{was.x, was.y - card.size().y / 2 + 0.2f};
+    const engine::Vec2 release{target.x, target.y - 3.0f};
+    table.drag(press, release);
+    table.settle();
+    EXPECT_EQ(card.parent(), &table.card("06#1"));
+    EXPECT_NEAR(card.position().y, target.y - table.game().separacioCartesPilo, 1e-4);
+}
+
 }  // namespace
 }  // namespace klondike::test
