@@ -157,8 +157,10 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     Node& finishButton = placed(table, "ButtonAutocompletar", {0, -16.6f, 0}, {9, 2.4f});
     finishButton.addComponent<Image>("button_gold");
     finishButton.addComponent<Button>();
-    text(finishButton, "Label", "Finish", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00))
-        .setBold(true);
+    Text& finishLabel =
+        text(finishButton, "Label", "", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00));
+    finishLabel.setBold(true);
+    finishLabel.node().addComponent<i18n::TextScript>("auto_finish");
     finishButton.setActive(false);
     game.buttonAutocompletar = &finishButton;
 
