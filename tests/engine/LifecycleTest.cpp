@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
+
 #include "engine/InputHandlers.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/TreeFixture.h"
@@ -124,6 +127,10 @@ struct FixedCase {
     float timeScale;
     int fixedSteps;
 };
+// Names the case in test listings and failures.
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.frames << " frames of " << c.dt << " s at time scale " << c.timeScale;
+}
 
 class FixedStepTest : public TreeFixture, public ::testing::WithParamInterface<FixedCase> {};
 
@@ -148,7 +155,13 @@ INSTANTIATE_TEST_SUITE_P(Rates, FixedStepTest,
                                            FixedCase{1.0 / 60, 60, 0.5f, 25},
                                            FixedCase{1.0 / 60, 60, 0, 0},
                                            // a stalled frame counts as a third of a second
-                                           FixedCase{5.0, 1, 1, 16}));
+                                           FixedCase{5.0, 1, 1, 16}),
+                         [](const auto& info) {
+                             const FixedCase& c = info.param;
+                             return std::to_string(c.frames) + "FramesOf" +
+                                    std::to_string(std::lround(c.dt * 1000)) + "msAtScale" +
+                                    std::to_string(std::lround(c.timeScale * 100)) + "Percent";
+                         });
 
 class TapLogger : public ComponentOf<TapLogger>, public TapHandler {
   public:

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
@@ -38,6 +40,10 @@ struct ReparentCase {
     Transform from, to;
     Vec3 childLocal;
 };
+// Names the case in test listings and failures.
+void PrintTo(const ReparentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReparentTest : public TreeFixture, public ::testing::WithParamInterface<ReparentCase> {
   protected:

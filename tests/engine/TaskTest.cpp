@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -103,6 +105,10 @@ struct ResumeCase {
     bool startInFrame;
     std::uint64_t frames;
 };
+// Names the case in test listings and failures.
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TaskResumeTest : public TaskTest, public ::testing::WithParamInterface<ResumeCase> {};
 
@@ -141,6 +147,10 @@ struct EndCase {
     void (*end)(Node& parent, StepProbe& owner);
     void (*restore)(Node& parent, StepProbe& owner);  // null when the owner is gone for good
 };
+// Names the case in test listings and failures.
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TaskEndTest : public TaskTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -184,6 +194,10 @@ struct SelfEndCase {
     bool ownerFreed;
     void (*endOwner)(Component& self);
 };
+// Names the case in test listings and failures.
+void PrintTo(const SelfEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 Task endOwnerMidRun(Component* self, SelfEndCase c, Log* log) {
     if (!c.beforeFirstWait) co_await nextFrame();

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +42,10 @@ struct ClickCase {
     bool nodeActive;
     int clicks;
 };
+// Names the case in test listings and failures.
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonClickTest : public UiTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -127,6 +133,10 @@ struct FadeCase {
     void (*act)(SceneTree& tree, ui::Button& b);
     Color (*target)(const ui::ColorBlock& colors);
 };
+// Names the case in test listings and failures.
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SelectableFadeTest : public UiTest, public ::testing::WithParamInterface<FadeCase> {
   protected:
@@ -225,6 +235,10 @@ struct GridCase {
     int items;
     std::vector<Vec2> positions;
 };
+// Names the case in test listings and failures.
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.items << " items in " << c.columns << " columns";
+}
 
 class GridLayoutTest : public UiTest, public ::testing::WithParamInterface<GridCase> {};
 
@@ -249,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, GridLayoutTest,
     ::testing::Values(GridCase{3, 5, {{-3, 4}, {0, 4}, {3, 4}, {-3, 1}, {0, 1}}},
                       GridCase{3, 2, {{-1.5f, 4}, {1.5f, 4}}},
-                      GridCase{1, 3, {{0, 4}, {0, 1}, {0, -2}}}));
+                      GridCase{1, 3, {{0, 4}, {0, 1}, {0, -2}}}),
+    [](const auto& info) {
+        return std::to_string(info.param.items) + "ItemsIn" + std::to_string(info.param.columns) +
+               "Columns";
+    });
 
 TEST_F(UiTest, AnimatorPlaysForItsLengthThenStops) {
     Node& n = box("Moving", {0, 0});

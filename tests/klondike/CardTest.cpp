@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -126,6 +128,10 @@ struct DeckCase {
     bool spanish;
     int nCartesPal;
 };
+// Names the case in test listings and failures.
+void PrintTo(const DeckCase& c, std::ostream* os) {
+    *os << (c.spanish ? "Spanish deck" : "Poker deck");
+}
 
 class KlondikeDeck : public ::testing::TestWithParam<DeckCase> {};
 

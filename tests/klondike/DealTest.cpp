@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,10 @@ struct Deck {
     bool spanish;
     int cards, stock;
 };
+// Names the case in test listings and failures.
+void PrintTo(const Deck& c, std::ostream* os) {
+    *os << (c.spanish ? "Spanish deck" : "Poker deck");
+}
 
 class KlondikeDeal : public KlondikeFixture, public ::testing::WithParamInterface<Deck> {};
 

@@ -2,6 +2,8 @@
 // points and moves each kind of move gives.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct KingCase {
     const char* card;
     bool accepted;
 };
+// Names the case in test listings and failures.
+void PrintTo(const KingCase& c, std::ostream* os) {
+    *os << (c.spanish ? "Spanish " : "Poker ") << c.card;
+}
 
 class KlondikeEmptyPile : public KlondikeFixture, public ::testing::WithParamInterface<KingCase> {};
 
@@ -90,6 +96,10 @@ struct RefusedCase {
     const char* name;
     Vec2 (*target)(const KlondikeTable&);
 };
+// Names the case in test listings and failures.
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KlondikeRefusedDrop : public KlondikeFixture,
                             public ::testing::WithParamInterface<RefusedCase> {};
@@ -165,6 +175,10 @@ struct PointsCase {
     int points;
     const char* turned;  // the face-down card left on top, or null
 };
+// Names the case in test listings and failures.
+void PrintTo(const PointsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KlondikePoints : public KlondikeFixture, public ::testing::WithParamInterface<PointsCase> {};
 

@@ -1,6 +1,8 @@
 // Card motion, turns and the game sound on the real table.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -64,6 +66,10 @@ struct Target {
     const char* name;
     int pile;
 };
+// Names the case in test listings and failures.
+void PrintTo(const Target& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KlondikeZeroPosition : public KlondikeFixture,
                              public ::testing::WithParamInterface<Target> {};

@@ -3,6 +3,8 @@
 // KLONDIKE_FUZZ_ITERATIONS sets the number of gestures per run (the sanitizer build runs more).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -148,6 +150,11 @@ struct FuzzCase {
     bool spanish;
     bool three;
 };
+// Names the case in test listings and failures.
+void PrintTo(const FuzzCase& c, std::ostream* os) {
+    *os << (c.spanish ? "Spanish deck, " : "poker deck, ")
+        << (c.three ? "three cards" : "one card");
+}
 
 class KlondikeFuzz : public KlondikeFixture, public ::testing::WithParamInterface<FuzzCase> {};
 

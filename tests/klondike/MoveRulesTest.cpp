@@ -1,6 +1,8 @@
 // Which card may go where: the rules on values for both decks, and the target a tap chooses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -22,6 +24,11 @@ struct ValueCase {
     std::optional<Card> onto;  // absent: an empty pile
     bool allowed;
 };
+// Names the case in test listings and failures.
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << (c.spanish ? "Spanish " : "poker ") << c.moving.ToString() << " onto "
+        << (c.onto ? c.onto->ToString() : "an empty pile");
+}
 
 std::string describe(const ValueCase& c) {
     return std::string(c.spanish ? "Spanish " : "poker ") + c.moving.ToString() + " onto " +
@@ -90,6 +97,10 @@ struct TapCase {
     const char* tapped;
     int expectedPile;  // -1: the card stays
 };
+// Names the case in test listings and failures.
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KlondikeTap : public KlondikeFixture, public ::testing::WithParamInterface<TapCase> {};
 

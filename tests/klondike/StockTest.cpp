@@ -1,6 +1,8 @@
 // Turning the stock one or three cards at a time, the three-card fan, and the recycle.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -62,6 +64,10 @@ struct FanCase {
     int inStock;
     std::vector<int> after;
 };
+// Names the case in test listings and failures.
+void PrintTo(const FanCase& c, std::ostream* os) {
+    *os << "waste " << c.wasteBefore << ", stock " << c.inStock;
+}
 
 class KlondikeFan : public KlondikeFixture, public ::testing::WithParamInterface<FanCase> {};
 
@@ -121,6 +127,10 @@ struct RecycleCase {
     int scoreBefore;
     int scoreAfter;
 };
+// Names the case in test listings and failures.
+void PrintTo(const RecycleCase& c, std::ostream* os) {
+    *os << (c.three ? "three cards" : "one card") << ", score " << c.scoreBefore;
+}
 
 class KlondikeRecycle : public KlondikeFixture,
                         public ::testing::WithParamInterface<RecycleCase> {};

@@ -1,6 +1,8 @@
 // The conventions every card table reads its nodes by, and the counters kept in texts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/Node.h"
@@ -16,6 +18,10 @@ struct PileName {
     const char* name;
     int number;
 };
+// Names the case in test listings and failures.
+void PrintTo(const PileName& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
 
 class PileNumber : public ::testing::TestWithParam<PileName> {};
 
