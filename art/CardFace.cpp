@@ -1,6 +1,7 @@
 #include "art/CardFace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace art {
@@ -17,6 +18,8 @@ constexpr double kSignCap = 0.8;
 constexpr double kSignGap = 0.018;     // of the card's height
 constexpr double kFrameGap = 0.015;    // between a court frame and the corner column, of the width
 constexpr double kFrameHeight = 0.65;  // of a court frame, of the card's height
+// The top of a card that holds both corner indices, of the card's height.
+constexpr double kIndexBand = 0.36;
 
 // Glyphs are laid out by their ink, not their advance, so "10" sits tight like on a real card.
 struct RankLayout {
@@ -116,14 +119,27 @@ double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, do
 
 void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
                        unsigned rgb, const Symbol& suit, double suitScale) {
-    drawIndex(cr, box, font, rank, rgb, suit, suitScale);
-    drawRightIndex(cr, box, font, rank, rgb, suit, suitScale);
-    cairo_save(cr);
-    cairo_translate(cr, box.w, box.h);
-    cairo_rotate(cr, std::numbers::pi);
-    drawIndex(cr, box, font, rank, rgb, suit, suitScale);
-    drawRightIndex(cr, box, font, rank, rgb, suit, suitScale);
-    cairo_restore(cr);
+    // Both top corners are drawn once and copied turned to the bottom: a half turn about the
+    // card's centre maps whole pixels onto whole pixels, and suit pictures are dear to draw.
+    const int w = static_cast<int>(box.w), h = static_cast<int>(std::ceil(kIndexBand * box.hs));
+    const CairoCanvas band(w, std::min(h, static_cast<int>(box.h)));
+    drawIndex(band.cr(), box, font, rank, rgb, suit, suitScale);
+    drawRightIndex(band.cr(), box, font, rank, rgb, suit, suitScale);
+    cairo_surface_flush(band.surface());
+    copyTurned(cr, box, band.surface(), 0, 0);
+}
+
+void copyTurned(cairo_t* cr, const CardBox& box, cairo_surface_t* piece, int x, int y) {
+    for (int turn = 0; turn < 2; ++turn) {
+        cairo_save(cr);
+        if (turn == 1) {
+            cairo_translate(cr, box.w, box.h);
+            cairo_rotate(cr, std::numbers::pi);
+        }
+        cairo_set_source_surface(cr, piece, x, y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
 }
 
 CourtFrame courtFrame(const CardBox& box) {

@@ -45,6 +45,10 @@ inline constexpr double kCornerColumn = 0.12;
 void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
                        unsigned rgb, const Symbol& suit, double suitScale);
 
+// Paints `piece` with its top-left at whole pixel (x, y), and again turned half about the
+// card's centre, as the double-ended parts of a card are.
+void copyTurned(cairo_t* cr, const CardBox& box, cairo_surface_t* piece, int x, int y);
+
 // The framed picture area of a court card, in pixels, clear of the corner columns.
 struct CourtFrame {
     double x, y, w, h;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "art/CairoCanvas.h"
 #include "art/SuitShapes.h"
 
 namespace art {
@@ -331,22 +332,22 @@ void drawPokerCourt(cairo_t* cr, const CardBox& box, int numero, int pal) {
     cairo_rectangle(cr, px, py, pw, ph);
     ink(cr, 0xfbf2da);
     cairo_fill(cr);
+    // One half is drawn once, clipped to its half of the frame, and copied turned.
+    const int ox = static_cast<int>(std::floor(px)), oy = static_cast<int>(std::floor(py));
+    const CairoCanvas half(static_cast<int>(std::ceil(px + pw)) - ox,
+                           static_cast<int>(std::ceil(py + ph / 2)) - oy);
+    cairo_t* hc = half.cr();
+    cairo_translate(hc, -ox, -oy);
+    cairo_rectangle(hc, px, py, pw, ph / 2);
+    cairo_clip(hc);
     const double s = std::min(pw, ph / 2 / kHalf);
-    for (int half = 0; half < 2; ++half) {
-        cairo_save(cr);
-        if (half == 1) {
-            cairo_translate(cr, box.w, box.h);
-            cairo_rotate(cr, std::numbers::pi);
-        }
-        cairo_rectangle(cr, px, py, pw, ph / 2);
-        cairo_clip(cr);
-        cairo_translate(cr, px + (pw - s) / 2, py + ph / 2 - kHalf * s);
-        cairo_scale(cr, s, s);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        drawHalfFigure(cr, numero, pal);
-        cairo_restore(cr);
-    }
+    cairo_translate(hc, px + (pw - s) / 2, py + ph / 2 - kHalf * s);
+    cairo_scale(hc, s, s);
+    cairo_set_line_join(hc, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(hc, CAIRO_LINE_CAP_ROUND);
+    drawHalfFigure(hc, numero, pal);
+    cairo_surface_flush(half.surface());
+    copyTurned(cr, box, half.surface(), ox, oy);
     cairo_move_to(cr, px, py + ph / 2);
     cairo_line_to(cr, px + pw, py + ph / 2);
     ink(cr, rgb);
