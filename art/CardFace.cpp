@@ -10,7 +10,7 @@ namespace {
 constexpr double kIndexTop = 0.022;   // of the card's height
 constexpr double kIndexCap = 0.13;    // of the card's height
 constexpr double kIndexLeft = 0.045;  // of the card's width
-// A fanned waste shows only the left quarter of a card: the whole rank must fit there.
+// A fanned waste shows only a quarter of each covered card: the whole rank must fit there.
 constexpr double kIndexRankWidth = 0.185;  // of the card's width
 // The suit sign under the right-hand rank: its height in cap heights of the rank, and the gap
 // above it. Pips and court frames keep clear of the corner column it stands in.
