@@ -14,6 +14,7 @@ class CairoCanvas {
   public:
     CairoCanvas(int w, int h);
     cairo_t* cr() const { return cr_.get(); }
+    cairo_surface_t* surface() const { return surface_.get(); }
     int width() const { return w_; }
     int height() const { return h_; }
     // Sets the source colour.

@@ -1,6 +1,7 @@
 #include "art/CardFace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace art {
@@ -9,8 +10,16 @@ namespace {
 constexpr double kIndexTop = 0.022;   // of the card's height
 constexpr double kIndexCap = 0.13;    // of the card's height
 constexpr double kIndexLeft = 0.045;  // of the card's width
-// A fanned waste shows only the left quarter of a card: the whole rank must fit there.
+// A fanned waste shows only a quarter of each covered card: the whole rank must fit there.
 constexpr double kIndexRankWidth = 0.185;  // of the card's width
+// The suit sign under the right-hand rank: its height in cap heights of the rank, and the gap
+// above it. Pips and court frames keep clear of the corner column it stands in.
+constexpr double kSignCap = 0.8;
+constexpr double kSignGap = 0.018;     // of the card's height
+constexpr double kFrameGap = 0.015;    // between a court frame and the corner column, of the width
+constexpr double kFrameHeight = 0.65;  // of a court frame, of the card's height
+// The top of a card that holds both corner indices, of the card's height.
+constexpr double kIndexBand = 0.36;
 
 // Glyphs are laid out by their ink, not their advance, so "10" sits tight like on a real card.
 struct RankLayout {
@@ -43,14 +52,18 @@ void drawIndex(cairo_t* cr, const CardBox& box, const RankFont& font, std::strin
     drawSymbol(cr, suit, suitX, top + cap / 2, suitHeight);
 }
 
-// The rank alone in the top-right corner: a waste fanned to the left shows each covered card's
-// right edge.
-void drawRightRank(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
-                   unsigned rgb) {
+// The rank over a small suit sign in the top-right corner: a waste fanned to the left shows only
+// each covered card's right edge, and the suit must read there too.
+void drawRightIndex(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
+                    unsigned rgb, const Symbol& suit, double suitScale) {
     const double cap = kIndexCap * box.hs, top = kIndexTop * box.hs, margin = kIndexLeft * box.u;
     const double width = rankTextWidth(cr, font, rank, cap, kIndexRankWidth * box.u);
     ink(cr, rgb);
     drawRankText(cr, font, rank, box.w - margin - width, top, cap, kIndexRankWidth * box.u);
+    const double height = std::min(kSignCap * suitScale * cap, kCornerColumn * box.u / suit.aspect);
+    const double right = box.w - margin;
+    drawSymbol(cr, suit, right - height * suit.aspect / 2,
+               top + cap + kSignGap * box.hs + height / 2, height);
 }
 
 }  // namespace
@@ -106,14 +119,33 @@ double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, do
 
 void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
                        unsigned rgb, const Symbol& suit, double suitScale) {
-    drawIndex(cr, box, font, rank, rgb, suit, suitScale);
-    drawRightRank(cr, box, font, rank, rgb);
-    cairo_save(cr);
-    cairo_translate(cr, box.w, box.h);
-    cairo_rotate(cr, std::numbers::pi);
-    drawIndex(cr, box, font, rank, rgb, suit, suitScale);
-    drawRightRank(cr, box, font, rank, rgb);
-    cairo_restore(cr);
+    // Both top corners are drawn once and copied turned to the bottom: a half turn about the
+    // card's centre maps whole pixels onto whole pixels, and suit pictures are dear to draw.
+    const int w = static_cast<int>(box.w), h = static_cast<int>(std::ceil(kIndexBand * box.hs));
+    const CairoCanvas band(w, std::min(h, static_cast<int>(box.h)));
+    drawIndex(band.cr(), box, font, rank, rgb, suit, suitScale);
+    drawRightIndex(band.cr(), box, font, rank, rgb, suit, suitScale);
+    cairo_surface_flush(band.surface());
+    copyTurned(cr, box, band.surface(), 0, 0);
+}
+
+void copyTurned(cairo_t* cr, const CardBox& box, cairo_surface_t* piece, int x, int y) {
+    for (int turn = 0; turn < 2; ++turn) {
+        cairo_save(cr);
+        if (turn == 1) {
+            cairo_translate(cr, box.w, box.h);
+            cairo_rotate(cr, std::numbers::pi);
+        }
+        cairo_set_source_surface(cr, piece, x, y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+}
+
+CourtFrame courtFrame(const CardBox& box) {
+    const double w = (1 - 2 * (kIndexLeft + kCornerColumn + kFrameGap)) * box.u;
+    const double h = kFrameHeight * box.hs;
+    return {(box.w - w) / 2, (box.h - h) / 2, w, h};
 }
 
 void drawPips(cairo_t* cr, const Symbol& suit, std::span<const Pip> pips, const PipArea& area,

@@ -35,10 +35,25 @@ double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, do
 double rankTextWidth(cairo_t* cr, const RankFont& font, std::string_view text, double capHeight,
                      double maxWidth);
 
-// Rank and suit side by side in the top band, and again upside down at the bottom right.
+// Width of the column at each card's right edge (and, upside down, its left edge) that holds the
+// rank over a small suit sign, of the card's width: pips and court frames keep out of it.
+inline constexpr double kCornerColumn = 0.12;
+
+// Rank and suit side by side in the top band, and the rank over a small suit sign in the
+// top-right corner; both again upside down at the bottom right and left.
 // The suit symbol is `suitScale` cap heights tall.
 void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
                        unsigned rgb, const Symbol& suit, double suitScale);
+
+// Paints `piece` with its top-left at whole pixel (x, y), and again turned half about the
+// card's centre, as the double-ended parts of a card are.
+void copyTurned(cairo_t* cr, const CardBox& box, cairo_surface_t* piece, int x, int y);
+
+// The framed picture area of a court card, in pixels, clear of the corner columns.
+struct CourtFrame {
+    double x, y, w, h;
+};
+CourtFrame courtFrame(const CardBox& box);
 
 // Where a pip goes: x and y from 0 to 1 across the pip area; `flip` turns it upside down.
 struct Pip {

@@ -70,7 +70,7 @@ engine::Image paintPokerFace(int w, int h, const RankFont& font, int numero, int
         drawSymbol(cr, suit, cx, cy, (pal == 3 ? 0.44 : 0.34) * box.hs);
     } else if (numero <= 10) {
         const double pipHeight = 0.135 * box.hs;
-        const double spanX = 0.42 * box.u, spanY = 0.51 * box.hs;
+        const double spanX = 0.38 * box.u, spanY = 0.51 * box.hs;
         drawPips(cr, suit, pipsOf(numero), {cx - spanX / 2, cy - spanY / 2, spanX, spanY},
                  pipHeight);
     } else {

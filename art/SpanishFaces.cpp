@@ -93,7 +93,7 @@ engine::Image paintSpanishFace(int w, int h, const RankFont& font, int numero, i
         return canvas.finish();
     }
     const Layout& layout = (tall ? kTall : kRound)[static_cast<std::size_t>(numero - 1)];
-    const double spanX = (tall ? 0.6 : 0.44) * box.u, spanY = 0.5 * box.hs;
+    const double spanX = (tall ? 0.6 : 0.4) * box.u, spanY = 0.5 * box.hs;
     const double left = (box.w - spanX) / 2, top = (box.h - spanY) / 2;
     const double height = layout.height * box.hs;
     if (numero <= 3) {

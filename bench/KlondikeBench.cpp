@@ -49,4 +49,13 @@ void BM_PaintPokerCourtCard(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintPokerCourtCard)->Unit(benchmark::kMillisecond);
 
+// The rider on his horse: the Spanish court of most parts.
+void BM_PaintSpanishCourtCard(benchmark::State& state) {
+    engine::PictureBank bank;
+    art::addCardPictures(bank);
+    const std::string name = art::spanishFaceName(11, 3);
+    for (auto _ : state) benchmark::DoNotOptimize(bank.paint(name, 140, 200));
+}
+BENCHMARK(BM_PaintSpanishCourtCard)->Unit(benchmark::kMillisecond);
+
 }  // namespace

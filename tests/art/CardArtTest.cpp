@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -197,6 +200,109 @@ TEST_F(CardArtTest, TheWholeRankFitsInTheStripAFanLeavesInSight) {
             ASSERT_GE(runs.size(), 2u) << name << " has no rank and suit side by side";
             EXPECT_LT(runs.front().first, 0.1 * w) << name << " rank starts late";
             EXPECT_LT(runs[runs.size() - 2].second, 0.24 * w) << name << " at " << w << "x" << h;
+        }
+    }
+}
+
+// What an eye takes in at a glance: the mean colour of each block of a grid laid over the
+// court frame, at table size.
+using Glance = std::vector<std::array<int, 3>>;
+
+Glance glance(const Image& img) {
+    constexpr int kBlocks = 12;
+    Glance blocks;
+    const int x0 = img.width / 5, y0 = img.height / 5;
+    const int bw = (img.width - 2 * x0) / kBlocks, bh = (img.height - 2 * y0) / kBlocks;
+    for (int by = 0; by < kBlocks; ++by)
+        for (int bx = 0; bx < kBlocks; ++bx) {
+            std::array<int, 3> sum{};
+            for (int y = y0 + by * bh; y < y0 + (by + 1) * bh; ++y)
+                for (int x = x0 + bx * bw; x < x0 + (bx + 1) * bw; ++x) {
+                    const Rgba c = rgba(img.at(x, y));
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+            for (int& v : sum) v /= bw * bh;
+            blocks.push_back(sum);
+        }
+    return blocks;
+}
+
+// The share of blocks whose colour plainly differs between the two glances.
+double glanceDifference(const Glance& a, const Glance& b) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d += std::abs(a[i][k] - b[i][k]);
+        differ += d > 90 ? 1 : 0;
+    }
+    return static_cast<double>(differ) / static_cast<double>(a.size());
+}
+
+struct CourtSet {
+    const char* deck;
+    std::string (*name)(int, int);
+    int first;  // the lowest court rank; three ranks follow
+};
+
+TEST_F(CardArtTest, CourtCardsOfASuitReadApartAtAGlance) {
+    const CourtSet decks[] = {{"poker", pokerFaceName, 11}, {"spanish", spanishFaceName, 10}};
+    for (const CourtSet& deck : decks) {
+        for (int pal = 1; pal <= 4; ++pal) {
+            Glance seen[3];
+            for (int i = 0; i < 3; ++i)
+                seen[i] = glance(bank_.paint(deck.name(deck.first + i, pal), 140, 200));
+            for (int i = 0; i < 3; ++i)
+                for (int j = i + 1; j < 3; ++j)
+                    EXPECT_GT(glanceDifference(seen[i], seen[j]), 0.3)
+                        << deck.deck << " suit " << pal << ": ranks " << deck.first + i << " and "
+                        << deck.first + j << " look alike";
+        }
+    }
+}
+
+// A fanned waste leaves 0.7 of a card's 2.9 width of each covered card in sight at its right.
+constexpr double kFanStrip = 0.7 / 2.9;
+
+// Inked pixels in the corner column of the strip, below the rank: where the suit sign stands.
+std::vector<bool> cornerSign(const Image& img) {
+    std::vector<bool> mask;
+    for (int y = static_cast<int>(0.155 * img.height); y < static_cast<int>(0.33 * img.height); ++y)
+        for (int x = static_cast<int>(0.83 * img.width); x < static_cast<int>(0.96 * img.width);
+             ++x) {
+            const Rgba c = rgba(img.at(x, y));
+            mask.push_back(c.r + c.g + c.b < 560);
+        }
+    return mask;
+}
+
+TEST_F(CardArtTest, TheStripAFanLeavesInSightShowsTheSuit) {
+    static_assert(1 - kFanStrip < 0.83, "the corner column lies inside the strip");
+    const CourtSet decks[] = {{"poker", pokerFaceName, 1}, {"spanish", spanishFaceName, 1}};
+    for (const CourtSet& deck : decks) {
+        const int last = deck.name == pokerFaceName ? 13 : 12;
+        for (auto [w, h] : {std::pair{140, 200}, {70, 100}}) {
+            for (int numero = 1; numero <= last; ++numero) {
+                std::vector<bool> signs[4];
+                long inked[4] = {};
+                for (int pal = 1; pal <= 4; ++pal) {
+                    const std::string name = deck.name(numero, pal);
+                    signs[pal - 1] = cornerSign(bank_.paint(name, w, h));
+                    inked[pal - 1] = std::count(signs[pal - 1].begin(), signs[pal - 1].end(), true);
+                    EXPECT_GT(inked[pal - 1], w * h / 250) << name << " at " << w << "x" << h;
+                }
+                // Told apart by shape alone, so clubs from spades and hearts from diamonds.
+                for (int a = 0; a < 4; ++a)
+                    for (int b = a + 1; b < 4; ++b) {
+                        int differ = 0;
+                        for (std::size_t i = 0; i < signs[a].size(); ++i)
+                            differ += signs[a][i] != signs[b][i] ? 1 : 0;
+                        EXPECT_GT(differ, 0.15 * static_cast<double>(std::min(inked[a], inked[b])))
+                            << deck.deck << " " << numero << ": suits " << a + 1 << " and " << b + 1
+                            << " at " << w << "x" << h;
+                    }
+            }
         }
     }
 }
