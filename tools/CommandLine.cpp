@@ -66,6 +66,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             o.clock = v;
         } else if (a == "--tz") {
             if (!value(v)) return std::nullopt;
+            if (!isZoneName(v, zoneDirectory())) {
+                error = "--tz wants a zone name such as Europe/Madrid, not \"" + v + "\"";
+                return std::nullopt;
+            }
             o.timeZone = v;
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
@@ -114,12 +118,51 @@ std::string usage(const std::string& program) {
 }  // namespace tools
 
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string_view>
 
 namespace tools {
+
+namespace {
+// ASCII only, whatever the locale.
+bool isZoneChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '+' || c == '-';
+}
+}  // namespace
+
+bool isZoneName(const std::string& name, const std::filesystem::path& zoneDir) {
+    if (name == "UTC") return true;  // the C library knows it without the database
+    // Parts of allowed characters only: no "..", no absolute path, nothing the C library would
+    // read as a rule ("CET-1CEST") rather than a file.
+    std::size_t partLength = 0;
+    for (const char c : name) {
+        if (c == '/') {
+            if (partLength == 0) return false;
+            partLength = 0;
+        } else if (isZoneChar(c)) {
+            ++partLength;
+        } else {
+            return false;
+        }
+    }
+    if (partLength == 0) return false;
+    const std::filesystem::path file = zoneDir / name;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    char magic[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(magic, sizeof magic) && std::string_view(magic, sizeof magic) == "TZif";
+}
+
+std::filesystem::path zoneDirectory() {
+    const char* dir = std::getenv("TZDIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("/usr/share/zoneinfo");
+}
 
 namespace {
 // get_time alone takes a text that stops early ("2026-12-24") or has one-digit fields.
