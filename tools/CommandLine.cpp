@@ -106,13 +106,23 @@ std::string usage(const std::string& program) {
            "Scripted run without a window:\n"
            "  --headless --script FILE [--prefs PATH] [--seed N] [--size WxH]\n"
            "             [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE]\n"
-           "  Script lines, one command each, '#' starts a comment:\n"
-           "    load SCREEN | wait SECONDS | tap PATH | drag PATH TARGET | key escape\n"
-           "    set-int KEY V | set-float KEY V | set-string KEY V | delete-key KEY\n"
-           "    dump | prefs | sounds | screenshot FILE.png | quit\n"
+           "  Script lines, one command each; '#' at the start of a line or after a blank\n"
+           "  starts a comment (inside a name, as in Card07#3, it is part of it):\n"
+           "    load SCREEN | wait SECONDS (at most 86400) | tap PATH | drag PATH TARGET\n"
+           "    key escape | set-int KEY V | set-float KEY V | set-string KEY V\n"
+           "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds\n"
+           "    screenshot FILE.png | quit\n"
            "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
            "  sibling of that name, or a bare name for the first active node so named.\n"
-           "  Errors stop the run with exit code 2.\n";
+           "  tap and drag press where the node shows, at the point of its rectangle nearest\n"
+           "  the middle of the part nothing drawn above covers; a hidden or wholly covered\n"
+           "  node is an error. drag releases where TARGET shows, else at its centre.\n"
+           "  expect compares FIELD of the node as dump prints it (path, name, tag, active,\n"
+           "  visible, world, rotation, size, picture, tint, text, interactable, on,\n"
+           "  components) with VALUE: JSON when it parses (numbers within 0.001), else the\n"
+           "  rest of the line as text.\n"
+           "  --tz takes a zone of the system's zone database, such as Europe/Madrid or UTC.\n"
+           "  Errors and failed expects stop the run with exit code 2 and one line on stderr.\n";
 }
 
 }  // namespace tools

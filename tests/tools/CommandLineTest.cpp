@@ -107,26 +107,13 @@ TEST(CommandLineTest, BadArgumentListsAreRefusedWithAReason) {
 TEST(CommandLineTest, UsageNamesTheProgramAndEveryScriptCommand) {
     const std::string text = usage("solitaire");
     EXPECT_THAT(text, HasSubstr("Usage: solitaire"));
-    for (const char* word : {"--headless",
-                             "--script",
-                             "--prefs",
-                             "--seed",
-                             "--size",
-                             "--clock",
-                             "--tz",
-                             "load SCREEN",
-                             "wait SECONDS",
-                             "tap PATH",
-                             "drag PATH TARGET",
-                             "key escape",
-                             "set-int",
-                             "set-float",
-                             "set-string",
-                             "delete-key",
-                             "dump",
-                             "prefs",
-                             "sounds",
-                             "screenshot",
+    for (const char* word : {"--headless", "--script",         "--prefs",
+                             "--seed",     "--size",           "--clock",
+                             "--tz",       "load SCREEN",      "wait SECONDS",
+                             "tap PATH",   "drag PATH TARGET", "expect PATH FIELD VALUE",
+                             "key escape", "set-int",          "set-float",
+                             "set-string", "delete-key",       "dump",
+                             "prefs",      "sounds",           "screenshot",
                              "quit"})
         EXPECT_THAT(text, HasSubstr(word));
 }
