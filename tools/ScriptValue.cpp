@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace tools {
 
@@ -24,7 +25,17 @@ bool same(const nlohmann::json& e, const nlohmann::json& a) {
 }  // namespace
 
 nlohmann::json ScriptValue::read(const std::string& text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    // Printing and comparing recurse: a value nested thousands deep would overflow the stack.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t depth = [&](int d, nlohmann::json::parse_event_t,
+                                                        nlohmann::json&) {
+        if (d > kMaxDepth) tooDeep = true;
+        return true;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, depth, false);
+    if (tooDeep)
+        throw std::invalid_argument("VALUE nests deeper than " + std::to_string(kMaxDepth) +
+                                    " levels");
     return value.is_discarded() ? nlohmann::json(text) : value;
 }
 

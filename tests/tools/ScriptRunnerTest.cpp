@@ -221,6 +221,16 @@ TEST_F(ScriptRunnerTest, ExpectPassesWhenTheNodeIsAsDumped) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(ScriptRunnerTest, ADeeplyNestedValueIsAnErrorNotACrash) {
+    // Printing it on the mismatch line overflowed the stack.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(run("load Demo\nexpect Button world " + deep + "\n"), 2);
+    EXPECT_EQ(err.str(), "test.script:2: VALUE nests deeper than 32 levels\n");
+    const std::string fine = std::string(30, '[') + std::string(30, ']');
+    EXPECT_EQ(run("expect Button world " + fine + "\n"), 2);
+    EXPECT_THAT(err.str(), HasSubstr("expected " + fine + ", got [0,-14,0]"));
+}
+
 TEST_F(ScriptRunnerTest, AnUnreadableScriptIsAnError) {
     // A stream that gives one line, then fails as a disk read would.
     struct Failing : std::streambuf {
