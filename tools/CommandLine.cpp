@@ -66,6 +66,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             o.clock = v;
         } else if (a == "--tz") {
             if (!value(v)) return std::nullopt;
+            if (!isZoneName(v, zoneDirectory())) {
+                error = "--tz wants a zone name such as Europe/Madrid, not \"" + v + "\"";
+                return std::nullopt;
+            }
             o.timeZone = v;
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
@@ -102,24 +106,73 @@ std::string usage(const std::string& program) {
            "Scripted run without a window:\n"
            "  --headless --script FILE [--prefs PATH] [--seed N] [--size WxH]\n"
            "             [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE]\n"
-           "  Script lines, one command each, '#' starts a comment:\n"
-           "    load SCREEN | wait SECONDS | tap PATH | drag PATH TARGET | key escape\n"
-           "    set-int KEY V | set-float KEY V | set-string KEY V | delete-key KEY\n"
-           "    dump | prefs | sounds | screenshot FILE.png | quit\n"
+           "  Script lines, one command each; '#' at the start of a line or after a blank\n"
+           "  starts a comment (inside a name, as in Card07#3, it is part of it):\n"
+           "    load SCREEN | wait SECONDS (at most 86400) | tap PATH | drag PATH TARGET\n"
+           "    key escape | set-int KEY V | set-float KEY V | set-string KEY V\n"
+           "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds\n"
+           "    screenshot FILE.png | quit\n"
            "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
            "  sibling of that name, or a bare name for the first active node so named.\n"
-           "  Errors stop the run with exit code 2.\n";
+           "  tap and drag press where the node shows, at the point of its rectangle nearest\n"
+           "  the middle of the part nothing drawn above covers; a hidden or wholly covered\n"
+           "  node is an error. drag releases where TARGET shows, else at its centre.\n"
+           "  expect compares FIELD of the node as dump prints it (path, name, tag, active,\n"
+           "  visible, world, rotation, size, picture, tint, text, interactable, on,\n"
+           "  components) with VALUE: JSON when it parses (numbers within 0.001), else the\n"
+           "  rest of the line as text.\n"
+           "  --tz takes a zone of the system's zone database, such as Europe/Madrid or UTC.\n"
+           "  Errors and failed expects stop the run with exit code 2 and one line on stderr.\n";
 }
 
 }  // namespace tools
 
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string_view>
 
 namespace tools {
+
+namespace {
+// ASCII only, whatever the locale.
+bool isZoneChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '+' || c == '-';
+}
+}  // namespace
+
+bool isZoneName(const std::string& name, const std::filesystem::path& zoneDir) {
+    if (name == "UTC") return true;  // the C library knows it without the database
+    // Parts of allowed characters only: no "..", no absolute path, nothing the C library would
+    // read as a rule ("CET-1CEST") rather than a file.
+    std::size_t partLength = 0;
+    for (const char c : name) {
+        if (c == '/') {
+            if (partLength == 0) return false;
+            partLength = 0;
+        } else if (isZoneChar(c)) {
+            ++partLength;
+        } else {
+            return false;
+        }
+    }
+    if (partLength == 0) return false;
+    const std::filesystem::path file = zoneDir / name;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    char magic[4] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(magic, sizeof magic) && std::string_view(magic, sizeof magic) == "TZif";
+}
+
+std::filesystem::path zoneDirectory() {
+    const char* dir = std::getenv("TZDIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("/usr/share/zoneinfo");
+}
 
 namespace {
 // get_time alone takes a text that stops early ("2026-12-24") or has one-digit fields.

@@ -36,6 +36,12 @@ std::string usage(const std::string& program);
 
 namespace tools {
 
+// Whether `name` is a zone of the zone database in `zoneDir`: letters, digits, '_', '+' and '-'
+// in '/'-separated parts, naming a TZif file there. "UTC" always is.
+bool isZoneName(const std::string& name, const std::filesystem::path& zoneDir);
+// The zone database the C library reads: $TZDIR, else /usr/share/zoneinfo.
+std::filesystem::path zoneDirectory();
+
 // "YYYY-MM-DDTHH:MM:SS" read as local time in the process's zone; nullopt if malformed.
 std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
 

@@ -11,11 +11,22 @@
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
 #include "tools/AppContext.h"
+#include "tools/ScriptValue.h"
 #include "tools/StartupTrace.h"
+#include "tools/VisiblePoint.h"
 
 namespace tools {
 
 namespace {
+// `#` starts a comment at the start of a line or after blank space; inside a word it is part
+// of a name, as in the card "Card07#3".
+std::string withoutComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    return line;
+}
+
 std::vector<std::string> splitWords(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -51,8 +62,7 @@ ScriptRunner::ScriptRunner(AppContext& app, engine::HeadlessScreen& screen, std:
 int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
     std::string line;
     for (int lineNo = 1; std::getline(script, line); ++lineNo) {
-        const auto hash = line.find('#');
-        const std::string code = hash == std::string::npos ? line : line.substr(0, hash);
+        const std::string code = withoutComment(line);
         const auto words = splitWords(code);
         if (words.empty()) continue;
         error_.clear();
@@ -69,6 +79,10 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
         if (quit_ || app_.device().quitRequested() || app_.tree().quitRequested()) break;
     }
     out_.flush();
+    if (script.bad()) {
+        err_ << scriptName << ": cannot read the script\n";
+        return 2;
+    }
     return 0;
 }
 
@@ -89,14 +103,29 @@ engine::Node* ScriptRunner::node(const std::string& path) {
     return n;
 }
 
-void ScriptRunner::frames(int count) {
-    for (int i = 0; i < count; ++i) app_.tree().runFrame(kFrame);
+void ScriptRunner::frames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) app_.tree().runFrame(kFrame);
+}
+
+engine::Rect ScriptRunner::screenArea() const {
+    const auto& cam = app_.tree().camera();
+    const engine::Vec2 topLeft = cam.screenToWorld({0, 0});
+    const engine::Vec2 bottomRight = cam.screenToWorld(
+        {static_cast<float>(cam.screenWidth()), static_cast<float>(cam.screenHeight())});
+    return {topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+}
+
+bool ScriptRunner::pressPoint(const engine::Node& n, const std::string& path, engine::Vec2& at) {
+    const PressPoint p = visiblePoint(app_.tree(), n, screenArea());
+    if (!p.point) return fail("node \"" + path + "\" " + p.whyNot);
+    at = app_.tree().camera().worldToScreen(engine::Vec3{p.point->x, p.point->y, 0});
+    return true;
 }
 
 bool ScriptRunner::tap(const std::string& path) {
     engine::Node* n = node(path);
-    if (!n) return false;
-    const engine::Vec2 at = app_.tree().camera().worldToScreen(n->position());
+    engine::Vec2 at;
+    if (!n || !pressPoint(*n, path, at)) return false;
     app_.tree().input().pointerDown(at);
     app_.tree().input().pointerUp(at);
     frames(1);
@@ -105,12 +134,17 @@ bool ScriptRunner::tap(const std::string& path) {
 
 bool ScriptRunner::drag(const std::string& path, const std::string& target) {
     engine::Node* from = node(path);
-    if (!from) return false;
+    engine::Vec2 a;
+    if (!from || !pressPoint(*from, path, a)) return false;
     engine::Node* to = node(target);
     if (!to) return false;
     auto& cam = app_.tree().camera();
-    const engine::Vec2 a = cam.worldToScreen(from->position());
-    const engine::Vec2 b = cam.worldToScreen(to->position());
+    // A pile its cards cover still takes a drop: then the release is at its centre. The dragged
+    // cards leave, so they do not cover the target.
+    const PressPoint drop = visiblePoint(app_.tree(), *to, screenArea(), from);
+    const engine::Vec2 b = drop.point
+                               ? cam.worldToScreen(engine::Vec3{drop.point->x, drop.point->y, 0})
+                               : cam.worldToScreen(to->position());
     auto& input = app_.tree().input();
     input.pointerDown(a);
     frames(1);
@@ -121,6 +155,19 @@ bool ScriptRunner::drag(const std::string& path, const std::string& target) {
     input.pointerUp(b);
     frames(1);
     return true;
+}
+
+bool ScriptRunner::expect(const std::string& path, const std::string& field,
+                          const std::string& value) {
+    engine::Node* n = node(path);
+    if (!n) return false;
+    const auto dumped = nlohmann::json::parse(engine::dumpNode(*n));
+    if (!dumped.contains(field))
+        return fail("expect " + path + ": unknown field \"" + field + "\"");
+    const nlohmann::json& actual = dumped.at(field);
+    if (ScriptValue::matches(value, actual)) return true;
+    return fail("expect " + path + " " + field + ": expected " +
+                ScriptValue::show(ScriptValue::read(value)) + ", got " + ScriptValue::show(actual));
 }
 
 bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string& line) {
@@ -139,11 +186,17 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         if (!wantArgs(w, 1, "wait SECONDS")) return false;
         if (!number(w[1], seconds) || seconds < 0 || !std::isfinite(seconds))
             return fail("malformed number \"" + w[1] + "\"");
-        frames(static_cast<int>(std::lround(seconds / kFrame)));
+        if (seconds > kMaxWait)
+            return fail("wait " + w[1] + " is longer than a day (86400 seconds)");
+        frames(std::llround(seconds / kFrame));
         return true;
     }
     if (cmd == "tap") return wantArgs(w, 1, "tap PATH") && tap(w[1]);
     if (cmd == "drag") return wantArgs(w, 2, "drag PATH TARGET") && drag(w[1], w[2]);
+    if (cmd == "expect") {
+        if (w.size() < 4) return fail("expected \"expect PATH FIELD VALUE\"");
+        return expect(w[1], w[2], restAfterWords(line, 3));
+    }
     if (cmd == "key") {
         if (!wantArgs(w, 1, "key escape")) return false;
         if (w[1] != "escape") return fail("unknown key \"" + w[1] + "\"");

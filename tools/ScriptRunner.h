@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace engine {
 class HeadlessScreen;
@@ -20,6 +23,8 @@ class ScriptRunner {
     static constexpr double kFrame = 1.0 / 60.0;
     // A drag moves in at least this many steps, one frame apart.
     static constexpr int kDragSteps = 8;
+    // The longest `wait`, in seconds: a day.
+    static constexpr double kMaxWait = 86400;
 
     ScriptRunner(AppContext& app, engine::HeadlessScreen& screen, std::ostream& out,
                  std::ostream& err);
@@ -34,9 +39,14 @@ class ScriptRunner {
     bool fail(std::string message);
     bool wantArgs(const std::vector<std::string>& words, std::size_t n, const char* form);
     engine::Node* node(const std::string& path);
-    void frames(int count);
+    void frames(std::int64_t count);
+    // The world area the screen shows: a finger presses nowhere else.
+    engine::Rect screenArea() const;
+    // The screen point where `n` shows; false with `error_` set when nothing of it shows.
+    bool pressPoint(const engine::Node& n, const std::string& path, engine::Vec2& at);
     bool tap(const std::string& path);
     bool drag(const std::string& path, const std::string& target);
+    bool expect(const std::string& path, const std::string& field, const std::string& value);
 
     AppContext& app_;
     engine::HeadlessScreen& screen_;

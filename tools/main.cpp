@@ -1,5 +1,6 @@
 // The program: a window with the games, or a scripted headless run.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -22,6 +23,12 @@ std::uint32_t seedFor(const tools::Options& o) {
 }
 
 int runHeadless(const tools::Options& o) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.script, ec)) {
+        std::cerr << "cannot read script \"" << o.script.string() << "\": it is a folder\n";
+        return 2;
+    }
     std::ifstream script(o.script);
     if (!script) {
         std::cerr << "cannot read script \"" << o.script.string() << "\"\n";

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace tools {
 namespace {
@@ -89,6 +92,10 @@ TEST(CommandLineTest, BadArgumentListsAreRefusedWithAReason) {
         {{"--clock"}, "--clock needs a value"},
         {{"--tz"}, "--tz needs a value"},
         {{"--screen"}, "--screen needs a value"},
+        {{"--tz", "Nowhere/Zone"}, "--tz wants a zone name"},
+        {{"--tz", "Europe/Madridd"}, "--tz wants a zone name"},
+        {{"--tz", ""}, "--tz wants a zone name"},
+        {{"--tz", "../../etc/passwd"}, "--tz wants a zone name"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -100,28 +107,55 @@ TEST(CommandLineTest, BadArgumentListsAreRefusedWithAReason) {
 TEST(CommandLineTest, UsageNamesTheProgramAndEveryScriptCommand) {
     const std::string text = usage("solitaire");
     EXPECT_THAT(text, HasSubstr("Usage: solitaire"));
-    for (const char* word : {"--headless",
-                             "--script",
-                             "--prefs",
-                             "--seed",
-                             "--size",
-                             "--clock",
-                             "--tz",
-                             "load SCREEN",
-                             "wait SECONDS",
-                             "tap PATH",
-                             "drag PATH TARGET",
-                             "key escape",
-                             "set-int",
-                             "set-float",
-                             "set-string",
-                             "delete-key",
-                             "dump",
-                             "prefs",
-                             "sounds",
-                             "screenshot",
+    for (const char* word : {"--headless", "--script",         "--prefs",
+                             "--seed",     "--size",           "--clock",
+                             "--tz",       "load SCREEN",      "wait SECONDS",
+                             "tap PATH",   "drag PATH TARGET", "expect PATH FIELD VALUE",
+                             "key escape", "set-int",          "set-float",
+                             "set-string", "delete-key",       "dump",
+                             "prefs",      "sounds",           "screenshot",
                              "quit"})
         EXPECT_THAT(text, HasSubstr(word));
+}
+
+TEST(CommandLineTest, TimeZonesAreNamesOfTheZoneDatabase) {
+    // A database of its own: one zone, a text that is no zone file, a folder.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "zones";
+    fs::create_directories(dir / "Area" / "Folder");
+    std::ofstream(dir / "Area" / "Zone-1_b+2", std::ios::binary) << "TZif2\0\0\0";
+    std::ofstream(dir / "Area" / "Notes") << "not a zone\n";
+    std::ofstream(dir / "Short", std::ios::binary) << "TZ";
+    std::ofstream(dir / "Dotted.zone", std::ios::binary) << "TZif";
+    fs::create_directories(dir.parent_path() / "outside");
+    std::ofstream(dir.parent_path() / "outside" / "Zone", std::ios::binary) << "TZif";
+
+    EXPECT_TRUE(isZoneName("Area/Zone-1_b+2", dir));
+    EXPECT_TRUE(isZoneName("UTC", dir));  // known to the C library without a file
+    for (const char* bad :
+         {"", "Area", "Area/Folder", "Area/Notes", "Short", "Area/Missing", "Dotted.zone",
+          "../outside/Zone", "/Area/Zone-1_b+2", "Area//Zone-1_b+2", "Area/Zone-1_b+2/",
+          "Area/Zone-1_b+2 ", "Área/Zone"})
+        EXPECT_FALSE(isZoneName(bad, dir)) << '"' << bad << '"';
+    fs::remove_all(dir);
+    fs::remove_all(dir.parent_path() / "outside");
+}
+
+TEST(CommandLineTest, TheZoneDatabaseIsTzdirOrTheSystemOne) {
+    const char* old = std::getenv("TZDIR");
+    const std::string saved = old ? old : "";
+    setenv("TZDIR", "/some/zones", 1);
+    EXPECT_EQ(zoneDirectory(), "/some/zones");
+    setenv("TZDIR", "", 1);
+    EXPECT_EQ(zoneDirectory(), "/usr/share/zoneinfo");
+    unsetenv("TZDIR");
+    EXPECT_EQ(zoneDirectory(), "/usr/share/zoneinfo");
+    if (old) setenv("TZDIR", saved.c_str(), 1);
+}
+
+TEST(CommandLineTest, SystemZonesAreAccepted) {
+    for (const char* zone : {"UTC", "Europe/Madrid", "Etc/GMT+5", "America/Argentina/Buenos_Aires"})
+        EXPECT_EQ(parsed({"--tz", zone}).timeZone, zone);
 }
 
 TEST(CommandLineTest, LocalTimeReadsTheClockOption) {
