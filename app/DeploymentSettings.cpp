@@ -5,6 +5,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "engine/DataDir.h"
+
 namespace app {
 
 namespace {
@@ -53,7 +55,7 @@ std::filesystem::path DeploymentSettings::defaultPath() {
 #ifdef APP_DEPLOYMENT_FILE
     return APP_DEPLOYMENT_FILE;
 #else
-    return std::filesystem::path(APP_ASSETS_DIR) / "deployment.ini";
+    return engine::assetsDir() / "deployment.ini";
 #endif
 }
 

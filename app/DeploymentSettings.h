@@ -15,7 +15,7 @@ namespace app {
 // lines are ignored, spaces around keys and values are dropped. Which file is read:
 //   1. the file named by the environment variable SOLITAIRE_DEPLOYMENT, when set at start-up;
 //   2. else the file named by the compile definition APP_DEPLOYMENT_FILE, when the build sets it;
-//   3. else APP_ASSETS_DIR "/deployment.ini" (the build's assets folder).
+//   3. else "deployment.ini" in the data folder (engine::assetsDir()).
 class DeploymentSettings {
   public:
     static constexpr const char* kEnvironmentVariable = "SOLITAIRE_DEPLOYMENT";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/DataDir.h"
 #include "engine/Device.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
@@ -70,7 +71,7 @@ std::map<std::string, std::string, std::less<>>& Idioma::translations() {
 }
 
 std::filesystem::path Idioma::resourcePath() {
-    return std::filesystem::path(APP_ASSETS_DIR) / (std::string(stringName) + ".tsv");
+    return engine::assetsDir() / (std::string(stringName) + ".tsv");
 }
 
 std::string Idioma::getText(const engine::Prefs& prefs, std::string_view tag) {

@@ -50,7 +50,7 @@ class Idioma : public engine::ComponentOf<Idioma> {
     // Tag to text in the current language, for the whole run; entries are added or
     // overwritten by each load, never removed.
     static std::map<std::string, std::string, std::less<>>& translations();
-    // The resource file: APP_ASSETS_DIR "/string.tsv".
+    // The resource file: "string.tsv" in the data folder (engine::assetsDir()).
     static std::filesystem::path resourcePath();
 
     // The text of `tag` in the current language; the tag itself when it has no translation.

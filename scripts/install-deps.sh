@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need; skips apt when all are there.
+# Installs the Debian packages the build, the tests, the package and the game need; skips apt
+# when all are there. tzdata serves --tz; desktop-file-utils checks the desktop entry;
+# dpkg-dev and file let cpack work out the package's library dependencies.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libpng-dev libcairo2-dev libicu-dev libfontconfig-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  fonts-noto-core fonts-dejavu-core
+  fonts-noto-core fonts-dejavu-core tzdata
+  desktop-file-utils dpkg-dev file
 )
 [ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick)
 
