@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/InputHandlers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -79,6 +81,10 @@ struct GestureCase {
     bool withDragHandler;
     Log expected;
 };
+// Names the case in test listings and failures.
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GestureTest : public TreeFixture, public ::testing::WithParamInterface<GestureCase> {};
 
@@ -138,6 +144,10 @@ struct DropCase {
     Vec2 to;
     Log expected;
 };
+// Names the case in test listings and failures.
+void PrintTo(const DropCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DropTest : public TreeFixture, public ::testing::WithParamInterface<DropCase> {
   protected:
@@ -311,6 +321,10 @@ struct BubbleCase {
     void (*prepare)(Node& grand, Node& parent, Node& leaf, Log& log);
     Log expected;
 };
+// Names the case in test listings and failures.
+void PrintTo(const BubbleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BubbleTest : public TreeFixture, public ::testing::WithParamInterface<BubbleCase> {};
 
@@ -369,6 +383,10 @@ struct MidDragCase {
     void (*act)(Dragger& d, Node& target);
     Log expected;
 };
+// Names the case in test listings and failures.
+void PrintTo(const MidDragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MidDragTest : public TreeFixture, public ::testing::WithParamInterface<MidDragCase> {};
 
