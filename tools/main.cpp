@@ -48,9 +48,9 @@ int runHeadless(const tools::Options& o) {
         start = *parsed;
     }
     // Without --prefs a scripted run keeps its preferences in memory, away from the player's.
-    auto prefs = o.prefs ? engine::Prefs::openFile(*o.prefs) : engine::Prefs::inMemory();
-    tools::AppContext app(std::move(prefs), std::make_unique<engine::SilentAudio>(),
-                          std::make_unique<engine::VirtualClock>(start), seedFor(o));
+    auto program = tools::AppContext::headless(
+        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start);
+    tools::AppContext& app = *program;
     app.tree().camera().setScreenSize(o.width, o.height);
     app.device().setScreenSize(o.width, o.height);
     engine::HeadlessScreen screen(o.width, o.height, app.pictures(), app.text());

@@ -127,8 +127,8 @@ class ScriptRunnerTest : public ::testing::Test {
     std::vector<std::string> events;  // outlives the screen's components
     const engine::WallClock::TimePoint start =
         engine::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 50);
-    AppContext app{engine::Prefs::inMemory(), std::make_unique<engine::SilentAudio>(),
-                   std::make_unique<engine::VirtualClock>(start), 7};
+    std::unique_ptr<AppContext> program = AppContext::headless(7, nullptr, start);
+    AppContext& app = *program;
     engine::HeadlessScreen screen{1080, 1920, app.pictures(), app.text()};
     std::ostringstream out, err;
 };
