@@ -173,12 +173,9 @@ std::string modeName(bool spanish, int cardsPerTurn) {
 
 void addTablePictures(engine::PictureBank& bank) {
     const auto font = std::make_shared<const RankFont>();
-    // A soft gradient over the whole window: painted small and stretched, for a quarter of the
-    // memory; twice smaller still would show seams where cards moved.
-    bank.add(
-        "table_felt",
-        [](int w, int h) { return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22)); },
-        2);
+    bank.add("table_felt", [](int w, int h) {
+        return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22));
+    });
     bank.add("stock_place", stockPlace);
     bank.add("sound_on", [](int w, int h) { return speaker(w, h, true); });
     bank.add("sound_off", [](int w, int h) { return speaker(w, h, false); });

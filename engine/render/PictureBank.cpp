@@ -12,15 +12,6 @@ std::uint32_t toArgb(Color c) {
     return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-void PictureBank::add(const std::string& name, Painter painter, int shrink) {
-    painters_[name] = Entry{std::move(painter), std::max(1, shrink)};
-}
-
-int PictureBank::shrinkOf(const std::string& name) const {
-    auto it = painters_.find(name);
-    return it == painters_.end() ? 1 : it->second.shrink;
-}
-
 void PictureBank::addSolid(const std::string& name, Color color) {
     const std::uint32_t argb = toArgb(color);
     add(name, [argb](int w, int h) { return Image(w, h, argb); });
@@ -29,7 +20,7 @@ void PictureBank::addSolid(const std::string& name, Color color) {
 Image PictureBank::paint(const std::string& name, int w, int h) const {
     auto it = painters_.find(name);
     if (it == painters_.end() || w <= 0 || h <= 0) return {};
-    Image img = it->second.painter(w, h);
+    Image img = it->second(w, h);
     if (img.width != w || img.height != h) return {};
     return img;
 }

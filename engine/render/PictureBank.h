@@ -15,26 +15,16 @@ class PictureBank {
     // Paints the picture into a w by h image.
     using Painter = std::function<Image(int w, int h)>;
 
-    void add(const std::string& name, Painter painter) { add(name, std::move(painter), 1); }
-    // A picture without fine detail (a soft gradient), painted at 1/shrink of the size it is
-    // shown at and stretched smoothly when drawn: a full-window one costs a fraction of the
-    // memory.
-    void add(const std::string& name, Painter painter, int shrink);
+    void add(const std::string& name, Painter painter) { painters_[name] = std::move(painter); }
     // A picture of one flat colour.
     void addSolid(const std::string& name, Color color);
     bool has(const std::string& name) const { return painters_.count(name) > 0; }
     // Paints `name` at w by h pixels; an empty image for unknown names or empty sizes.
     Image paint(const std::string& name, int w, int h) const;
     std::size_t size() const { return painters_.size(); }
-    // How many times smaller than shown `name` is painted (1: pixel for pixel).
-    int shrinkOf(const std::string& name) const;
 
   private:
-    struct Entry {
-        Painter painter;
-        int shrink = 1;
-    };
-    std::unordered_map<std::string, Entry> painters_;
+    std::unordered_map<std::string, Painter> painters_;
 };
 
 // 0xAARRGGBB of a colour.

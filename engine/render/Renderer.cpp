@@ -37,13 +37,12 @@ Renderer::Renderer(SDL_Renderer* sdl, const PictureBank& pictures, TextRasterize
 Renderer::~Renderer() = default;
 
 Renderer::Entry* Renderer::entry(const std::string& key, bool text,
-                                 const std::function<Painted()>& paint) {
+                                 const std::function<Image()>& image) {
     auto it = textures_.find(key);
     if (it == textures_.end()) {
         Entry e;
         e.text = text;
-        const Painted painted = paint();
-        const Image& img = painted.image;
+        const Image img = image();
         if (!img.empty()) {
             SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_STATIC, img.width, img.height);
@@ -67,7 +66,6 @@ Renderer::Entry* Renderer::entry(const std::string& key, bool text,
                 e.solidTo = to;
                 e.opaque = from == 0 && to == img.height;
                 SDL_SetTextureBlendMode(t, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                if (painted.smooth) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
                 e.texture.reset(t);
                 e.w = img.width;
                 e.h = img.height;
@@ -98,12 +96,8 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     if (tw <= 0 || th <= 0 || px.w < 0.5f) continue;
                     const std::string key =
                         img->picture() + '@' + std::to_string(tw) + 'x' + std::to_string(th);
-                    const auto paint = [&] {
-                        const int shrink = pictures_.shrinkOf(img->picture());
-                        const int pw = (tw + shrink - 1) / shrink, ph = (th + shrink - 1) / shrink;
-                        return Painted{pictures_.paint(img->picture(), pw, ph), shrink > 1};
-                    };
-                    if (!entry(key, false, paint)) continue;
+                    if (!entry(key, false, [&] { return pictures_.paint(img->picture(), tw, th); }))
+                        continue;
                     const Color t = img->drawnTint();
                     const float turn =
                         std::cos(n.worldRotationY() * std::numbers::pi_v<float> / 180);
@@ -126,9 +120,7 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                                             std::to_string(style.wrapWidth) + ':' +
                                             char('0' + int(style.align)) +
                                             (style.bold ? 'b' : 'r') + ':' + txt->text();
-                    Entry* e = entry(key, true, [&] {
-                        return Painted{text_.render(txt->text(), style), false};
-                    });
+                    Entry* e = entry(key, true, [&] { return text_.render(txt->text(), style); });
                     if (!e) continue;
                     float x = px.x;
                     if (txt->align() == TextAlign::Center) x += (px.w - e->w) / 2;

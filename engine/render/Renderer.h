@@ -58,15 +58,9 @@ class Renderer {
         std::uint64_t lastUsed = 0;
     };
 
-    // Pixels for a texture; smooth ones are smaller than shown and stretched with filtering.
-    struct Painted {
-        Image image;
-        bool smooth = false;
-    };
-
     void collect(const SceneTree& tree, std::vector<Item>& out);
-    // The cached texture for `key`, made from `paint` on first use (null for an empty image).
-    Entry* entry(const std::string& key, bool text, const std::function<Painted()>& paint);
+    // The cached texture for `key`, made from `image` on first use (null for an empty image).
+    Entry* entry(const std::string& key, bool text, const std::function<Image()>& image);
     void evict();
     void copy(const Item& item, Entry& entry);
 

@@ -21,29 +21,12 @@ namespace {
 
 using namespace engine;
 
-// A felt that darkens from the middle outward, like the table's.
-Image gradient(int w, int h) {
-    Image img(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.4f;
-            const auto g =
-                static_cast<std::uint32_t>(std::lround(0x7a - 0x3d * 2 * (dx * dx + dy * dy)));
-            img.at(x, y) = 0xff1f0045u | g << 8;
-        }
-    return img;
-}
-
 struct Scene : HeadlessPlatform {
     TextRasterizer text;
     std::unique_ptr<SceneTree> tree;
 
-    // `feltShrink` above 1 paints the felt that many times smaller and stretches it.
-    explicit Scene(int feltShrink = 0) {
-        if (feltShrink > 0)
-            pictures.add("felt", gradient, feltShrink);
-        else
-            pictures.addSolid("felt", Color::rgb(0x1f7a45));
+    Scene() {
+        pictures.addSolid("felt", Color::rgb(0x1f7a45));
         // A card-like picture: transparent rounded corners around an opaque body.
         pictures.add("card", [](int w, int h) {
             art::CairoCanvas c(w, h);
@@ -77,15 +60,10 @@ struct Scene : HeadlessPlatform {
     }
 };
 
-// How many pixels differ between partial redraws and a full one, and by how much at most.
-struct Drift {
-    std::size_t pixels = 0;
-    int most = 0;
-};
-
-Drift redrawDrift(Scene& s) {
+TEST(RendererPartialRedraw, MatchesAFullRedrawAfterMovesReordersAndTextChanges) {
+    Scene s;
     HeadlessScreen screen(300, 500, s.pictures, s.text);
-    EXPECT_TRUE(screen.draw(*s.tree, true));
+    ASSERT_TRUE(screen.draw(*s.tree, true));
     auto cards = s.tree->root().children();
     // The last frames only move cards, so nothing but the changed regions is drawn at the end.
     for (int frame = 1; frame <= 45; ++frame) {
@@ -105,32 +83,13 @@ Drift redrawDrift(Scene& s) {
         screen.draw(*s.tree);
     }
     const Image partial = screen.capture();
-    EXPECT_TRUE(screen.draw(*s.tree, true));
+    ASSERT_TRUE(screen.draw(*s.tree, true));
     const Image full = screen.capture();
-    EXPECT_EQ(partial.pixels.size(), full.pixels.size());
-    Drift d;
-    for (std::size_t i = 0; i < std::min(full.pixels.size(), partial.pixels.size()); ++i) {
-        if (partial.pixels[i] == full.pixels[i]) continue;
-        ++d.pixels;
-        for (int shift : {0, 8, 16, 24}) {
-            const int a = (partial.pixels[i] >> shift) & 0xff, b = (full.pixels[i] >> shift) & 0xff;
-            d.most = std::max(d.most, std::abs(a - b));
-        }
-    }
-    return d;
-}
-
-TEST(RendererPartialRedraw, MatchesAFullRedrawAfterMovesReordersAndTextChanges) {
-    Scene s;
-    EXPECT_EQ(redrawDrift(s).pixels, 0u);
-}
-
-// The table's felt is painted at half size: redrawing around moved cards may round the stretch
-// differently, but by no more than one level.
-TEST(RendererPartialRedraw, AStretchedFeltShowsNoSeamsWhereCardsMoved) {
-    Scene s(2);
-    const Drift d = redrawDrift(s);
-    EXPECT_LE(d.most, 1) << d.pixels << " pixels differ";
+    ASSERT_EQ(partial.pixels.size(), full.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < full.pixels.size(); ++i)
+        differing += partial.pixels[i] != full.pixels[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST(RendererPartialRedraw, AnUnchangedTreeIsNotDrawnAgain) {
