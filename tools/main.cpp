@@ -67,6 +67,9 @@ int runHeadless(const tools::Options& o) {
 
 int runWindowed(const tools::Options& o) {
     const std::string first = o.screen.empty() ? design::kFirstScreen : o.screen;
+    // The game takes no typed text, so X's table of compose sequences (thousands of lines read
+    // at start-up, half a megabyte kept) is skipped unless the player chose one.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     auto prefs =
         engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
     tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(),

@@ -11,9 +11,9 @@ class Node;
 namespace cards {
 
 // What every card's drag handler does: remember the card's place and parent, lift it (with the
-// cards on it) into the top layer, follow the pointer at the offset it was taken at, and put it back unless a drop zone took
-// it (a zone sets `changeZone`). Each game's handler derives from this one and answers the
-// hooks.
+// cards on it) into the top layer, follow the pointer at the offset it was taken at, and put it
+// back unless a drop zone took it (a zone sets `changeZone`). Each game's handler derives from this
+// one and answers the hooks.
 class CardDrag : public engine::Component, public engine::DragHandler {
   public:
     engine::Vec3 initialPosition;
