@@ -1,5 +1,6 @@
 #include "engine/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,10 @@ void appendChars(std::string& out, F write) {
 }  // namespace
 
 std::string jsonQuoted(std::string_view s) {
+    // Most texts are plain ASCII that needs no escaping; the library handles the rest.
+    const bool plain = std::all_of(
+        s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (plain) return '"' + std::string(s) + '"';
     return nlohmann::json(std::string(s))
         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
