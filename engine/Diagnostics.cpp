@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-// Guards the capture chain and the writes: the audio thread may warn too.
+// Guards the capture chain and the writes: lines may come from any thread.
 std::mutex& sinkMutex() {
     static std::mutex m;
     return m;
