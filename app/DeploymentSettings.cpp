@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 
 #include "engine/DataDir.h"
+#include "engine/Diagnostics.h"
 
 namespace app {
 
@@ -32,7 +32,8 @@ DeploymentSettings DeploymentSettings::parse(std::string_view text, std::string_
         const std::string_view key =
             eq == std::string_view::npos ? "" : trimmed(line.substr(0, eq));
         if (key.empty()) {
-            std::cerr << "warning: " << origin << ":" << lineNo << ": not a `key = value` line\n";
+            engine::diagnostic("warning: " + std::string(origin) + ":" + std::to_string(lineNo) +
+                               ": not a `key = value` line");
             continue;
         }
         out.values_[std::string(key)] = std::string(trimmed(line.substr(eq + 1)));
@@ -43,7 +44,7 @@ DeploymentSettings DeploymentSettings::parse(std::string_view text, std::string_
 DeploymentSettings DeploymentSettings::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cerr << "warning: deployment settings: cannot read " << file.string() << "\n";
+        engine::diagnostic("warning: deployment settings: cannot read " + file.string());
         return {};
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -13,8 +13,9 @@ class Node;
 
 namespace app {
 
-// The program's logging facility. Lines go to the console (stderr); warnings and errors carry
-// the console's colour mark-up, which a plain terminal shows literally.
+// The program's logging facility. Lines go to the engine's diagnostics sink (the console,
+// stderr); warnings and errors carry the console's colour mark-up, which a plain terminal shows
+// literally.
 class Logs {
   public:
     // The logging switch; while off, no operation writes anything. Set at start-up.

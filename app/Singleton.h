@@ -1,10 +1,10 @@
 #pragma once
 
-#include <iostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "app/Logs.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -41,9 +41,8 @@ class Singleton : public engine::ComponentOf<T> {
         if (found.size() == 1) return *(cached_ = found.front());
         const std::string name = engine::typeNameOf(typeid(T));
         if (found.size() > 1) {
-            // The platform's own error line, whatever the logging switch says.
-            std::cerr << "error: You have more than one " + name +
-                             " in the scene. You only need 1, it's a singleton!\n";
+            Logs::error("You have more than one " + name +
+                        " in the scene. You only need 1, it's a singleton!");
             for (T* t : found) t->node().destroy();
         }
         cached_ = &tree.root().createChild(name).template addComponent<T>();

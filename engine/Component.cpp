@@ -2,10 +2,10 @@
 
 #include <cxxabi.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "engine/Diagnostics.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 
@@ -38,8 +38,8 @@ void Component::startTask(Task task) {
     Task::Handle h = task.handle();
     if (!h) return;
     if (!isLive()) {
-        std::fprintf(stderr, "warning: task not started: %s on \"%s\" is not active\n",
-                     className().c_str(), node_ ? node_->name().c_str() : "?");
+        diagnostic("warning: task not started: " + className() + " on \"" +
+                   (node_ ? node_->name() : "?") + "\" is not active");
         return;
     }
     h.promise().owner = this;

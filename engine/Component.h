@@ -12,6 +12,7 @@ namespace engine {
 class Node;
 class SceneTree;
 class NodeMap;
+class DumpFields;
 
 // Base of everything attached to a node. The tree, not the component, runs the steps, in this
 // order: created (once, when the node is first active in a tree), shown (each time it becomes
@@ -33,6 +34,9 @@ class Component {
     virtual void remapReferences(const NodeMap&) {}
     // Whether a pointer over the node stops here during hit-testing.
     virtual bool blocksPointer() const { return false; }
+    // Adds this element's fields to its node's entry in the tree dump, so the dump learns a new
+    // kind of element without being changed.
+    virtual void describe(DumpFields&) const {}
 
     Node& node() const { return *node_; }
     SceneTree* tree() const;

@@ -3,16 +3,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Diagnostics.h"
+#include "engine/Json.h"
 #include "engine/SqlitePrefs.h"
 
 namespace engine {
@@ -21,14 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Always valid JSON: bytes that are not UTF-8 become U+FFFD instead of throwing.
-std::string jsonQuote(std::string_view text) {
-    return nlohmann::json(std::string(text))
-        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 void warn(const std::string& line) {
-    std::cerr << "prefs: " + line + '\n';
+    diagnostic("prefs: " + line);
 }
 
 std::string localTimestamp() {
@@ -75,13 +67,6 @@ fs::path homeDirectory() {
         return found->pw_dir;
     }
     return fs::current_path();
-}
-
-std::string floatJson(float f) {
-    if (!std::isfinite(f)) return "null";  // JSON has no NaN or infinity
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, f);
-    return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -190,7 +175,7 @@ bool Prefs::hasKey(std::string_view key) const {
 }
 
 void Prefs::deleteKey(std::string_view key) {
-    if (!db_->erase(key)) reportWriteFailure("delete " + jsonQuote(key));
+    if (!db_->erase(key)) reportWriteFailure("delete " + jsonQuoted(key));
     if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
 }
 
@@ -204,33 +189,30 @@ std::vector<std::pair<std::string, PrefValue>> Prefs::entries() const {
 }
 
 std::string Prefs::toJson() const {
-    std::string out = "{";
+    JsonWriter json;
+    json.beginObject();
     for (const auto& [key, value] : cache_) {
-        if (out.size() > 1) out += ',';
-        out += jsonQuote(key);
-        out += R"(:{"type":")";
-        out += prefTypeName(value.type);
-        out += R"(","value":)";
+        json.key(key).beginObject().key("type").value(prefTypeName(value.type)).key("value");
         switch (value.type) {
             case PrefType::Int:
-                out += std::to_string(value.i);
+                json.value(value.i);
                 break;
             case PrefType::Float:
-                out += floatJson(value.f);
+                json.value(value.f);
                 break;
             case PrefType::String:
-                out += jsonQuote(value.s);
+                json.value(value.s);
                 break;
         }
-        out += '}';
+        json.endObject();
     }
-    out += '}';
-    return out;
+    json.endObject();
+    return json.take();
 }
 
 void Prefs::store(std::string_view key, PrefValue v) {
     // Write first: on failure the value still serves reads for the rest of the run.
-    if (!db_->upsert(key, v)) reportWriteFailure("save " + jsonQuote(key));
+    if (!db_->upsert(key, v)) reportWriteFailure("save " + jsonQuoted(key));
     if (const auto it = cache_.find(key); it != cache_.end()) {
         it->second = std::move(v);
     } else {

@@ -2,9 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <iostream>
 #include <limits>
 #include <optional>
+
+#include "engine/Diagnostics.h"
 
 namespace engine {
 
@@ -187,7 +188,7 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::string& filename) {
         if (!mode) return failure(errorOf(db.get()));
         if (mode->empty() || (mode->front() != "wal" && mode->front() != "memory")) {
             // Still durable with a rollback journal, so keep the data rather than set it aside.
-            std::cerr << "prefs: " + filename + " could not switch to WAL journal mode\n";
+            diagnostic("prefs: " + filename + " could not switch to WAL journal mode");
         }
     }
     if (sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) !=

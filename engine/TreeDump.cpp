@@ -1,100 +1,76 @@
 #include "engine/TreeDump.h"
 
+#include <array>
+#include <string_view>
+
+#include "engine/DumpFields.h"
 #include "engine/Json.h"
 #include "engine/SceneTree.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 namespace engine {
 
 namespace {
-void appendNumbers(std::string& out, std::initializer_list<double> values) {
-    out += '[';
-    bool first = true;
-    for (double v : values) {
-        if (!first) out += ',';
-        first = false;
-        appendJsonNumber(out, v);
-    }
-    out += ']';
+// Scripts read these keys in this order; keys that components add come after them.
+constexpr std::array<std::string_view, 14> kKnownKeys = {
+    "path", "name",    "tag",  "active", "visible",      "world", "rotation",
+    "size", "picture", "tint", "text",   "interactable", "on",    "components"};
+
+bool isKnown(std::string_view key) {
+    for (std::string_view k : kKnownKeys)
+        if (k == key) return true;
+    return false;
 }
 
-void appendNode(std::string& out, const Node& n) {
-    out += "{\"path\":";
-    appendJsonString(out, SceneTree::pathOf(n));
-    out += ",\"name\":";
-    appendJsonString(out, n.name());
-    out += ",\"tag\":";
-    appendJsonString(out, n.tag());
-    out += ",\"active\":";
-    out += n.activeSelf() ? "true" : "false";
-    out += ",\"visible\":";
-    out += n.activeInHierarchy() ? "true" : "false";
+DumpFields describe(const Node& n) {
+    DumpFields f;
+    // The node's own fields come first, so no component can replace them.
+    f.set("path", SceneTree::pathOf(n));
+    f.set("name", n.name());
+    f.set("tag", n.tag());
+    f.set("active", n.activeSelf());
+    f.set("visible", n.activeInHierarchy());
     const Vec3 p = n.position();
-    out += ",\"world\":";
-    appendNumbers(out, {p.x, p.y, p.z});
-    out += ",\"rotation\":";
-    appendJsonNumber(out, n.worldRotationY());
+    f.set("world", {p.x, p.y, p.z});
+    f.set("rotation", static_cast<double>(n.worldRotationY()));
     const Vec3 s = n.worldScale();
-    out += ",\"size\":";
-    appendNumbers(out, {n.size().x * s.x, n.size().y * s.y});
+    f.set("size", {n.size().x * s.x, n.size().y * s.y});
+    std::vector<std::string> classes;
+    for (auto& c : n.components()) classes.push_back(c->className());
+    f.set("components", classes);
+    for (auto& c : n.components()) c->describe(f);
+    // What no component described.
+    f.setNull("picture");
+    f.set("tint", Color::white());
+    f.setNull("text");
+    f.setNull("interactable");
+    f.setNull("on");
+    return f;
+}
 
-    const auto* image = n.getComponent<ui::Image>();
-    const auto* text = n.getComponent<ui::Text>();
-    out += ",\"picture\":";
-    if (image && image->enabled() && !image->picture().empty())
-        appendJsonString(out, image->picture());
-    else
-        out += "null";
-    const Color tint = image ? image->tint() : text ? text->color() : Color::white();
-    out += ",\"tint\":";
-    appendNumbers(out, {tint.r, tint.g, tint.b, tint.a});
-    out += ",\"text\":";
-    if (text)
-        appendJsonString(out, text->text());
-    else
-        out += "null";
-    out += ",\"interactable\":";
-    const auto* button = n.getComponent<ui::Button>();
-    out += button ? (button->interactable() ? "true" : "false") : "null";
-    out += ",\"on\":";
-    const auto* toggle = n.getComponent<ui::Toggle>();
-    out += toggle ? (toggle->isOn() ? "true" : "false") : "null";
-    out += ",\"components\":[";
-    bool first = true;
-    for (auto& c : n.components()) {
-        if (!first) out += ',';
-        first = false;
-        appendJsonString(out, c->className());
-    }
-    out += "]}";
+void writeNode(JsonWriter& json, const Node& n) {
+    const DumpFields f = describe(n);
+    json.beginObject();
+    for (std::string_view k : kKnownKeys) json.key(k).raw(*f.find(k));
+    for (const auto& [k, v] : f.all())
+        if (!isKnown(k)) json.key(k).raw(v);
+    json.endObject();
 }
 }  // namespace
 
 std::string dumpNode(const Node& node) {
-    std::string out;
-    appendNode(out, node);
-    return out;
+    JsonWriter json(JsonFloats::SixDigits);
+    writeNode(json, node);
+    return json.take();
 }
 
 std::string dumpTree(const SceneTree& tree) {
-    std::string out = "{\"screen\":";
-    appendJsonString(out, tree.activeScreen());
-    out += ",\"time\":";
-    appendJsonNumber(out, tree.time());
-    out += ",\"nodes\":[";
-    bool first = true;
-    tree.forEachInDrawOrder(
-        [&](Node& n) {
-            if (!first) out += ',';
-            first = false;
-            appendNode(out, n);
-        },
-        false);
-    out += "]}";
-    return out;
+    JsonWriter json(JsonFloats::SixDigits);
+    json.beginObject().key("screen").value(tree.activeScreen());
+    json.key("time").value(tree.time());
+    json.key("nodes").beginArray();
+    tree.forEachInDrawOrder([&](Node& n) { writeNode(json, n); }, false);
+    json.endArray().endObject();
+    return json.take();
 }
 
 }  // namespace engine

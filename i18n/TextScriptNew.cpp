@@ -1,7 +1,6 @@
 #include "i18n/TextScriptNew.h"
 
-#include <iostream>
-
+#include "engine/Diagnostics.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
@@ -13,7 +12,7 @@ namespace i18n {
 
 void TextScriptNew::setLenguage() {
     if (tagsName.empty()) {
-        std::cerr << "warning: idioma tagName == \"\" " + node().name() + "\n";
+        engine::diagnostic("warning: idioma tagName == \"\" " + node().name());
         return;
     }
     if (!tree()) return;

@@ -19,6 +19,7 @@ class Button : public ComponentOf<Button, Selectable>, public TapHandler {
     void click();
 
     void onTap(const PointerEvent&) override { click(); }
+    void describe(DumpFields& f) const override;
 
   private:
     Listeners<> listeners_;

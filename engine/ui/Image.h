@@ -28,6 +28,7 @@ class Image : public ComponentOf<Image> {
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
 
     bool blocksPointer() const override { return raycastTarget_; }
+    void describe(DumpFields& f) const override;
 
   private:
     std::string picture_;

@@ -33,6 +33,7 @@ class Text : public ComponentOf<Text> {
     void setRaycastTarget(bool on) { raycastTarget_ = on; }
 
     bool blocksPointer() const override { return raycastTarget_; }
+    void describe(DumpFields& f) const override;
 
   private:
     std::string text_;

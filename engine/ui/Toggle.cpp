@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/DumpFields.h"
 #include "engine/Node.h"
 
 namespace engine::ui {
@@ -33,6 +34,10 @@ void Toggle::onTap(const PointerEvent&) {
     if (!interactable() || !isLive()) return;
     select();
     setIsOn(!on_);
+}
+
+void Toggle::describe(DumpFields& f) const {
+    f.set("on", on_);
 }
 
 }  // namespace engine::ui

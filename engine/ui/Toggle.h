@@ -28,6 +28,7 @@ class Toggle : public ComponentOf<Toggle, Selectable>, public TapHandler {
 
     void remapReferences(const NodeMap& map) override;
     void onTap(const PointerEvent&) override;
+    void describe(DumpFields& f) const override;
 
   private:
     void showCheckmark();

@@ -1,5 +1,6 @@
 #include "app/DeploymentSettings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,17 +8,19 @@
 #include <string>
 
 #include "app/AppParams.h"
+#include "engine/Diagnostics.h"
 
 namespace app {
 namespace {
+
+using ::testing::ElementsAre;
 
 const std::filesystem::path kFixture =
     std::filesystem::path(TEST_FIXTURES_DIR) / "app" / "deployment.ini";
 
 TEST(DeploymentSettings, ReadsKeyValueLinesAndSkipsTheRest) {
-    testing::internal::CaptureStderr();
+    engine::DiagnosticsCapture cap;
     const DeploymentSettings s = DeploymentSettings::load(kFixture);
-    const std::string warnings = testing::internal::GetCapturedStderr();
     const std::map<std::string, std::string, std::less<>> expected = {
         {"admobAndroidSmallid", "unit/1"},
         {"spaced key", "spaced value"},
@@ -25,17 +28,20 @@ TEST(DeploymentSettings, ReadsKeyValueLinesAndSkipsTheRest) {
         {"empty", ""},
     };
     EXPECT_EQ(s.entries(), expected);
-    EXPECT_NE(warnings.find("deployment.ini:8:"), std::string::npos) << warnings;
-    EXPECT_NE(warnings.find("deployment.ini:9:"), std::string::npos) << warnings;
+    EXPECT_THAT(cap.lines(),
+                ElementsAre("warning: " + kFixture.string() + ":8: not a `key = value` line",
+                            "warning: " + kFixture.string() + ":9: not a `key = value` line"));
     EXPECT_TRUE(s.has("empty"));
     EXPECT_FALSE(s.has("absent"));
     EXPECT_EQ(s.get("absent"), "");
 }
 
 TEST(DeploymentSettings, MissingFileGivesNoSettings) {
-    testing::internal::CaptureStderr();
-    const DeploymentSettings s = DeploymentSettings::load(kFixture.parent_path() / "absent.ini");
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    engine::DiagnosticsCapture cap;
+    const auto absent = kFixture.parent_path() / "absent.ini";
+    const DeploymentSettings s = DeploymentSettings::load(absent);
+    EXPECT_THAT(cap.lines(),
+                ElementsAre("warning: deployment settings: cannot read " + absent.string()));
     EXPECT_TRUE(s.entries().empty());
 }
 

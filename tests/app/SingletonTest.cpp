@@ -1,5 +1,8 @@
 #include "app/Singleton.h"
 
+#include "app/Logs.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -11,6 +14,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Diagnostics.h"
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
@@ -20,6 +24,8 @@ namespace app {
 namespace {
 
 using engine::Node;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class Speaker : public Singleton<Speaker> {};
 class Other : public engine::ComponentOf<Other> {};
@@ -37,6 +43,8 @@ class SingletonTest : public ::testing::Test, protected engine::HeadlessPlatform
             false);
         return n;
     }
+
+    void TearDown() override { Logs::isDebug = true; }
 
     std::unique_ptr<engine::SceneTree> tree = std::make_unique<engine::SceneTree>(services());
 };
@@ -63,13 +71,26 @@ TEST_F(SingletonTest, DuplicatesAreReportedRemovedAndReplacedByANewOne) {
         root.createChild("A").addComponent<Speaker>();
         root.createChild("B").addComponent<Speaker>();
     });
-    testing::internal::CaptureStderr();
+    engine::DiagnosticsCapture cap;
     Speaker& made = Speaker::mInstance(*tree);
-    EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
-        "error: You have more than one Speaker in the scene. You only need 1, it's a singleton!\n");
+    EXPECT_THAT(cap.lines(), ElementsAre("<color=red>You have more than one Speaker in the scene. "
+                                         "You only need 1, it's a singleton!</color>"));
     EXPECT_EQ(tree->root().find("A"), nullptr);
     EXPECT_EQ(tree->root().find("B"), nullptr);
+    EXPECT_EQ(made.node().name(), "Speaker");
+    EXPECT_EQ(countSpeakers(), 1);
+}
+
+TEST_F(SingletonTest, WithLoggingOffDuplicatesAreReplacedSilently) {
+    Logs::isDebug = false;
+    show([](Node& root) {
+        root.createChild("A").addComponent<Speaker>();
+        root.createChild("B").addComponent<Speaker>();
+    });
+    engine::DiagnosticsCapture cap;
+    Speaker& made = Speaker::mInstance(*tree);
+    EXPECT_THAT(cap.lines(), IsEmpty());
+    EXPECT_EQ(tree->root().find("A"), nullptr);
     EXPECT_EQ(made.node().name(), "Speaker");
     EXPECT_EQ(countSpeakers(), 1);
 }
@@ -92,9 +113,11 @@ TEST_F(SingletonTest, SettingCachesOnlyItsOwnType) {
         b.addComponent<Other>();
     });
     Speaker::setInstance(tree->root().find("B")->getComponent<Other>());
-    testing::internal::CaptureStderr();
-    Speaker::mInstance(*tree);  // nothing cached: the duplicates are found
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    {
+        engine::DiagnosticsCapture cap;
+        Speaker::mInstance(*tree);  // nothing cached: the duplicates are found
+        EXPECT_EQ(cap.lines().size(), 1u);
+    }
 
     show([](Node& root) {
         root.createChild("A").addComponent<Speaker>();

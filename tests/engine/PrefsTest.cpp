@@ -1,5 +1,6 @@
 #include "engine/Prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -18,8 +19,14 @@
 #include <random>
 #include <utility>
 
+#include "engine/Diagnostics.h"
+
 namespace engine {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 namespace fs = std::filesystem;
 
@@ -96,9 +103,9 @@ TEST_F(PrefsFileTest, ValuesOfEachTypeSurviveReopening) {
     const std::string injection = "x'); DROP TABLE prefs; --";
     const std::string withNul("a\0b", 3);
     {
-        testing::internal::CaptureStderr();
+        DiagnosticsCapture cap;
         auto prefs = Prefs::openFile(file());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a new file is not a warning";
+        EXPECT_THAT(cap.lines(), IsEmpty()) << "a new file is not a warning";
         prefs->setInt("min", std::numeric_limits<std::int32_t>::min());
         prefs->setInt("max", std::numeric_limits<std::int32_t>::max());
         prefs->setFloat("tenth", 0.1f);
@@ -226,6 +233,22 @@ TEST(PrefsJson, OneSortedLineWithEscapedStrings) {
     EXPECT_EQ(Prefs::inMemory()->toJson(), "{}");
 }
 
+TEST(PrefsJson, ValuesThatJsonCannotHoldAsSuchStillGiveValidJson) {
+    auto prefs = Prefs::inMemory();
+    prefs->setFloat("max", std::numeric_limits<float>::max());
+    prefs->setFloat("inf", -std::numeric_limits<float>::infinity());
+    prefs->setFloat("negzero", -0.0f);
+    prefs->setFloat("whole", 3);
+    prefs->setString("bad", "a\xff");
+    prefs->setInt("k\xfe", 1);
+    EXPECT_EQ(prefs->toJson(), R"({"bad":{"type":"string","value":"a�"},)"
+                               R"("inf":{"type":"float","value":null},)"
+                               R"("k�":{"type":"int","value":1},)"
+                               R"("max":{"type":"float","value":3.4028235e+38},)"
+                               R"("negzero":{"type":"float","value":-0},)"
+                               R"("whole":{"type":"float","value":3}})");
+}
+
 TEST_F(PrefsDamageTest, DamagedFileIsSetAsideAndStoreStartsEmpty) {
     struct Case {
         const char* name;
@@ -268,23 +291,27 @@ TEST_F(PrefsDamageTest, DamagedFileIsSetAsideAndStoreStartsEmpty) {
         c.make(file());
         const std::string original = readFile(file());
 
-        testing::internal::CaptureStderr();
-        auto prefs = Prefs::openFile(file());
-        const std::string warning = testing::internal::GetCapturedStderr();
+        std::vector<std::string> warnings;
+        std::unique_ptr<Prefs> prefs;
+        {
+            DiagnosticsCapture cap;
+            prefs = Prefs::openFile(file());
+            warnings = cap.lines();
+        }
 
         const auto copies = damagedCopies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_TRUE(readFile(copies[0]) == original) << "the damaged bytes were changed";
-        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
-        EXPECT_NE(warning.find(file().string() + " "), std::string::npos) << warning;
-        EXPECT_NE(warning.find(copies[0].string()), std::string::npos) << warning;
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("prefs: " + file().string() + " is damaged ("));
+        EXPECT_THAT(warnings[0], HasSubstr("moved it to " + copies[0].string()));
         EXPECT_TRUE(prefs->entries().empty());
 
         prefs->setInt("fresh", 1);
         prefs.reset();
-        testing::internal::CaptureStderr();
+        DiagnosticsCapture cap;
         prefs = Prefs::openFile(file());
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_THAT(cap.lines(), IsEmpty());
         EXPECT_EQ(prefs->getInt("fresh"), 1);
     }
 }
@@ -293,9 +320,8 @@ TEST_F(PrefsDamageTest, EachDamagedFileGetsItsOwnName) {
     fs::create_directories(file().parent_path());
     for (const char* bytes : {"first garbage of some length", "second garbage of some length"}) {
         writeFile(file(), bytes);
-        testing::internal::CaptureStderr();
+        const DiagnosticsCapture cap;
         Prefs::openFile(file());
-        testing::internal::GetCapturedStderr();
     }
     const auto copies = damagedCopies();
     ASSERT_EQ(copies.size(), 2u);
@@ -304,10 +330,11 @@ TEST_F(PrefsDamageTest, EachDamagedFileGetsItsOwnName) {
 
 TEST_F(PrefsDamageTest, UnusablePathFallsBackToMemoryWithAWarning) {
     writeFile(dir_ / "data", "a file where a folder should be");
-    testing::internal::CaptureStderr();
+    DiagnosticsCapture cap;
     auto prefs = Prefs::openFile(file());
-    const std::string warning = testing::internal::GetCapturedStderr();
-    EXPECT_NE(warning.find(file().string()), std::string::npos) << warning;
+    EXPECT_THAT(cap.lines(),
+                ElementsAre(AllOf(HasSubstr("prefs: cannot use " + file().string() + " ("),
+                                  HasSubstr("keeping preferences in memory only"))));
     EXPECT_EQ(readFile(dir_ / "data"), "a file where a folder should be");
     prefs->setString("k", "v");
     EXPECT_EQ(prefs->getString("k"), "v");

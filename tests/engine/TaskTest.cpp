@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/Diagnostics.h"
 #include "engine/Task.h"
 #include "tests/engine/TreeFixture.h"
 
@@ -77,7 +78,12 @@ TEST_F(TaskTest, TaskStartedOnASwitchedOffComponentNeverRuns) {
     owner.setEnabled(false);
     int count = 0;
     auto freed = std::make_shared<bool>(false);
-    owner.startTask(countFrames(&count, freed));
+    {
+        DiagnosticsCapture cap;
+        owner.startTask(countFrames(&count, freed));
+        EXPECT_THAT(cap.lines(),
+                    ElementsAre("warning: task not started: StepProbe on \"Owner\" is not active"));
+    }
     EXPECT_FALSE(owner.hasTasks());
     // The coroutine's frame, with its copy of `freed`, is already gone.
     EXPECT_EQ(freed.use_count(), 1);

@@ -4,8 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "engine/DumpFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +20,30 @@ namespace engine::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using Json = nlohmann::json;
+
+// An element the dump has never heard of: it adds its own key, and tries to replace one.
+class Gauge : public ComponentOf<Gauge> {
+  public:
+    double level = 0.25;
+    void describe(DumpFields& f) const override {
+        f.set("level", level);
+        f.set("name", "not the node's name");
+    }
+};
+
+const std::vector<std::string> kKeys = {"path",  "name",         "tag",  "active",    "visible",
+                                        "world", "rotation",     "size", "picture",   "tint",
+                                        "text",  "interactable", "on",   "components"};
+
+std::vector<std::string> keysOf(const std::string& object) {
+    // Parsed with key order kept: the order is part of the format.
+    std::vector<std::string> keys;
+    const auto parsed = nlohmann::ordered_json::parse(object);
+    for (const auto& [k, v] : parsed.items()) keys.push_back(k);
+    return keys;
+}
 
 class TreeDumpTest : public TreeFixture {
   protected:
@@ -121,6 +148,61 @@ TEST_F(TreeDumpTest, FollowsChangesToTheTree) {
     EXPECT_EQ(node(d, "Button").at("interactable"), true);
     EXPECT_EQ(node(d, "Panel/Item[1]/Deep").at("visible"), true);
     EXPECT_EQ(d.at("nodes")[0].at("path"), "Button");
+}
+
+TEST_F(TreeDumpTest, EveryNodeHasTheKnownKeysInTheirOrder) {
+    // ordered_json keeps the text's order, which Json (sorted) would hide.
+    const auto d = nlohmann::ordered_json::parse(dumpTree(tree));
+    for (const auto& n : d.at("nodes"))
+        EXPECT_THAT(keysOf(n.dump()), ElementsAreArray(kKeys)) << n.at("path");
+}
+
+TEST_F(TreeDumpTest, ANewElementAppendsItsKeyAndCannotReplaceKnownOnes) {
+    Node& gauge = tree.root().createChild("Gauge");
+    gauge.addComponent<Gauge>().level = 0.75;
+    std::vector<std::string> expected = kKeys;
+    expected.push_back("level");
+    EXPECT_THAT(keysOf(dumpNode(gauge)), ElementsAreArray(expected));
+    const Json d = dump();
+    EXPECT_EQ(node(d, "Gauge").at("level"), 0.75);
+    EXPECT_EQ(node(d, "Gauge").at("name"), "Gauge");
+    EXPECT_EQ(node(d, "Gauge").at("components"), Json::parse(R"(["Gauge"])"));
+}
+
+TEST_F(TreeDumpTest, OneNodesDumpIsItsEntryInTheTreesDump) {
+    const Json d = dump();
+    for (const char* path : {"Panel", "Button", "Toggle", "Say \"hi\""})
+        EXPECT_EQ(Json::parse(dumpNode(*tree.findPath(path))), node(d, path)) << path;
+}
+
+// The first component of a kind speaks for the node, and a picture's tint outranks a text's
+// colour whatever order they were added in.
+TEST_F(TreeDumpTest, FirstElementOfAKindAndThePictureDecide) {
+    Node& label = tree.root().createChild("Label");
+    label.addComponent<ui::Text>("caption", 1, Color{0, 0, 1, 1});
+    label.addComponent<ui::Image>("plate", Color{0.5f, 0.5f, 0.5f, 1});
+    label.addComponent<ui::Image>("second", Color::black());
+    Node& off = tree.root().createChild("Off");
+    off.addComponent<ui::Image>("first").setEnabled(false);
+    off.addComponent<ui::Image>("second");
+    const Json d = dump();
+    EXPECT_EQ(node(d, "Label").at("picture"), "plate");
+    EXPECT_EQ(node(d, "Label").at("tint"), Json::parse("[0.5,0.5,0.5,1]"));
+    EXPECT_EQ(node(d, "Label").at("text"), "caption");
+    EXPECT_TRUE(node(d, "Off").at("picture").is_null());
+    EXPECT_EQ(node(d, "Off").at("tint"), Json::parse("[1,1,1,1]"));
+}
+
+TEST_F(TreeDumpTest, BadTextAndNonFiniteNumbersStillGiveValidJson) {
+    Node& odd = tree.root().createChild("bad\xff");
+    odd.setLocalPosition({std::numeric_limits<float>::quiet_NaN(), 1, 0});
+    odd.addComponent<ui::Text>(std::string("cut \xc3"));
+    const Json d = dump();  // throws on invalid JSON
+    const Json& n = node(d, "bad\xEF\xBF\xBD");
+    EXPECT_EQ(n.at("name"), "bad\xEF\xBF\xBD");
+    EXPECT_EQ(n.at("text"), "cut \xEF\xBF\xBD");
+    EXPECT_TRUE(n.at("world")[0].is_null());
+    EXPECT_EQ(n.at("world")[1], 1);
 }
 
 }  // namespace

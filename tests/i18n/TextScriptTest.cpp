@@ -1,5 +1,6 @@
 #include "i18n/TextScript.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/HeadlessPlatform.h"
@@ -13,6 +14,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Diagnostics.h"
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
@@ -103,9 +105,9 @@ TEST_F(TextScriptTest, JoinsTagsFirstAsTranslatedOthersLowerCased) {
 }
 
 TEST_F(TextScriptTest, NoTagsWarnsAndLeavesTheText) {
-    testing::internal::CaptureStderr();
+    engine::DiagnosticsCapture cap;
     show("en", [](Node& root) { textNode(root, "Caption").addComponent<TextScriptNew>(); });
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: idioma tagName == \"\" Caption\n");
+    EXPECT_THAT(cap.lines(), ::testing::ElementsAre("warning: idioma tagName == \"\" Caption"));
     EXPECT_EQ(textOf("Caption"), "design");
 }
 

@@ -1,16 +1,41 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#ifdef ENGINE_HAVE_ALSA
+#include <alsa/error.h>
+#endif
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "engine/Diagnostics.h"
 
 namespace engine {
 
 namespace {
 constexpr std::size_t kMaxVoices = 16;
+
+#ifdef ENGINE_HAVE_ALSA
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// While SDL probes for a device, alsa-lib's complaints stay unprinted: without a sound card
+// they fill the terminal, and the one line that matters is ours.
+class QuietAlsa {
+  public:
+    QuietAlsa() { snd_lib_error_set_handler(&ignoreAlsaError); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+#else
+struct QuietAlsa {};
+#endif
+
+void warnNoSound() {
+    diagnostic(std::string("warning: no sound: ") + SDL_GetError());
 }
+}  // namespace
 
 SdlAudio::~SdlAudio() {
     if (device_) {
@@ -22,8 +47,9 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::open() {
     if (tried_) return device_ != 0;
     tried_ = true;
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "warning: no sound: %s\n", SDL_GetError());
+        warnNoSound();
         return false;
     }
     SDL_AudioSpec want{};
@@ -35,7 +61,7 @@ bool SdlAudio::open() {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device_) {
-        std::fprintf(stderr, "warning: no sound: %s\n", SDL_GetError());
+        warnNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
