@@ -24,11 +24,6 @@ struct ValueCase {
     std::optional<Card> onto;  // absent: an empty pile
     bool allowed;
 };
-// Names the case in test listings and failures.
-void PrintTo(const ValueCase& c, std::ostream* os) {
-    *os << (c.spanish ? "Spanish " : "poker ") << c.moving.ToString() << " onto "
-        << (c.onto ? c.onto->ToString() : "an empty pile");
-}
 
 std::string describe(const ValueCase& c) {
     return std::string(c.spanish ? "Spanish " : "poker ") + c.moving.ToString() + " onto " +
