@@ -125,6 +125,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     bool hiHaCartesPiloTapades() const;
     engine::Task destaparCarta();
 
+    // Takes the card's drag handler off, if it has one.
     static void removeDraggable(engine::Node& card);
     // Every drag handler on the table.
     std::vector<Draggable*> allDraggables() const;
