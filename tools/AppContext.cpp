@@ -1,18 +1,50 @@
 #include "tools/AppContext.h"
 
 #include "app/StringUtil.h"
+#include "design/GameServicePages.h"
 #include "design/Screens.h"
+#include "engine/GameServiceCallbacks.h"
+#include "engine/LocalGameService.h"
+#include "engine/ScriptedGameService.h"
+#include "services/GPSID.h"
 
 namespace tools {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed)
-    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+                       std::unique_ptr<engine::GameService> gameService)
+    : prefs_(std::move(prefs)),
+      audio_(std::move(audio)),
+      clock_(std::move(clock)),
+      gameService_(std::move(gameService)) {
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    tree_ = std::make_unique<engine::SceneTree>(
-        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_));
+    if (!gameService_)
+        gameService_ =
+            std::make_unique<engine::ScriptedGameService>(services::GPSID::serviceConfig(), *clock_);
+    tree_ = std::make_unique<engine::SceneTree>(engine::Services()
+                                                    .with(*prefs_)
+                                                    .with(*audio_)
+                                                    .with(device_)
+                                                    .with(*clock_)
+                                                    .with(pictures_)
+                                                    .with(*gameService_));
     design::registerScreens(*tree_);
+    gameService_->onShowPage = [&tree = *tree_](engine::GamePage::Kind kind,
+                                                const std::string& id) {
+        design::showGameServicePage(tree, kind, id);
+    };
+    tree_->persistentRoot()
+        .createChild("GameServiceCallbacks")
+        .addComponent<engine::GameServiceCallbacks>();
+}
+
+std::unique_ptr<engine::GameService> AppContext::localGameService(
+    const std::filesystem::path& prefsPath, const engine::WallClock& clock) {
+    const auto file = prefsPath.parent_path() / "game-service.sqlite";
+    return std::make_unique<engine::LocalGameService>(
+        services::GPSID::serviceConfig(),
+        std::make_unique<engine::GameServiceStore>(file.string()), clock);
 }
 
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
@@ -25,6 +57,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
 
 AppContext::~AppContext() {
     tree_.reset();
+    if (gameService_) gameService_->onShowPage = nullptr;
 }
 
 }  // namespace tools

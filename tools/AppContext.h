@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/GameService.h"
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
@@ -18,13 +20,18 @@ namespace tools {
 class AppContext {
   public:
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
+               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+               std::unique_ptr<engine::GameService> gameService = nullptr);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
-    // virtual clock from `start`, and the given store (an in-memory one when none).
+    // virtual clock from `start`, the given store (an in-memory one when none), and the
+    // scriptable game service.
     static std::unique_ptr<AppContext> headless(
         std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
         engine::WallClock::TimePoint start = engine::WallClock::TimePoint{});
     ~AppContext();
+    // The desktop's game service, its file beside the preference store at `prefsPath`.
+    static std::unique_ptr<engine::GameService> localGameService(
+        const std::filesystem::path& prefsPath, const engine::WallClock& clock);
 
     engine::SceneTree& tree() { return *tree_; }
     engine::Prefs& prefs() { return *prefs_; }
@@ -33,11 +40,13 @@ class AppContext {
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
+    engine::GameService& gameService() { return *gameService_; }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::WallClock> clock_;
+    std::unique_ptr<engine::GameService> gameService_;
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
