@@ -13,6 +13,9 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
         launcher_ = std::make_unique<engine::SdlLauncher>();
     else
         launcher_ = std::make_unique<engine::RecordingLauncher>();
+    // A run without a window plays the same whatever the desktop's language: English until a
+    // script chooses one.
+    if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     tree_ = std::make_unique<engine::SceneTree>(engine::Services()
