@@ -1,15 +1,18 @@
 #include "design/Screens.h"
 
 #include "art/CardArt.h"
+#include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/TableArt.h"
 #include "design/AchievementsScreen.h"
+#include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/GameServicePages.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/LeaderboardScreen.h"
 #include "design/LeaderboardsScreen.h"
+#include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 
 namespace design {
@@ -21,12 +24,15 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
     tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
+    registerToastTemplates(tree);
+    registerCoinTemplates(tree);
 }
 
 void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addCoinPictures(bank);
 }
 
 }  // namespace design

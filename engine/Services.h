@@ -11,6 +11,7 @@ class Device;
 class WallClock;
 class PictureBank;
 class GameService;
+class Launcher;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -23,6 +24,7 @@ class Services {
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
     Services& with(GameService& s) { return set(gameService_, s); }
+    Services& with(Launcher& s) { return set(launcher_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -31,6 +33,7 @@ class Services {
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
     GameService& gameService() const { return need(gameService_, "game service"); }
+    Launcher& launcher() const { return need(launcher_, "launcher"); }
     bool hasClock() const { return clock_ != nullptr; }
 
   private:
@@ -51,6 +54,7 @@ class Services {
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
     GameService* gameService_ = nullptr;
+    Launcher* launcher_ = nullptr;
 };
 
 }  // namespace engine

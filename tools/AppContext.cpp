@@ -6,33 +6,42 @@
 #include "engine/GameServiceCallbacks.h"
 #include "engine/LocalGameService.h"
 #include "engine/ScriptedGameService.h"
+#include "engine/backend/sdl/SdlLauncher.h"
 #include "services/GPSID.h"
 
 namespace tools {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
                        std::unique_ptr<engine::GameService> gameService)
     : prefs_(std::move(prefs)),
       audio_(std::move(audio)),
       clock_(std::move(clock)),
       gameService_(std::move(gameService)) {
-    app::StringUtil::rnd().seed(seed);
-    design::addPictures(pictures_);
+    if (kind == RunKind::Window)
+        launcher_ = std::make_unique<engine::SdlLauncher>();
+    else
+        launcher_ = std::make_unique<engine::RecordingLauncher>();
+    // A run without a window plays the same whatever the desktop's language: English until a
+    // script chooses one.
+    if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
     if (!gameService_)
         gameService_ =
             std::make_unique<engine::ScriptedGameService>(services::GPSID::serviceConfig(), *clock_);
+    app::StringUtil::rnd().seed(seed);
+    design::addPictures(pictures_);
     tree_ = std::make_unique<engine::SceneTree>(engine::Services()
                                                     .with(*prefs_)
                                                     .with(*audio_)
                                                     .with(device_)
                                                     .with(*clock_)
                                                     .with(pictures_)
+                                                    .with(*launcher_)
                                                     .with(*gameService_));
     design::registerScreens(*tree_);
-    gameService_->onShowPage = [&tree = *tree_](engine::GamePage::Kind kind,
+    gameService_->onShowPage = [&tree = *tree_](engine::GamePage::Kind page,
                                                 const std::string& id) {
-        design::showGameServicePage(tree, kind, id);
+        design::showGameServicePage(tree, page, id);
     };
     tree_->persistentRoot()
         .createChild("GameServiceCallbacks")

@@ -75,7 +75,7 @@ int runWindowed(const tools::Options& o) {
     auto clock = std::make_unique<engine::RealClock>();
     auto games = tools::AppContext::localGameService(prefsPath, *clock);
     tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(), std::move(clock),
-                          seedFor(o), std::move(games));
+                          seedFor(o), tools::RunKind::Window, std::move(games));
     if (!app.tree().hasScreen(first)) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;
