@@ -29,10 +29,10 @@ void buildAchievementsScreen(engine::SceneTree& tree, engine::Node& root) {
                                     kRowHeight - 0.14f, a.unlocked);
         const engine::Color ink = a.unlocked ? page::kDarkInk : page::kInk;
         const auto title = services::GameServiceTitles::achievement(prefs, a.id);
-        page::text(r, "Goal", title.goal, {-3.0f, 0.3f, 0}, {14, 0.8f}, 0.6f, ink,
+        page::text(r, "Goal", title.goal, {-2.6f, 0.3f, 0}, {14, 0.8f}, 0.6f, ink,
                    engine::TextAlign::Left)
             .setBold(true);
-        page::text(r, "Game", title.game, {-3.0f, -0.36f, 0}, {14, 0.6f}, 0.46f,
+        page::text(r, "Game", title.game, {-2.6f, -0.36f, 0}, {14, 0.6f}, 0.46f,
                    a.unlocked ? page::kDarkInk : page::kSoftInk, engine::TextAlign::Left);
         std::string state;
         if (a.unlocked)

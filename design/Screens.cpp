@@ -3,17 +3,20 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/FinishArt.h"
 #include "art/TableArt.h"
 #include "design/AchievementsScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/GameServicePages.h"
+#include "design/KlondikeFinishScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/LeaderboardScreen.h"
 #include "design/LeaderboardsScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
+#include "games/klondike/CanvasGame.h"
 
 namespace design {
 
@@ -21,6 +24,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen(klondike::CanvasGame::FinishScene, buildKlondikeFinishScreen);
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
     tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
@@ -33,6 +37,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addCardPictures(bank);
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
+    art::addFinishPictures(bank);
 }
 
 }  // namespace design

@@ -18,7 +18,14 @@ std::string GameService::popPage() {
     if (pages_.empty()) return {};
     std::string back = std::move(pages_.back().returnScreen);
     pages_.pop_back();
+    resuming_ = back;
     return back;
+}
+
+bool GameService::takeResumed(const std::string& screen) {
+    if (resuming_.empty() || resuming_ != screen) return false;
+    resuming_.clear();
+    return true;
 }
 
 }  // namespace engine

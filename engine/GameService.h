@@ -68,11 +68,17 @@ class GameService {
     void setWaker(std::function<void()> wake) { wake_ = std::move(wake); }
 
     // Pages open on top of each other; the back key leaves the topmost.
-    void pushPage(GamePage page) { pages_.push_back(std::move(page)); }
+    void pushPage(GamePage page) {
+        resuming_.clear();
+        pages_.push_back(std::move(page));
+    }
     // The page on top; a list of leaderboards when none is open.
     GamePage currentPage() const { return pages_.empty() ? GamePage{} : pages_.back(); }
     // Leaves the page on top; answers the screen to return to ("" when none was open).
     std::string popPage();
+    // Whether `screen` is being opened again because a page on it was left, rather than anew;
+    // asking ends the question. A screen that acts once when it opens (pays, reports) asks.
+    bool takeResumed(const std::string& screen);
     // How a page request reaches the app's screens; without it pages are not shown.
     std::function<void(GamePage::Kind, const std::string& leaderboardId)> onShowPage;
 
@@ -83,6 +89,7 @@ class GameService {
     std::vector<std::function<void()>> pending_;
     std::function<void()> wake_;
     std::vector<GamePage> pages_;
+    std::string resuming_;  // the screen a page was last left for
 };
 
 }  // namespace engine

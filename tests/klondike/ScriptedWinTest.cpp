@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScriptedGameService.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "games/klondike/GamePref.h"
 #include "tests/klondike/GreedyPlay.h"
@@ -50,6 +51,16 @@ TEST(KlondikeScriptedWin, TheScriptWinsAndTheResultIsStored) {
     EXPECT_EQ(GamePref::getMaxPoints(app->prefs(), GamePref::POCKER_3),
               GamePref::getPoints(app->prefs()));
     EXPECT_NE(GamePref::getTime(app->prefs()), "00:00");
+    EXPECT_EQ(GamePref::getGameMode(app->prefs()), GamePref::POCKER_3) << "the next game's mode";
+
+    // The finish screen reported in order; signed out, the service kept none of it.
+    auto& service = dynamic_cast<engine::ScriptedGameService&>(app->gameService());
+    std::vector<std::string> calls;
+    for (const auto& c : service.calls()) calls.push_back(c.what + " " + c.id);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"reportScore EXAMPLE_LB_04", "increment EXAMPLE_ACH_12",
+                                        "reportProgress EXAMPLE_ACH_04"}));
+    EXPECT_EQ(service.calls().front().value, GamePref::getPoints(app->prefs()));
 }
 
 }  // namespace
