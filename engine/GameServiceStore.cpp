@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <stdexcept>
+
 #include "engine/Diagnostics.h"
 
 namespace engine {

@@ -57,7 +57,7 @@ class GameServiceStore {
     bool openFile(const std::string& filename);
     // Runs `sql` with text parameters; false (reported) on failure.
     bool exec(const std::string& sql, const std::vector<std::string>& params = {}) const;
-    // The first column of every row, as text.
+    // Every row's columns, as text.
     std::vector<std::vector<std::string>> rows(const std::string& sql,
                                                const std::vector<std::string>& params) const;
 

@@ -72,6 +72,18 @@ TEST_F(KlondikeEnd, TheClockRunsFromTheDealsEndAndTheTextFollowsIt) {
     EXPECT_EQ(table.game().textTemps->text(), "01:01");
 }
 
+TEST_F(KlondikeEnd, AnIdleTableLetsTheWindowSleepBetweenTheClocksSeconds) {
+    table.deal(false, false, 3);
+    table.step();
+    EXPECT_FALSE(table.tree.busy());
+    EXPECT_LE(table.tree.nextTaskTime() - table.tree.time(), 1.01 + 1e-9);
+    // Time the window skipped while asleep still counts.
+    const float before = table.game().timer;
+    table.tree.skipIdleTime(0.9);
+    table.tree.runFrame(0);
+    EXPECT_NEAR(table.game().timer - before, 0.9, 1e-4);
+}
+
 TEST_F(KlondikeEnd, NoPenaltyAtExactlyTenSecondsTheFirstComesInTheNextFrame) {
     table.deal(false, false, 3);
     table.game().timer = 0;
