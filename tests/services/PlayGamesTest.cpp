@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/GameServicePanel.h"
 #include "engine/Node.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ui/Button.h"
@@ -19,20 +20,14 @@ namespace {
 using engine::Node;
 using engine::ScriptedGameService;
 
-// A program whose "Menu" screen carries a PlayGames with its panel and sign-in button.
+// A program whose "Menu" screen carries the game service's panel and sign-in button.
 class PlayGamesFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         app->tree().registerScreen("Menu", [](engine::SceneTree&, Node& root) {
             Node& canvas = root.createChild("Canvas");
-            auto& play = canvas.addComponent<PlayGames>();
-            Node& panel = canvas.createChild("PanelSignIn");
-            for (const char* name : {"ButtonLeaderBoard", "ButtonArchievements"})
-                panel.createChild(name).addComponent<engine::ui::Button>();
-            Node& button = canvas.createChild("ButtonSignIn");
-            button.addComponent<engine::ui::Button>();
-            play.panelIsSignIn = &panel;
-            play.buttonSignIn = &button;
+            canvas.setSize({22.5f, 40});
+            design::gameServicePanel(canvas, {0, -12, 0});
         });
         app->tree().registerScreen(
             "Other", [](engine::SceneTree&, Node& root) { root.createChild("Nothing"); });
