@@ -13,7 +13,7 @@ namespace design {
 
 namespace {
 constexpr float kRowHeight = 3.4f;
-constexpr float kFirstRowY = 12.4f;
+constexpr float kFirstRowY = 11.6f;
 }  // namespace
 
 void buildLeaderboardsScreen(engine::SceneTree& tree, engine::Node& root) {
