@@ -74,7 +74,9 @@ TEST_F(KlondikeEnd, TheClockRunsFromTheDealsEndAndTheTextFollowsIt) {
 
 TEST_F(KlondikeEnd, AnIdleTableLetsTheWindowSleepBetweenTheClocksSeconds) {
     table.deal(false, false, 3);
-    table.step();
+    // The deal may end in its last frame; the clock's wake starts in the frame after.
+    ASSERT_TRUE(table.game().isTimeGo);
+    table.step(2);
     EXPECT_FALSE(table.tree.busy());
     EXPECT_LE(table.tree.nextTaskTime() - table.tree.time(), 1.01 + 1e-9);
     // Time the window skipped while asleep still counts.
