@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "engine/ScriptedGameService.h"
+#include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "services/PlayGames.h"
 #include "tools/AppContext.h"
@@ -62,6 +64,24 @@ TEST_F(ServiceCommands, SignInsAnswerAsSetAndServicePrintsTheCallsInOrder) {
 TEST_F(ServiceCommands, TheNameIsTheRestOfTheLine) {
     ASSERT_EQ(run("service-set name Ada  Lovelace\n"), 0) << err.str();
     EXPECT_EQ(app->gameService().playerName(), "Ada  Lovelace");
+}
+
+TEST(WindowGameService, KeepsItsOwnFileBesideThePreferences) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "window-game-service";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::VirtualClock clock(engine::WallClock::TimePoint{});
+    {
+        auto service = AppContext::localGameService(dir / "prefs.sqlite", clock);
+        service->signIn(nullptr);
+        service->deliverPending();
+        service->reportScore(77, "EXAMPLE_LB_02", nullptr);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "game-service.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite")) << "the store is not touched";
+    auto again = AppContext::localGameService(dir / "prefs.sqlite", clock);
+    ASSERT_EQ(again->topScores("EXAMPLE_LB_02", 10).size(), 1u);
+    std::filesystem::remove_all(dir);
 }
 
 struct BadLine {
