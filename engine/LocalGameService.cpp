@@ -12,9 +12,14 @@
 
 namespace engine {
 
-LocalGameService::LocalGameService(GameServiceConfig config,
-                                   std::unique_ptr<GameServiceStore> store, const WallClock& clock)
-    : config_(std::move(config)), store_(std::move(store)), clock_(clock) {}
+LocalGameService::LocalGameService(GameServiceConfig config, std::string storeFile,
+                                   const WallClock& clock)
+    : config_(std::move(config)), storeFile_(std::move(storeFile)), clock_(clock) {}
+
+GameServiceStore& LocalGameService::store() const {
+    if (!store_) store_ = std::make_unique<GameServiceStore>(storeFile_);
+    return *store_;
+}
 
 std::string LocalGameService::desktopUserName() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -39,7 +44,7 @@ void LocalGameService::signIn(Done done) {
 void LocalGameService::finishSignIn(bool ok, Done done) {
     if (ok) {
         signedIn_ = true;
-        if (store_->playerName().empty()) store_->setPlayerName(desktopUserName());
+        if (store().playerName().empty()) store().setPlayerName(newPlayerName());
     }
     answer(std::move(done), ok);
 }
@@ -62,18 +67,18 @@ void LocalGameService::showAchievements() {
 
 void LocalGameService::reportScore(std::int64_t score, const std::string& id, Done done) {
     const bool ok = signedIn_ && offersLeaderboard(id);
-    if (ok) store_->addScore(id, score, store_->playerName(), today());
+    if (ok) store().addScore(id, score, store().playerName(), today());
     answer(std::move(done), ok);
 }
 
 void LocalGameService::reportProgress(const std::string& id, double percent, Done done) {
     const auto* a = signedIn_ ? achievement(id) : nullptr;
-    if (a && store_->unlockedDate(id).empty()) {
+    if (a && store().unlockedDate(id).empty()) {
         // Progress on an incremental achievement is a share of its steps.
         const int total = std::max(a->steps, 1);
         const int steps = std::clamp(static_cast<int>(percent / 100.0 * total), 0, total);
-        if (steps > store_->steps(id) || percent >= 100)
-            store_->setProgress(id, steps, percent >= 100 ? today() : "");
+        if (steps > store().steps(id) || percent >= 100)
+            store().setProgress(id, steps, percent >= 100 ? today() : "");
     }
     answer(std::move(done), a != nullptr);
 }
@@ -81,22 +86,22 @@ void LocalGameService::reportProgress(const std::string& id, double percent, Don
 void LocalGameService::incrementAchievement(const std::string& id, int steps, Done done) {
     const auto* a = signedIn_ ? achievement(id) : nullptr;
     const bool ok = a && a->steps > 0 && steps > 0;
-    if (ok && store_->unlockedDate(id).empty()) {
-        const int now = std::min(store_->steps(id) + steps, a->steps);
-        store_->setProgress(id, now, now == a->steps ? today() : "");
+    if (ok && store().unlockedDate(id).empty()) {
+        const int now = std::min(store().steps(id) + steps, a->steps);
+        store().setProgress(id, now, now == a->steps ? today() : "");
     }
     answer(std::move(done), ok);
 }
 
 std::vector<GameScore> LocalGameService::topScores(const std::string& id, int count) const {
-    return store_->topScores(id, count, store_->playerName());
+    return store().topScores(id, count, store().playerName());
 }
 
 std::vector<GameAchievement> LocalGameService::achievements() const {
     std::vector<GameAchievement> out;
     for (const auto& a : config_.achievements) {
-        const std::string date = store_->unlockedDate(a.id);
-        out.push_back({a.id, a.steps, store_->steps(a.id), !date.empty(), date});
+        const std::string date = store().unlockedDate(a.id);
+        out.push_back({a.id, a.steps, store().steps(a.id), !date.empty(), date});
     }
     return out;
 }

@@ -16,8 +16,9 @@ class WallClock;
 // does not offer, are lost, and every answer comes later on the frame loop's thread.
 class LocalGameService : public GameService {
   public:
-    LocalGameService(GameServiceConfig config, std::unique_ptr<GameServiceStore> store,
-                     const WallClock& clock);
+    // The store's file (":memory:" for none) is opened at the first call that needs it, so a
+    // run that never uses the service never pays for it.
+    LocalGameService(GameServiceConfig config, std::string storeFile, const WallClock& clock);
 
     // The desktop user's full name from the account database, else the login name.
     static std::string desktopUserName();
@@ -33,9 +34,9 @@ class LocalGameService : public GameService {
     void reportProgress(const std::string& id, double percent, Done done) override;
     void incrementAchievement(const std::string& id, int steps, Done done) override;
 
-    std::string playerName() const override { return store_->playerName(); }
+    std::string playerName() const override { return store().playerName(); }
     // The name the pages show from now on; the first sign-in takes the desktop user's.
-    void setPlayerName(const std::string& name) { store_->setPlayerName(name); }
+    void setPlayerName(const std::string& name) { store().setPlayerName(name); }
     std::vector<std::string> leaderboardIds() const override { return config_.leaderboards; }
     std::vector<GameScore> topScores(const std::string& id, int count) const override;
     std::vector<GameAchievement> achievements() const override;
@@ -46,16 +47,20 @@ class LocalGameService : public GameService {
   protected:
     // Ends a sign-in: signs in on success; answers `done` later.
     void finishSignIn(bool ok, Done done);
+    // The name a first sign-in gives the player.
+    virtual std::string newPlayerName() const { return desktopUserName(); }
 
   private:
     const GameServiceConfig::Achievement* achievement(const std::string& id) const;
     bool offersLeaderboard(const std::string& id) const;
     void answer(Done done, bool ok);
     std::string today() const;
+    GameServiceStore& store() const;
     void showPage(GamePage::Kind kind, const std::string& id);
 
     GameServiceConfig config_;
-    std::unique_ptr<GameServiceStore> store_;
+    std::string storeFile_;
+    mutable std::unique_ptr<GameServiceStore> store_;
     const WallClock& clock_;
     bool signedIn_ = false;
     bool active_ = false;

@@ -5,10 +5,7 @@
 namespace engine {
 
 ScriptedGameService::ScriptedGameService(GameServiceConfig config, const WallClock& clock)
-    : LocalGameService(std::move(config), std::make_unique<GameServiceStore>(":memory:"), clock) {
-    // A scripted run's pages look the same on every machine.
-    setPlayerName("Player");
-}
+    : LocalGameService(std::move(config), ":memory:", clock) {}
 
 bool ScriptedGameService::parseAnswer(const std::string& word, SignInAnswer& answer) {
     if (word == "ok")

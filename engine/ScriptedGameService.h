@@ -41,6 +41,10 @@ class ScriptedGameService final : public LocalGameService {
     // One line: {"signedIn":true,"calls":[...],"achievements":{"ID":{"steps":1,"unlocked":false}}}
     std::string toJson() const;
 
+  protected:
+    // A scripted run's pages look the same on every machine.
+    std::string newPlayerName() const override { return "Player"; }
+
   private:
     void record(std::string what, const std::string& id, double value = 0);
 

@@ -26,8 +26,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     // script chooses one.
     if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
     if (!gameService_)
-        gameService_ =
-            std::make_unique<engine::ScriptedGameService>(services::GPSID::serviceConfig(), *clock_);
+        gameService_ = std::make_unique<engine::ScriptedGameService>(
+            services::GPSID::serviceConfig(), *clock_);
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     tree_ = std::make_unique<engine::SceneTree>(engine::Services()
@@ -51,9 +51,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
 std::unique_ptr<engine::GameService> AppContext::localGameService(
     const std::filesystem::path& prefsPath, const engine::WallClock& clock) {
     const auto file = prefsPath.parent_path() / "game-service.sqlite";
-    return std::make_unique<engine::LocalGameService>(
-        services::GPSID::serviceConfig(),
-        std::make_unique<engine::GameServiceStore>(file.string()), clock);
+    return std::make_unique<engine::LocalGameService>(services::GPSID::serviceConfig(),
+                                                      file.string(), clock);
 }
 
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,

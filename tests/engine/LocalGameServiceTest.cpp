@@ -38,8 +38,7 @@ class LocalGameServiceTest : public ::testing::Test {
     }
     void reopen() {
         service.reset();
-        service = std::make_unique<LocalGameService>(
-            config(), std::make_unique<GameServiceStore>((dir / "gs.sqlite").string()), clock);
+        service = std::make_unique<LocalGameService>(config(), (dir / "gs.sqlite").string(), clock);
     }
     // Signs in and delivers the answer.
     void signIn() {
@@ -140,8 +139,7 @@ TEST_F(LocalGameServiceTest, WhatTheServiceCannotTakeIsLostAndAnsweredFalse) {
 TEST_F(LocalGameServiceTest, AnUnusableFileLeavesTheServiceWorkingInMemory) {
     fs::create_directories(dir / "folder.sqlite");
     DiagnosticsCapture diagnostics;
-    LocalGameService s(config(),
-                       std::make_unique<GameServiceStore>((dir / "folder.sqlite").string()), clock);
+    LocalGameService s(config(), (dir / "folder.sqlite").string(), clock);
     s.signIn(nullptr);
     s.deliverPending();
     s.reportScore(7, "LB", nullptr);
