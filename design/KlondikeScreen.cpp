@@ -6,6 +6,8 @@
 #include "art/CardArt.h"
 #include "art/TableArt.h"
 #include "design/Placement.h"
+#include "economy/AdmobSmall.h"
+#include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -176,6 +178,10 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     templ.addComponent<klondike::CardMono>();
     templ.setActive(false);
     game.plantillaCarta = &templ;
+
+    // The banner at the bottom, below the lowest a tableau run reaches, and the interstitials.
+    placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
+    placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 }
 
 }  // namespace design

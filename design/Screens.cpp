@@ -1,5 +1,6 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "art/DemoArt.h"
 #include "art/TableArt.h"
@@ -20,6 +21,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addAdPictures(bank);
 }
 
 }  // namespace design

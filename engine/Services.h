@@ -10,6 +10,8 @@ class Audio;
 class Device;
 class WallClock;
 class PictureBank;
+class BannerNetwork;
+class VideoNetwork;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -21,6 +23,8 @@ class Services {
     Services& with(Device& s) { return set(device_, s); }
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
+    Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
+    Services& with(VideoNetwork& s) { return set(videoAds_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -28,6 +32,8 @@ class Services {
     Device& device() const { return need(device_, "device"); }
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
+    BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
+    VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
     bool hasClock() const { return clock_ != nullptr; }
 
   private:
@@ -47,6 +53,8 @@ class Services {
     Device* device_ = nullptr;
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
+    BannerNetwork* bannerAds_ = nullptr;
+    VideoNetwork* videoAds_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/Device.h"
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/ScriptedBannerNetwork.h"
+#include "engine/VideoNetwork.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
@@ -17,8 +19,12 @@ namespace tools {
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
+    // Which advertising networks serve the run: the local one a person sees in the window, or
+    // the scripted doubles of tests and scripted runs.
+    enum class Ads { Local, Scripted };
+
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
+               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, Ads ads = Ads::Local);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, and the given store (an in-memory one when none).
     static std::unique_ptr<AppContext> headless(
@@ -33,6 +39,9 @@ class AppContext {
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
+    engine::VideoNetwork& videoAds() { return *videoAds_; }
+    // The banner network's double; none in the window, where the banner network has no ad unit.
+    engine::ScriptedBannerNetwork* bannerAds() { return bannerAds_.get(); }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
@@ -41,6 +50,8 @@ class AppContext {
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
+    std::unique_ptr<engine::VideoNetwork> videoAds_;
+    std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 
