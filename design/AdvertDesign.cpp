@@ -72,9 +72,9 @@ Node& banner(Node& parent, int game) {
 
 Node& fullScreen(Node& parent, AdFormat format, int game) {
     Node& root = placed(parent, "AdFullScreen", {0, 0, 0}, {22.5f, 40});
-    // Larger than any window's letterbox: the advertisement covers the whole window and every
+    // Sized to the window as it shows: the advertisement covers the letterbox too, and every
     // press lands on it.
-    picture(placed(root, "Backdrop", {0, 0, 0}, {400, 400}), "ad_backdrop", true);
+    picture(placed(root, "Backdrop", {0, 0, 0}, {22.5f, 40}), "ad_backdrop", true);
     picture(placed(root, "Panel", {0, 0.4f, 0}, {20.4f, 31.2f}), art::adPanelName(game));
 
     Text& badge = label(root, "Badge", {-5.6f, 14.9f, 0}, {8, 1}, 0.7f);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@ void AdPlayer::created() {
     closeButton_ = componentAt<ui::Button>(node(), "ButtonClose");
     skipButton_ = componentAt<ui::Button>(node(), "ButtonSkip");
     countdown_ = componentAt<ui::Text>(node(), "Countdown");
+    backdrop_ = node().find("Backdrop");
     if (closeButton_) closeButton_->addListener([this] { close(); });
     if (skipButton_) skipButton_->addListener([this] { finish(AdResult::Skipped); });
     refresh();
@@ -46,6 +48,12 @@ void AdPlayer::close() {
 }
 
 void AdPlayer::refresh() {
+    if (backdrop_) {
+        // The window in world units, letterbox included.
+        const Camera& cam = tree()->camera();
+        const float ppu = cam.pixelsPerUnit();
+        if (ppu > 0) backdrop_->setSize({cam.screenWidth() / ppu, cam.screenHeight() / ppu});
+    }
     const bool rewarded = format == AdFormat::Rewarded;
     const double until = rewarded ? timings.rewardedLength : timings.closeAfter;
     const double left = std::max(0.0, until - elapsed_);

@@ -14,7 +14,8 @@ class Text;
 
 // Runs one full-screen advertisement on its root node: the countdown, the close button that
 // appears after a while on an interstitial, the skip button and the end of a rewarded video.
-// Counts real time, so a paused game does not stretch an advertisement.
+// Its "Backdrop" child is kept the size of the window, so the advertisement covers it all and
+// takes every press. Counts real time, so a paused game does not stretch an advertisement.
 class AdPlayer : public ComponentOf<AdPlayer> {
   public:
     AdFormat format = AdFormat::Interstitial;
@@ -39,6 +40,7 @@ class AdPlayer : public ComponentOf<AdPlayer> {
     ui::Button* closeButton_ = nullptr;
     ui::Button* skipButton_ = nullptr;
     ui::Text* countdown_ = nullptr;
+    Node* backdrop_ = nullptr;
 };
 
 }  // namespace engine

@@ -20,7 +20,8 @@ enum class BannerPlace { BottomCenter, TopCenter };
 
 // Builds what a person sees of one advertisement under `parent` and returns its root: a banner
 // centred on its node, or a full-screen advertisement whose root carries the children
-// "ButtonClose" and "Countdown" and, for a rewarded video, "ButtonSkip". `sequence` counts the
+// "Backdrop" (sized to the window while it shows), "ButtonClose" and "Countdown" and, for a
+// rewarded video, "ButtonSkip". `sequence` counts the
 // advertisements shown in the run, so a design can vary them. The screens' design supplies it.
 using AdLayout = std::function<Node&(Node& parent, AdFormat format, int sequence)>;
 

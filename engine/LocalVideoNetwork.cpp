@@ -17,6 +17,11 @@ bool LocalVideoNetwork::formatOf(const std::string& placement, AdFormat& format)
     return true;
 }
 
+void LocalVideoNetwork::onInitialized() {
+    for (const char* p : {kDefaultPlacement, kRewardedPlacement, kBannerPlacement})
+        if (states_[p] == State::Idle) load(p);
+}
+
 bool LocalVideoNetwork::isReady(const std::string& placement) {
     AdFormat format;
     if (!initialized() || !formatOf(placement, format)) return false;

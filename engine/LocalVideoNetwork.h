@@ -8,8 +8,9 @@
 namespace engine {
 
 // The video network of this desktop: it serves the app's own advertisements, drawn by the
-// screens' design, in the window. Like a network, a placement is ready a while after it is
-// first asked for, and again a while after its last advertisement closed.
+// screens' design, in the window. Like a network, its placements are ready a while after it is
+// initialised or a placement is asked for, and again a while after their last advertisement
+// closed.
 class LocalVideoNetwork final : public VideoNetwork {
   public:
     // The placements it serves: interstitials, rewarded videos and banners.
@@ -24,11 +25,15 @@ class LocalVideoNetwork final : public VideoNetwork {
 
     LocalVideoNetwork(AdLayout layout, Timings timings);
 
+    using VideoNetwork::isReady;
+    using VideoNetwork::show;
     bool isReady(const std::string& placement) override;
     void show(const std::string& placement) override;
     const Timings& timings() const { return timings_; }
 
   protected:
+    // Every placement starts loading, as a network does once it knows the game.
+    void onInitialized() override;
     bool bannerReady(const std::string& placement) override { return isReady(placement); }
 
   private:

@@ -26,6 +26,8 @@ class ScriptedVideoNetwork final : public VideoNetwork {
     // "ready", "never", "fail", "skip".
     static std::optional<Fill> fillNamed(const std::string& name);
 
+    using VideoNetwork::isReady;
+    using VideoNetwork::show;
     bool isReady(const std::string& placement) override;
     void show(const std::string& placement) override;
 

@@ -8,7 +8,9 @@ VideoNetwork::VideoNetwork(AdLayout layout) : stage_("VideoNetwork", std::move(l
 
 void VideoNetwork::initialize(const std::string& gameId, bool /*testMode*/) {
     gameId_ = gameId;
+    if (initialized_) return;
     initialized_ = true;
+    onInitialized();
 }
 
 void VideoNetwork::addListener(VideoAdListener& listener) {

@@ -61,6 +61,8 @@ class VideoNetwork {
 
   protected:
     AdStage& stage() { return stage_; }
+    // After the first initialize(): a network may start loading its placements.
+    virtual void onInitialized() {}
     // Whether showBanner(placement) may show a banner now.
     virtual bool bannerReady(const std::string& placement) = 0;
 

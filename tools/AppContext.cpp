@@ -9,6 +9,7 @@
 #include "design/Screens.h"
 #include "engine/LocalVideoNetwork.h"
 #include "engine/ScriptedVideoNetwork.h"
+#include "engine/backend/sdl/SdlLauncher.h"
 
 namespace tools {
 
@@ -33,20 +34,29 @@ engine::LocalVideoNetwork::Timings localAdTimings() {
 }  // namespace
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, Ads ads)
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind)
     : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
+    if (kind == RunKind::Window)
+        launcher_ = std::make_unique<engine::SdlLauncher>();
+    else
+        launcher_ = std::make_unique<engine::RecordingLauncher>();
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    if (ads == Ads::Local) {
+    if (kind == RunKind::Window) {
         videoAds_ =
             std::make_unique<engine::LocalVideoNetwork>(design::buildAdvert, localAdTimings());
     } else {
         videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
         bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();
     }
-    auto services =
-        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_);
-    services.with(*videoAds_);
+    auto services = engine::Services()
+                        .with(*prefs_)
+                        .with(*audio_)
+                        .with(device_)
+                        .with(*clock_)
+                        .with(pictures_)
+                        .with(*launcher_)
+                        .with(*videoAds_);
     if (bannerAds_) services.with(*bannerAds_);
     tree_ = std::make_unique<engine::SceneTree>(services);
     videoAds_->attach(*tree_);
@@ -59,8 +69,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
                                                  engine::WallClock::TimePoint start) {
     return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
                                         std::make_unique<engine::SilentAudio>(),
-                                        std::make_unique<engine::VirtualClock>(start), seed,
-                                        Ads::Scripted);
+                                        std::make_unique<engine::VirtualClock>(start), seed);
 }
 
 AppContext::~AppContext() {

@@ -5,7 +5,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Launcher.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
 #include "engine/ScriptedBannerNetwork.h"
 #include "engine/VideoNetwork.h"
@@ -15,16 +17,17 @@
 
 namespace tools {
 
+// Which services a run gets: the desktop's own in a window; doubles that record and can be
+// scripted in a run without one.
+enum class RunKind { Window, Headless };
+
 // Everything one run of the program owns: the platform services, the pictures, and the tree
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
-    // Which advertising networks serve the run: the local one a person sees in the window, or
-    // the scripted doubles of tests and scripted runs.
-    enum class Ads { Local, Scripted };
-
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, Ads ads = Ads::Local);
+               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+               RunKind kind = RunKind::Headless);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, and the given store (an in-memory one when none).
     static std::unique_ptr<AppContext> headless(
@@ -39,8 +42,15 @@ class AppContext {
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
+    engine::Launcher& launcher() { return *launcher_; }
+    // The recording launcher of a headless run; null in a window.
+    engine::RecordingLauncher* recordingLauncher() {
+        return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
+    }
+    // The window's local video network, or the scripted one of a headless run.
     engine::VideoNetwork& videoAds() { return *videoAds_; }
-    // The banner network's double; none in the window, where the banner network has no ad unit.
+    // The banner network's double of a headless run; none in a window, where the banner
+    // network has no ad unit and is never asked.
     engine::ScriptedBannerNetwork* bannerAds() { return bannerAds_.get(); }
 
   private:
@@ -50,6 +60,7 @@ class AppContext {
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
+    std::unique_ptr<engine::Launcher> launcher_;
     std::unique_ptr<engine::VideoNetwork> videoAds_;
     std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
     std::unique_ptr<engine::SceneTree> tree_;
