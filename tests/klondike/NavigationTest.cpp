@@ -7,6 +7,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ScriptedVideoNetwork.h"
 #include "games/klondike/GamePref.h"
 #include "tools/AppContext.h"
 
@@ -101,6 +102,31 @@ TEST_F(KlondikeNavigation, AModeButtonDealsThatModeAndTheBackKeyReturnsToTheMenu
     tree().input().backKey();
     frames(2);
     EXPECT_TRUE(app_->device().quitRequested());
+}
+
+// The settings ask for the run's first interstitial only; switching games asks whenever the
+// interval has passed.
+TEST_F(KlondikeNavigation, SettingsAndGameSwitchesAskForInterstitialsAsPaced) {
+    auto& video = dynamic_cast<engine::ScriptedVideoNetwork&>(app_->videoAds());
+    video.set(engine::VideoNetwork::kDefaultPlacement, engine::ScriptedVideoNetwork::Fill::Ready);
+    auto shown = [&] { return video.shown(engine::VideoNetwork::kDefaultPlacement); };
+    auto& nav = *tree().findByName("CanvasMenu")->getComponent<SceneManagerZarpo>();
+    nav.openSceneConfig();
+    frames(2);
+    EXPECT_EQ(tree().activeScreen(), "ConfigGameSceneZorarured");
+    EXPECT_EQ(shown(), 1);
+    tree().loadScreen("MainSceneZorarured");
+    frames(2);
+    tree().findByName("CanvasMenu")->getComponent<SceneManagerZarpo>()->openSceneConfig();
+    frames(2);
+    EXPECT_EQ(shown(), 1);  // one already shown in this run
+    SceneManagerZarpo::goToGame(tree(), SceneManagerZarpo::GAME_SPIDER);
+    frames(2);
+    EXPECT_EQ(shown(), 1);  // too soon after the last
+    frames(121 * 60);
+    SceneManagerZarpo::goToGame(tree(), SceneManagerZarpo::GAME_ZORARURED);
+    frames(2);
+    EXPECT_EQ(shown(), 2);
 }
 
 TEST_F(KlondikeNavigation, CreateCopiesATemplateWhereItStandsInTheWorld) {
