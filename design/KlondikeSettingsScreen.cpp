@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/TextToSpeechZarpo.h"
+#include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
@@ -67,6 +69,24 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     config.toggleDestapades3Cartes->node().addComponent<i18n::TextScript>("turn_three_cards");
     config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", -1.9f);
     config.toggleEasyMovements->node().addComponent<i18n::TextScript>("easy_movements");
+    config.toggleSonido = &toggleRow(screen, "ToggleSonido", -6.1f);
+    config.toggleSonido->node().addComponent<i18n::TextScript>("speech");
+    screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
+
+    // The language: its caption, the current language's name and flag; the flag opens the
+    // chooser.
+    Node& language = placed(screen, "RowLanguage", {0, -10.3f, 0}, kRow);
+    language.addComponent<Image>("hud_panel").setRaycastTarget(false);
+    Node& languageCaption =
+        placed(language, "Label", {-kRow.x / 4 + 0.3f, 0, 0}, {kRow.x / 2 - 1.4f, kRow.y - 0.4f});
+    languageCaption.addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
+    languageCaption.addComponent<i18n::TextScript>("choose_language");
+    Node& languageName = placed(language, "TextIdioma", {2.4f, 0, 0}, {5.6f, kRow.y - 0.4f});
+    auto& name = languageName.addComponent<Text>("", 1.05f, kInk);
+    name.setAlign(engine::TextAlign::Right);
+    Node& flag = placed(language, "ButtonLanguage", {kRow.x / 2 - 2.4f, 0, 0}, {3.3f, 2.2f});
+    flag.addComponent<Image>("flag_en");
+    auto& opener = flag.addComponent<engine::ui::Button>();
 
     // Until the menus exist, back leads to the Klondike table.
     Node& back = placed(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});
@@ -76,6 +96,8 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     Node& backLabel = placed(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
+
+    buildLanguageChooser(screen, &opener, &name);
 }
 
 }  // namespace design

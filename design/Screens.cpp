@@ -2,6 +2,7 @@
 
 #include "art/CardArt.h"
 #include "art/DemoArt.h"
+#include "art/LanguageArt.h"
 #include "art/TableArt.h"
 #include "design/DemoScreen.h"
 #include "design/KlondikeScreen.h"
@@ -20,6 +21,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addLanguagePictures(bank);
 }
 
 }  // namespace design

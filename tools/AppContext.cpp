@@ -6,12 +6,21 @@
 namespace tools {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed)
-    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+                       const SpeechMaker& makeSpeech)
+    : prefs_(std::move(prefs)),
+      audio_(std::move(audio)),
+      speech_(makeSpeech ? makeSpeech(*audio_) : std::make_unique<engine::RecordingSpeech>()),
+      clock_(std::move(clock)) {
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    tree_ = std::make_unique<engine::SceneTree>(
-        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_));
+    tree_ = std::make_unique<engine::SceneTree>(engine::Services()
+                                                    .with(*prefs_)
+                                                    .with(*audio_)
+                                                    .with(device_)
+                                                    .with(*clock_)
+                                                    .with(pictures_)
+                                                    .with(*speech_));
     design::registerScreens(*tree_);
 }
 
@@ -25,6 +34,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
 
 AppContext::~AppContext() {
     tree_.reset();
+    speech_->shutdown();  // the app quits: the speech service with it
 }
 
 }  // namespace tools

@@ -12,6 +12,7 @@
 #include "i18n/Idioma.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptValue.h"
+#include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
 #include "tools/VisiblePoint.h"
 
@@ -245,6 +246,7 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         out_ << "{\"sounds\":" << app_.audio().playedCount() << "}\n";
         return true;
     }
+    if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);
     if (cmd == "screenshot") {
         if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
         std::string error;
