@@ -39,6 +39,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kVoices 
     {"th", "th"},
 }};
 
+// espeak-ng started once for the whole process, on the first worker that needs it, and never
+// terminated: version 1.51 cannot start again in a process once terminated (its second
+// terminate waits forever). The sample rate, or 0 when it could not start.
+int startEspeakOnce() {
+    static std::once_flag started;
+    static int rate = 0;
+    std::call_once(started, [] {
+        rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr,
+                                 espeakINITIALIZE_DONT_EXIT);
+    });
+    return rate;
+}
+
 struct ResamplerDeleter {
     void operator()(SDL_AudioStream* s) const { SDL_FreeAudioStream(s); }
 };
@@ -131,6 +144,11 @@ bool EspeakSpeech::speaking() const {
     return busy_ || !jobs_.empty() || (stream_ && stream_->pending() > 0);
 }
 
+bool EspeakSpeech::synthesising() const {
+    const std::lock_guard lock(mutex_);
+    return busy_ || !jobs_.empty();
+}
+
 bool EspeakSpeech::deliver(std::uint64_t generation, const std::int16_t* samples,
                            std::size_t count) {
     const std::lock_guard lock(mutex_);
@@ -148,8 +166,7 @@ int EspeakSpeech::onSamples(short* wav, int count, void* synthesis) {
 
 void EspeakSpeech::run() {
     // Started here so loading the voices' data never holds up a frame.
-    const int rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
+    const int rate = startEspeakOnce();
     auto stream = audio_.openStream();
     {
         const std::lock_guard lock(mutex_);
@@ -167,7 +184,7 @@ void EspeakSpeech::run() {
         });
 
     Synthesis synthesis{this, 0, std::move(resampler), {}};
-    std::string voice;
+    std::string voice;  // none yet: the first text sets its own
     while (true) {
         Job job;
         {
@@ -191,7 +208,6 @@ void EspeakSpeech::run() {
         }
         speakJob(job, synthesis);
     }
-    if (synthesis.resampler) espeak_Terminate();
     const std::lock_guard lock(mutex_);
     stream_.reset();
     busy_ = false;

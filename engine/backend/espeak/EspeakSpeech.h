@@ -16,10 +16,10 @@ namespace engine {
 class Audio;
 class AudioStream;
 
-// Speech through espeak-ng, heard through the program's audio output. A worker thread of its own
-// starts espeak-ng at the first initialise, synthesises each text and feeds the samples to an
-// audio stream as they come, so no call waits for the synthesiser. espeak-ng is one per
-// process: so is this object.
+// Speech through espeak-ng, heard through the program's audio output. A worker thread of its own,
+// started at the first initialise, synthesises each text and feeds the samples to an audio stream
+// as they come, so no call waits for the synthesiser. espeak-ng is one per process: so is this
+// object at any one time.
 class EspeakSpeech final : public Speech {
   public:
     explicit EspeakSpeech(Audio& audio);
@@ -39,6 +39,8 @@ class EspeakSpeech final : public Speech {
     static std::string voiceFor(std::string_view locale);
     // Whether a text is being synthesised or heard, or waits to be.
     bool speaking() const;
+    // Whether a text is being synthesised or waits to be; what is made may still be playing.
+    bool synthesising() const;
 
   private:
     struct Job {
