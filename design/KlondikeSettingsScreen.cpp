@@ -52,6 +52,12 @@ Toggle& toggleRow(Node& parent, const std::string& name, float y) {
     caption.setAlign(engine::TextAlign::Left);
     return toggle;
 }
+
+// The caption of a toggle row: it carries the translated text, so a change of language re-texts
+// it at once.
+Node& caption(const Toggle& row) {
+    return *row.node().find("Label");
+}
 }  // namespace
 
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
@@ -64,13 +70,13 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     title.addComponent<i18n::TextScript>("settings");
 
     config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", 6.5f);
-    config.toggleSpanishCards->node().addComponent<i18n::TextScript>("spanish_cards");
+    caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");
     config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes", 2.3f);
-    config.toggleDestapades3Cartes->node().addComponent<i18n::TextScript>("turn_three_cards");
+    caption(*config.toggleDestapades3Cartes).addComponent<i18n::TextScript>("turn_three_cards");
     config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", -1.9f);
-    config.toggleEasyMovements->node().addComponent<i18n::TextScript>("easy_movements");
+    caption(*config.toggleEasyMovements).addComponent<i18n::TextScript>("easy_movements");
     config.toggleSonido = &toggleRow(screen, "ToggleSonido", -6.1f);
-    config.toggleSonido->node().addComponent<i18n::TextScript>("speech");
+    caption(*config.toggleSonido).addComponent<i18n::TextScript>("speech");
     screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
 
     // The language: its caption, the current language's name and flag; the flag opens the

@@ -17,7 +17,7 @@ using Save = void (*)(engine::Prefs&, bool);
 // The caption of the toggle's row, said aloud when speech is on (after the change is stored,
 // so turning speech on is heard at once).
 void readCaption(engine::ui::Toggle& toggle) {
-    const auto* caption = toggle.node().getComponent<i18n::TextScript>();
+    const auto* caption = toggle.node().getComponentInChildren<i18n::TextScript>();
     if (caption && toggle.tree())
         app::TextToSpeechZarpo::instance(*toggle.tree()).readTraduccion(caption->tagName);
 }
