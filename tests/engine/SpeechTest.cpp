@@ -21,6 +21,7 @@
 #include "engine/Json.h"
 #include "engine/Speech.h"
 #include "engine/backend/espeak/EspeakSpeech.h"
+#include "engine/backend/sdl/SdlAudio.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,17 @@ TEST(AudioStream, ASilentOutputKeepsNothingOfAStream) {
     const std::vector<std::int16_t> samples(1000, 7);
     stream->write(samples);
     EXPECT_EQ(stream->pending(), 0u);
+}
+
+// The tests run with SDL's dummy audio driver, which plays into nothing at the real pace.
+TEST(AudioStream, TheWindowsAudioOutputPlaysAStreamThroughItsDevice) {
+    const DiagnosticsCapture log;
+    SdlAudio audio;
+    auto stream = audio.openStream();
+    if (!log.lines().empty()) GTEST_SKIP() << "no audio device: " << log.lines().front();
+    const std::vector<std::int16_t> tenth(Sound::kSampleRate / 10, 500);
+    stream->write(tenth);
+    EXPECT_TRUE(eventually([&] { return stream->pending() == 0; }));
 }
 
 TEST(RecordingSpeech, RecordsTextsWithTheirLocaleOnlyWhileInitialised) {
