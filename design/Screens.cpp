@@ -4,6 +4,7 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/LanguageArt.h"
 #include "art/MenuArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
@@ -34,6 +35,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addCoinPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
+    art::addLanguagePictures(bank);
 }
 
 }  // namespace design
