@@ -1,15 +1,20 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/FinishArt.h"
+#include "art/LanguageArt.h"
+#include "art/MenuArt.h"
 #include "art/TableArt.h"
 #include "design/AchievementsScreen.h"
+#include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/GameServicePages.h"
 #include "design/KlondikeFinishScreen.h"
+#include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/LeaderboardScreen.h"
@@ -22,6 +27,8 @@ namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("AdsDemo", buildAdsDemoScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     tree.registerScreen(klondike::CanvasGame::FinishScene, buildKlondikeFinishScreen);
@@ -38,6 +45,9 @@ void addPictures(engine::PictureBank& bank) {
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
     art::addFinishPictures(bank);
+    art::addAdPictures(bank);
+    art::addMenuPictures(bank);
+    art::addLanguagePictures(bank);
 }
 
 }  // namespace design

@@ -12,6 +12,9 @@ class WallClock;
 class PictureBank;
 class GameService;
 class Launcher;
+class BannerNetwork;
+class VideoNetwork;
+class Speech;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -25,6 +28,9 @@ class Services {
     Services& with(PictureBank& s) { return set(pictures_, s); }
     Services& with(GameService& s) { return set(gameService_, s); }
     Services& with(Launcher& s) { return set(launcher_, s); }
+    Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
+    Services& with(VideoNetwork& s) { return set(videoAds_, s); }
+    Services& with(Speech& s) { return set(speech_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -34,6 +40,9 @@ class Services {
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
     GameService& gameService() const { return need(gameService_, "game service"); }
     Launcher& launcher() const { return need(launcher_, "launcher"); }
+    BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
+    VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
+    Speech& speech() const { return need(speech_, "speech"); }
     bool hasClock() const { return clock_ != nullptr; }
 
   private:
@@ -55,6 +64,9 @@ class Services {
     PictureBank* pictures_ = nullptr;
     GameService* gameService_ = nullptr;
     Launcher* launcher_ = nullptr;
+    BannerNetwork* bannerAds_ = nullptr;
+    VideoNetwork* videoAds_ = nullptr;
+    Speech* speech_ = nullptr;
 };
 
 }  // namespace engine

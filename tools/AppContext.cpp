@@ -1,15 +1,43 @@
 #include "tools/AppContext.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "app/AppParams.h"
 #include "app/StringUtil.h"
+#include "design/AdvertDesign.h"
 #include "design/GameServicePages.h"
 #include "design/Screens.h"
 #include "engine/GameServiceCallbacks.h"
 #include "engine/LocalGameService.h"
+#include "engine/LocalVideoNetwork.h"
 #include "engine/ScriptedGameService.h"
+#include "engine/ScriptedVideoNetwork.h"
+#include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
 #include "services/GPSID.h"
 
 namespace tools {
+
+namespace {
+// The local network's timings from the deployment settings; a missing or malformed value keeps
+// the default.
+engine::LocalVideoNetwork::Timings localAdTimings() {
+    const auto& settings = app::AppParams::deployment();
+    auto seconds = [&settings](const char* key, double fallback) {
+        const std::string v = settings.get(key);
+        double d = 0;
+        const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+        const bool ok = ec == std::errc() && ptr == v.data() + v.size() && std::isfinite(d);
+        return ok && d >= 0 ? d : fallback;
+    };
+    engine::LocalVideoNetwork::Timings t;
+    t.readyAfter = seconds("localAdReadySeconds", t.readyAfter);
+    t.play.closeAfter = seconds("localAdCloseAfterSeconds", t.play.closeAfter);
+    t.play.rewardedLength = seconds("localAdRewardedSeconds", t.play.rewardedLength);
+    return t;
+}
+}  // namespace
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
@@ -18,10 +46,13 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
       audio_(std::move(audio)),
       clock_(std::move(clock)),
       gameService_(std::move(gameService)) {
-    if (kind == RunKind::Window)
+    if (kind == RunKind::Window) {
         launcher_ = std::make_unique<engine::SdlLauncher>();
-    else
+        speech_ = std::make_unique<engine::EspeakSpeech>(*audio_);
+    } else {
         launcher_ = std::make_unique<engine::RecordingLauncher>();
+        speech_ = std::make_unique<engine::RecordingSpeech>();
+    }
     // A run without a window plays the same whatever the desktop's language: English until a
     // script chooses one.
     if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
@@ -30,14 +61,27 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
             services::GPSID::serviceConfig(), *clock_);
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    tree_ = std::make_unique<engine::SceneTree>(engine::Services()
-                                                    .with(*prefs_)
-                                                    .with(*audio_)
-                                                    .with(device_)
-                                                    .with(*clock_)
-                                                    .with(pictures_)
-                                                    .with(*launcher_)
-                                                    .with(*gameService_));
+    if (kind == RunKind::Window) {
+        videoAds_ =
+            std::make_unique<engine::LocalVideoNetwork>(design::buildAdvert, localAdTimings());
+    } else {
+        videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
+        bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();
+    }
+    auto services = engine::Services()
+                        .with(*prefs_)
+                        .with(*audio_)
+                        .with(device_)
+                        .with(*clock_)
+                        .with(pictures_)
+                        .with(*launcher_)
+                        .with(*speech_)
+                        .with(*videoAds_)
+                        .with(*gameService_);
+    if (bannerAds_) services.with(*bannerAds_);
+    tree_ = std::make_unique<engine::SceneTree>(services);
+    videoAds_->attach(*tree_);
+    if (bannerAds_) bannerAds_->attach(*tree_);
     design::registerScreens(*tree_);
     gameService_->onShowPage = [&tree = *tree_](engine::GamePage::Kind page,
                                                 const std::string& id) {
@@ -66,6 +110,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
 AppContext::~AppContext() {
     tree_.reset();
     if (gameService_) gameService_->onShowPage = nullptr;
+    speech_->shutdown();  // the app quits: the speech service with it
 }
 
 }  // namespace tools
