@@ -15,7 +15,7 @@ using engine::Color;
 using engine::Node;
 
 namespace {
-constexpr engine::Vec2 kButton{9.8f, 2.5f};
+constexpr engine::Vec2 kButton{9.8f, 2.2f};
 
 Node& button(Node& parent, const std::string& name, const char* tag, const char* picture,
              engine::Vec3 at, Color ink) {

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/klondike/CanvasFinish.h"
-#include "games/klondike/CanvasGame.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -69,6 +69,7 @@ void beat(Node& star, float seconds) {
 void buildKlondikeFinishScreen(engine::SceneTree&, Node& root) {
     Node& screen = placed(root, "CanvasFinish", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& finish = screen.addComponent<CanvasFinish>();
+    screen.addComponent<shell::BackButton>();
     placed(screen, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);

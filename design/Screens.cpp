@@ -21,7 +21,7 @@
 #include "design/LeaderboardsScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
-#include "games/klondike/CanvasGame.h"
+#include "games/klondike/SceneManagerZarpo.h"
 
 namespace design {
 
@@ -31,7 +31,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
-    tree.registerScreen(klondike::CanvasGame::FinishScene, buildKlondikeFinishScreen);
+    tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
     tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);

@@ -9,8 +9,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/klondike/CanvasGame.h"
 #include "games/klondike/GamePref.h"
+#include "games/klondike/SceneManagerZarpo.h"
 #include "services/PlayGames.h"
 
 namespace klondike {
@@ -106,14 +106,7 @@ void CanvasFinish::sharePoints() {
 }
 
 void CanvasFinish::buttonClickSiguiente() {
-    // The mode's deck and cards per turn again, then a new deal of the table.
-    auto& prefs = tree()->services().prefs();
-    const int mode = GamePref::getGameMode(prefs);
-    GamePref::saveGameMode(prefs, mode);
-    GamePref::saveIsSpanishCards(prefs, mode == GamePref::SPANISH_1 || mode == GamePref::SPANISH_3);
-    GamePref::saveIsDestapades3Cartes(prefs,
-                                      mode == GamePref::SPANISH_3 || mode == GamePref::POCKER_3);
-    tree()->loadScreen("GameSceneZorarured");
+    SceneManagerZarpo::goToScene(*tree(), GamePref::getGameMode(tree()->services().prefs()));
 }
 
 }  // namespace klondike

@@ -70,9 +70,6 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     float separacioCartesPilo = 0.7f;
     std::int32_t segons10 = 10;
 
-    // The screen that follows a won game.
-    static constexpr char FinishScene[] = "FinishGameSceneZorarured";
-
     // Node queries; they read nothing but the node.
     static bool isCarta(const engine::Node* node);
     static bool isPilo(const engine::Node* node);
@@ -137,8 +134,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     engine::Task autocompletar();
     bool isFinish() const;
     engine::Task finishPartida();
-    // Asks the advertising for an interstitial before the finish screen; the one place where
-    // the table meets the advertising.
+    // Asks the advertising for an interstitial before the finish screen.
     void showInterstitial();
 
     // Takes the card's drag handler off, if it has one.

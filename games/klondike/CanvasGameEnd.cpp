@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/StringUtil.h"
+#include "economy/FullBanner.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
+#include "games/klondike/SceneManagerZarpo.h"
 
 namespace klondike {
 
@@ -171,12 +173,12 @@ engine::Task CanvasGame::finishPartida() {
     if (textFinish) textFinish->setActive(true);
     co_await engine::wait(2.0);
     showInterstitial();
-    if (tree()->hasScreen(FinishScene)) tree()->loadScreen(FinishScene);
+    tree()->loadScreen(SceneManagerZarpo::FinishScene);
 }
 
 void CanvasGame::showInterstitial() {
-    // The interstitial of the advertising (shown only once its minimum interval has passed)
-    // is asked for here, and nowhere else on the table.
+    // Shown only once its minimum interval has passed.
+    economy::FullBanner::showInterstitial();
 }
 
 }  // namespace klondike

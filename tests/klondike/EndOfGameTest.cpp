@@ -13,6 +13,7 @@
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/Card.h"
 #include "games/klondike/GamePref.h"
+#include "games/klondike/SceneManagerZarpo.h"
 #include "tests/klondike/KlondikeFixture.h"
 
 namespace klondike::test {
@@ -238,15 +239,15 @@ TEST_F(KlondikeAutoFinish, PlaysOneCardEveryFifthOfASecondAndStoresTheWholeResul
 }
 
 TEST_F(KlondikeAutoFinish, TheFinishScreenOpensSevenPointThreeSecondsAfterTheLastCard) {
-    table.tree.registerScreen(CanvasGame::FinishScene, [](engine::SceneTree&, Node&) {});
+    table.tree.registerScreen(SceneManagerZarpo::FinishScene, [](engine::SceneTree&, Node&) {});
     tapFinish();
     double endStarted = -1;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         if (endStarted < 0 && !table.game().isTimeGo) endStarted = table.tree.time();
-        if (table.tree.activeScreen() == CanvasGame::FinishScene) break;
+        if (table.tree.activeScreen() == SceneManagerZarpo::FinishScene) break;
         table.step();
     }
-    ASSERT_EQ(table.tree.activeScreen(), CanvasGame::FinishScene);
+    ASSERT_EQ(table.tree.activeScreen(), SceneManagerZarpo::FinishScene);
     EXPECT_NEAR(table.tree.time() - endStarted, 0.4 + 13 * 0.3 + 3, 2.5 / 60);
 }
 

@@ -17,6 +17,7 @@
 #include "games/klondike/CanvasFinish.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/GamePref.h"
+#include "games/klondike/SceneManagerZarpo.h"
 #include "tools/AppContext.h"
 
 namespace klondike::test {
@@ -36,7 +37,7 @@ class FinishScreen : public ::testing::Test {
         GamePref::increaseWinMatches(prefs);
         GamePref::saveMaxPoints(prefs, points);
         coinsBefore = economy::CoinsHelper::getCoins(prefs);
-        app->tree().loadScreenNow(CanvasGame::FinishScene);
+        app->tree().loadScreenNow(SceneManagerZarpo::FinishScene);
         step();
         finish = app->tree().findByName("CanvasFinish")->getComponent<CanvasFinish>();
     }
@@ -130,7 +131,7 @@ TEST_F(FinishScreen, BackFromAPageNeitherPaysNorReportsAgain) {
     ASSERT_EQ(app->tree().activeScreen(), "GameServiceLeaderboard");
     app->tree().input().backKey();
     step(3);
-    ASSERT_EQ(app->tree().activeScreen(), CanvasGame::FinishScene);
+    ASSERT_EQ(app->tree().activeScreen(), SceneManagerZarpo::FinishScene);
     seconds(3);
     EXPECT_EQ(coinsWon(), 10);
     EXPECT_EQ(calls(),
