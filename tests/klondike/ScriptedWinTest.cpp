@@ -1,13 +1,13 @@
-// A whole game won by a script: the deal of a fixed seed, the player's taps, the finish button,
-// the automatic finish and the end of the game.
+// A whole game won by a script: from the main menu, the deal of a fixed seed, the player's taps,
+// the finish button, the automatic finish, the end of the game and the finish screen.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/ScriptedGameService.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "games/klondike/GamePref.h"
 #include "tests/klondike/GreedyPlay.h"
@@ -40,7 +40,7 @@ TEST(KlondikeScriptedWin, TheGreedyPlayerStillFindsTheScriptsMoves) {
               *moves);
 }
 
-TEST(KlondikeScriptedWin, TheScriptWinsAndTheResultIsStored) {
+TEST(KlondikeScriptedWin, FromTheMenuToTheNextDealWithTheResultCoinsAndReports) {
     auto app = tools::AppContext::headless(kSeed);
     engine::HeadlessScreen screen(1080, 1920, app->pictures(), app->text());
     std::ifstream in(kScript);
@@ -53,14 +53,29 @@ TEST(KlondikeScriptedWin, TheScriptWinsAndTheResultIsStored) {
     EXPECT_NE(GamePref::getTime(app->prefs()), "00:00");
     EXPECT_EQ(GamePref::getGameMode(app->prefs()), GamePref::POCKER_3) << "the next game's mode";
 
-    // The finish screen reported in order; signed out, the service kept none of it.
-    auto& service = dynamic_cast<engine::ScriptedGameService&>(app->gameService());
+    // The store as the finish screen opened and just after it was left; then the service.
+    std::istringstream lines(out.str());
+    std::string opened, left, service;
+    std::getline(lines, opened);
+    std::getline(lines, left);
+    std::getline(lines, service);
+    auto coins = [](const std::string& prefs) {
+        return nlohmann::json::parse(prefs).at("game_coins").at("value").get<int>();
+    };
+    EXPECT_EQ(coins(left) - coins(opened), 10);
+
+    const auto state = nlohmann::json::parse(service);
+    EXPECT_EQ(state.at("signedIn"), true);
     std::vector<std::string> calls;
-    for (const auto& c : service.calls()) calls.push_back(c.what + " " + c.id);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"reportScore EXAMPLE_LB_04", "increment EXAMPLE_ACH_12",
-                                        "reportProgress EXAMPLE_ACH_04"}));
-    EXPECT_EQ(service.calls().front().value, GamePref::getPoints(app->prefs()));
+    for (const auto& c : state.at("calls"))
+        calls.push_back(c.at("call").get<std::string>() + " " + c.value("id", ""));
+    EXPECT_EQ(calls, (std::vector<std::string>{"signIn:ok ", "reportScore EXAMPLE_LB_04",
+                                               "increment EXAMPLE_ACH_12",
+                                               "reportProgress EXAMPLE_ACH_04"}));
+    EXPECT_EQ(state.at("calls")[1].at("value"), GamePref::getPoints(app->prefs()));
+    EXPECT_EQ(state.at("achievements"),
+              nlohmann::json::parse(R"({"EXAMPLE_ACH_04":{"steps":1,"unlocked":true},
+                                        "EXAMPLE_ACH_12":{"steps":1,"unlocked":false}})"));
 }
 
 }  // namespace
