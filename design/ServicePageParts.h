@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/klondike/SceneManagerZarpo.h"
 #include "i18n/TextScript.h"
 #include "services/PageBack.h"
 
@@ -31,7 +32,8 @@ inline engine::ui::Text& text(engine::Node& parent, const std::string& name, con
 // The page's root node, named after the page, with the felt and the back key.
 inline engine::Node& screen(engine::Node& root, const std::string& name) {
     engine::Node& page = placed(root, name, {0, 0, 0}, engine::Camera::kWorldSize);
-    page.addComponent<services::PageBack>();
+    page.addComponent<services::PageBack>().fallbackScreen =
+        klondike::SceneManagerZarpo::MainScenes[0];
     placed(page, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<engine::ui::Image>("table_felt")
         .setRaycastTarget(false);

@@ -17,8 +17,9 @@ void PageBack::frame() {
 void PageBack::back() {
     if (leaving_) return;
     leaving_ = true;
-    const std::string to = tree()->services().gameService().popPage();
-    if (!to.empty()) tree()->loadScreen(to);
+    std::string to = tree()->services().gameService().popPage();
+    if (to.empty()) to = fallbackScreen;
+    if (!to.empty() && tree()->hasScreen(to)) tree()->loadScreen(to);
 }
 
 }  // namespace services

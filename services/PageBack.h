@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 namespace services {
@@ -8,6 +10,9 @@ namespace services {
 // through back() (the page's back button).
 class PageBack : public engine::ComponentOf<PageBack> {
   public:
+    // Where back leads when the page was not opened from a screen (loaded by name).
+    std::string fallbackScreen;
+
     void back();
 
   protected:

@@ -259,5 +259,13 @@ TEST_F(PlayGamesFixture, ThePanelButtonsOpenThePagesAndTheBackKeyReturns) {
     EXPECT_EQ(app->tree().activeScreen(), "Menu");
 }
 
+TEST_F(PlayGamesFixture, APageLoadedByNameLeadsBackToTheMainMenu) {
+    app->tree().loadScreenNow("GameServiceAchievements");
+    frames(1);
+    app->tree().input().backKey();
+    frames(2);
+    EXPECT_EQ(app->tree().activeScreen(), "MainSceneZorarured");
+}
+
 }  // namespace
 }  // namespace services::test
