@@ -2,25 +2,33 @@
 
 #include "app/StringUtil.h"
 #include "design/Screens.h"
+#include "engine/ScriptedHttp.h"
 
 namespace tools {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed)
-    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+                       std::unique_ptr<engine::Http> http)
+    : prefs_(std::move(prefs)),
+      audio_(std::move(audio)),
+      clock_(std::move(clock)),
+      http_(http ? std::move(http) : std::make_unique<engine::ScriptedHttp>()) {
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     tree_ = std::make_unique<engine::SceneTree>(
-        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_));
+        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_).with(
+            *http_));
     design::registerScreens(*tree_);
 }
 
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
                                                  std::unique_ptr<engine::Prefs> prefs,
-                                                 engine::WallClock::TimePoint start) {
+                                                 engine::WallClock::TimePoint start,
+                                                 std::unique_ptr<engine::Http> http) {
     return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
                                         std::make_unique<engine::SilentAudio>(),
-                                        std::make_unique<engine::VirtualClock>(start), seed);
+                                        std::make_unique<engine::VirtualClock>(start), seed,
+                                        std::move(http));
 }
 
 AppContext::~AppContext() {

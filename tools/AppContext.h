@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Http.h"
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
@@ -17,13 +18,16 @@ namespace tools {
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
+    // Without `http`, requests are answered only as a test scripts them (engine::ScriptedHttp).
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
+               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+               std::unique_ptr<engine::Http> http = nullptr);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, and the given store (an in-memory one when none).
     static std::unique_ptr<AppContext> headless(
         std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
-        engine::WallClock::TimePoint start = engine::WallClock::TimePoint{});
+        engine::WallClock::TimePoint start = engine::WallClock::TimePoint{},
+        std::unique_ptr<engine::Http> http = nullptr);
     ~AppContext();
 
     engine::SceneTree& tree() { return *tree_; }
@@ -32,12 +36,14 @@ class AppContext {
     engine::Device& device() { return device_; }
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
+    engine::Http& http() { return *http_; }
     engine::TextRasterizer& text() { return text_; }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::WallClock> clock_;
+    std::unique_ptr<engine::Http> http_;
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;

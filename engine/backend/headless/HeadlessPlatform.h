@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/ScriptedHttp.h"
 #include "engine/Prefs.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
@@ -13,16 +14,19 @@
 namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
-// counted sounds, a virtual clock and an empty picture bank. Declare it before the tree.
+// counted sounds, a virtual clock, an empty picture bank and HTTP answered only as a test
+// scripts it. Declare it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
     SilentAudio audio;
     Device device;
     VirtualClock clock{std::chrono::system_clock::time_point{}};
     PictureBank pictures;
+    ScriptedHttp http;
 
     Services services() {
-        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures);
+        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures).with(
+            http);
     }
 };
 
