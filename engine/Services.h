@@ -10,6 +10,7 @@ class Audio;
 class Device;
 class WallClock;
 class PictureBank;
+class Launcher;
 class Http;
 
 // The platform services a running tree hands to its components, reached as
@@ -22,6 +23,7 @@ class Services {
     Services& with(Device& s) { return set(device_, s); }
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
+    Services& with(Launcher& s) { return set(launcher_, s); }
     Services& with(Http& s) { return set(http_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
@@ -30,6 +32,7 @@ class Services {
     Device& device() const { return need(device_, "device"); }
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
+    Launcher& launcher() const { return need(launcher_, "launcher"); }
     Http& http() const { return need(http_, "HTTP"); }
     bool hasClock() const { return clock_ != nullptr; }
 
@@ -50,6 +53,7 @@ class Services {
     Device* device_ = nullptr;
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
+    Launcher* launcher_ = nullptr;
     Http* http_ = nullptr;
 };
 

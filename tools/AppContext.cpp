@@ -2,22 +2,38 @@
 
 #include "app/StringUtil.h"
 #include "design/Screens.h"
+#include "dialogs/RemoteLimits.h"
+#include "engine/CurlHttp.h"
 #include "engine/ScriptedHttp.h"
+#include "engine/backend/sdl/SdlLauncher.h"
 
 namespace tools {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
                        std::unique_ptr<engine::Http> http)
     : prefs_(std::move(prefs)),
       audio_(std::move(audio)),
       clock_(std::move(clock)),
-      http_(http ? std::move(http) : std::make_unique<engine::ScriptedHttp>()) {
+      http_(std::move(http)) {
+    if (!http_ && kind == RunKind::Window)
+        http_ = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
+    else if (!http_)
+        http_ = std::make_unique<engine::ScriptedHttp>();
+    if (kind == RunKind::Window)
+        launcher_ = std::make_unique<engine::SdlLauncher>();
+    else
+        launcher_ = std::make_unique<engine::RecordingLauncher>();
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    tree_ = std::make_unique<engine::SceneTree>(
-        engine::Services().with(*prefs_).with(*audio_).with(device_).with(*clock_).with(pictures_).with(
-            *http_));
+    tree_ = std::make_unique<engine::SceneTree>(engine::Services()
+                                                    .with(*prefs_)
+                                                    .with(*audio_)
+                                                    .with(device_)
+                                                    .with(*clock_)
+                                                    .with(pictures_)
+                                                    .with(*launcher_)
+                                                    .with(*http_));
     design::registerScreens(*tree_);
 }
 
@@ -28,7 +44,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
     return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
                                         std::make_unique<engine::SilentAudio>(),
                                         std::make_unique<engine::VirtualClock>(start), seed,
-                                        std::move(http));
+                                        RunKind::Headless, std::move(http));
 }
 
 AppContext::~AppContext() {

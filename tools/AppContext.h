@@ -6,7 +6,9 @@
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
+#include "engine/Launcher.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
@@ -14,14 +16,19 @@
 
 namespace tools {
 
+// Which services a run gets: the desktop's own in a window; doubles that record and can be
+// scripted in a run without one.
+enum class RunKind { Window, Headless };
+
 // Everything one run of the program owns: the platform services, the pictures, and the tree
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
-    // Without `http`, requests are answered only as a test scripts them (engine::ScriptedHttp).
+    // Without `http`, a window's run reaches the network and a headless run gets answers only
+    // as a test scripts them (engine::ScriptedHttp).
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
-               std::unique_ptr<engine::Http> http = nullptr);
+               RunKind kind = RunKind::Headless, std::unique_ptr<engine::Http> http = nullptr);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, and the given store (an in-memory one when none).
     static std::unique_ptr<AppContext> headless(
@@ -38,15 +45,21 @@ class AppContext {
     engine::PictureBank& pictures() { return pictures_; }
     engine::Http& http() { return *http_; }
     engine::TextRasterizer& text() { return text_; }
+    engine::Launcher& launcher() { return *launcher_; }
+    // The recording launcher of a headless run; null in a window.
+    engine::RecordingLauncher* recordingLauncher() {
+        return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
+    }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::WallClock> clock_;
-    std::unique_ptr<engine::Http> http_;
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
+    std::unique_ptr<engine::Launcher> launcher_;
+    std::unique_ptr<engine::Http> http_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -5,8 +5,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
-#include "engine/ScriptedHttp.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
+#include "engine/ScriptedHttp.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
@@ -22,11 +23,18 @@ struct HeadlessPlatform {
     Device device;
     VirtualClock clock{std::chrono::system_clock::time_point{}};
     PictureBank pictures;
+    RecordingLauncher launcher;
     ScriptedHttp http;
 
     Services services() {
-        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures).with(
-            http);
+        return Services()
+            .with(*prefs)
+            .with(audio)
+            .with(device)
+            .with(clock)
+            .with(pictures)
+            .with(launcher)
+            .with(http);
     }
 };
 
