@@ -3,9 +3,11 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/DialogArt.h"
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/DialogsDesign.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/ToastDesign.h"
@@ -19,6 +21,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
+    tree.registerScreen("Dialogs", buildDialogsScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -26,6 +29,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addCardPictures(bank);
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
+    art::addDialogPictures(bank);
 }
 
 }  // namespace design

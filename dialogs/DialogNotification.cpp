@@ -83,8 +83,7 @@ engine::ui::Text* textIn(engine::Node& button) {
 engine::Image scaledNearest(const engine::Image& from, int w, int h) {
     engine::Image out(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            out.at(x, y) = from.at(x * from.width / w, y * from.height / h);
+        for (int x = 0; x < w; ++x) out.at(x, y) = from.at(x * from.width / w, y * from.height / h);
     return out;
 }
 }  // namespace
@@ -151,7 +150,8 @@ void DialogNotification::showDialog() {
     try {
         const std::string id = trim(record[0]);
         const auto type = readNumber<std::int16_t>(trim(record[1]));
-        if (!type) throw std::invalid_argument("message type \"" + record[1] + "\" is not a number");
+        if (!type)
+            throw std::invalid_argument("message type \"" + record[1] + "\" is not a number");
         const std::string package = trim(record[2]);
         const std::string message = trim(record[3]);
         std::string link;
@@ -196,7 +196,8 @@ void DialogNotification::create(std::int16_t type, const std::string& message,
     if (publicity) {
         const std::string name = Base64ToSprite(picture);
         if (!name.empty() && titleImage) {
-            if (auto* image = titleImage->getComponent<engine::ui::Image>()) image->setPicture(name);
+            if (auto* image = titleImage->getComponent<engine::ui::Image>())
+                image->setPicture(name);
             titleImage->setActive(true);
         } else {
             pictureDue_ = getSplitInformation();
@@ -226,12 +227,21 @@ void DialogNotification::create(std::int16_t type, const std::string& message,
     };
     Labels labels{BOTO_OK, BOTO_CANCELAR, ""};
     switch (type) {
-        case CRITICAL_UPDATE: labels = {BOTO_DESCARGAR, "", ""}; break;
-        case UPDATE: labels = {BOTO_OK, BOTO_CANCELAR, ""}; break;
+        case CRITICAL_UPDATE:
+            labels = {BOTO_DESCARGAR, "", ""};
+            break;
+        case UPDATE:
+            labels = {BOTO_OK, BOTO_CANCELAR, ""};
+            break;
         case PUBLICITY:
-        case PUBLICITY_MESSAGE_FIX: labels = {BOTO_DESCARGAR, BOTO_DESPRES, BOTO_NO_GRACIES}; break;
-        case INTERNAL_MESSAGE: labels = {BOTO_OK, "", ""}; break;
-        default: break;  // MESSAGE, PUBLICITY_MESSAGE_LINK and any later type
+        case PUBLICITY_MESSAGE_FIX:
+            labels = {BOTO_DESCARGAR, BOTO_DESPRES, BOTO_NO_GRACIES};
+            break;
+        case INTERNAL_MESSAGE:
+            labels = {BOTO_OK, "", ""};
+            break;
+        default:
+            break;  // MESSAGE, PUBLICITY_MESSAGE_LINK and any later type
     }
     const auto dress = [this](engine::Node* button, const char* tag) {
         if (!button) return;
@@ -335,8 +345,8 @@ engine::Task DialogNotification::downloadNotifications() {
     }
     if (!saveInformation(fresh)) co_return;
     const auto type = readNumber<std::int32_t>(trim(fresh[1]));
-    if (type && (*type == PUBLICITY || *type == PUBLICITY_MESSAGE_FIX ||
-                 *type == PUBLICITY_MESSAGE_LINK))
+    if (type &&
+        (*type == PUBLICITY || *type == PUBLICITY_MESSAGE_FIX || *type == PUBLICITY_MESSAGE_LINK))
         startTask(downloadImage(fresh));
 }
 

@@ -29,7 +29,8 @@ bool NotificationRecord::answerIsSound(std::string_view text,
     for (std::size_t i = 0; i < json.size(); ++i) {
         if (!json[i].is_string()) return false;
         // Escapes stay as received, so only an element without any may be compared as is.
-        if (elements[i].find('\\') == std::string::npos && json[i].get<std::string>() != elements[i])
+        if (elements[i].find('\\') == std::string::npos &&
+            json[i].get<std::string>() != elements[i])
             return false;
     }
     return true;

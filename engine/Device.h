@@ -10,7 +10,14 @@ namespace engine {
 enum class PlatformKind { Desktop, Android, IPhone, Editor };
 
 // FaceUp and FaceDown only describe how the device is held, never the screen.
-enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+enum class Orientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+};
 
 // Device services: identity of the app, language, orientation, keep-awake, quit.
 class Device {
