@@ -22,11 +22,19 @@ bool ScriptedHttp::release(const std::string& url) {
 void ScriptedHttp::start(std::shared_ptr<HttpExchange> exchange) {
     const std::string& url = exchange->request.url;
     asked_.push_back(url);
-    if (auto it = held_.find(url); it != held_.end()) {
+    auto it = held_.find(url);
+    if (it == held_.end()) it = held_.find(url.substr(0, url.find('?')));
+    if (it != held_.end()) {
         it->second.push_back(std::move(exchange));
         return;
     }
     deliver(*exchange);
+}
+
+const HttpResponse* ScriptedHttp::answerFor(const std::string& url) const {
+    auto it = answers_.find(url);
+    if (it == answers_.end()) it = answers_.find(url.substr(0, url.find('?')));
+    return it == answers_.end() ? nullptr : &it->second;
 }
 
 void ScriptedHttp::deliver(HttpExchange& x) const {
@@ -34,12 +42,12 @@ void ScriptedHttp::deliver(HttpExchange& x) const {
         x.finish({.outcome = HttpOutcome::Cancelled, .error = "cancelled"});
         return;
     }
-    auto it = answers_.find(x.request.url);
-    if (it == answers_.end()) {
+    const HttpResponse* scripted = answerFor(x.request.url);
+    if (!scripted) {
         x.finish({.outcome = HttpOutcome::ConnectFailed, .error = "Couldn't connect to server"});
         return;
     }
-    HttpResponse r = it->second;
+    HttpResponse r = *scripted;
     if (r.answered() && r.body.size() > x.request.maxBodyBytes)
         r = {.outcome = HttpOutcome::TooLarge,
              .error = "body larger than " + std::to_string(x.request.maxBodyBytes) + " bytes"};

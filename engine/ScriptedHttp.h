@@ -14,9 +14,10 @@ namespace engine {
 // that its requests stay on their way until released.
 class ScriptedHttp final : public Http {
   public:
-    // Requests for exactly `url` (as sent) get `response`, with the request's body cap applied.
+    // Requests for `url` (as sent) get `response`, with the request's body cap applied. An
+    // address without a query also answers requests for it with any query.
     void answer(const std::string& url, HttpResponse response);
-    // Requests for `url` wait until release(url).
+    // Requests for `url` (with any query when it has none) wait until release(url).
     void hold(const std::string& url) { held_[url]; }
     // Answers the held requests for `url`; false when none was waiting.
     bool release(const std::string& url);
@@ -28,6 +29,7 @@ class ScriptedHttp final : public Http {
 
   private:
     void deliver(HttpExchange& x) const;
+    const HttpResponse* answerFor(const std::string& url) const;
 
     std::map<std::string, HttpResponse> answers_;
     std::map<std::string, std::vector<std::shared_ptr<HttpExchange>>> held_;
