@@ -363,23 +363,23 @@ engine::Task DialogNotification::downloadImage(std::vector<std::string> record) 
     }
     const std::string address = host + engine::Http::escape(record[4]);
     showLog("Consulta imatge: " + address);
-    engine::HttpCall call = http.get({address, RemoteLimits::maxPictureBytes()});
+    // Decoding and re-encoding a large picture takes longer than a frame: the client does it
+    // on its own thread, and the body handed over is the text the record stores.
+    engine::HttpCall call =
+        http.get({address, RemoteLimits::maxPictureBytes(), [](engine::HttpResponse& r) {
+                      if (!r.httpError()) pictureToText(r);
+                  }});
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);
     const engine::HttpResponse answer = call.take();
     if (!answer.answered() || answer.httpError()) {
         showLogError(answer.answered() ? "HTTP " + std::to_string(answer.status) : answer.error);
         co_return;
     }
-    // The bytes of a picture are not text for the log.
-    showLog("Rebut imatge: " + std::to_string(answer.body.size()) + " bytes");
-    std::string error;
-    std::string base64;
-    if (const auto image = engine::PictureCodec::decode(answer.body, &error)) {
-        if (const auto text = Texture2DToBase64(*image)) base64 = *text;
-    } else {
-        app::Logs::exception(std::runtime_error(error), &node());
-    }
-    record[5] = trim(base64).empty() ? std::string() : base64;
+    // What arrives is a picture, not text for the log.
+    showLog("Rebut imatge: " + std::to_string(answer.body.size()) + " characters of Base64");
+    if (!answer.error.empty()) app::Logs::exception(std::runtime_error(answer.error), &node());
+    // Empty when it was not a picture: it is fetched again the next time it is shown.
+    record[5] = answer.body;
     // A newer message stored meanwhile stays: this picture belongs to another one.
     const std::vector<std::string> stored = getSplitInformation();
     if (stored.size() < 3 || trim(stored[0]) != trim(record[0]) ||
@@ -411,14 +411,20 @@ std::string DialogNotification::Base64ToSprite(const std::string& base64) {
     return name;
 }
 
-std::optional<std::string> DialogNotification::Texture2DToBase64(const engine::Image& image) {
-    std::string error;
+std::optional<std::string> DialogNotification::Texture2DToBase64(const engine::Image& image,
+                                                                 std::string& error) {
     const auto png = engine::PictureCodec::encodePng(image, &error);
-    if (!png) {
-        app::Logs::exception(std::runtime_error(error));
-        return std::nullopt;
-    }
+    if (!png) return std::nullopt;
     return engine::Base64::encode(*png);
+}
+
+void DialogNotification::pictureToText(engine::HttpResponse& r) {
+    std::string error;
+    std::string text;
+    if (const auto image = engine::PictureCodec::decode(r.body, &error))
+        text = Texture2DToBase64(*image, error).value_or("");
+    r.body = std::move(text);
+    r.error = std::move(error);
 }
 
 std::int64_t DialogNotification::todayTicks() const {

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Prefs;
-}
+struct HttpResponse;
+}  // namespace engine
 namespace engine::ui {
 class Button;
 }
@@ -82,7 +83,12 @@ class DialogNotification : public engine::ComponentOf<DialogNotification> {
     // The picture name the stored Base64 text shows as, registered in the picture bank; empty
     // when the text is not a picture.
     std::string Base64ToSprite(const std::string& base64);
-    static std::optional<std::string> Texture2DToBase64(const engine::Image& image);
+    // The picture as the Base64 text of a PNG file; nullopt with `error` set when it fails.
+    static std::optional<std::string> Texture2DToBase64(const engine::Image& image,
+                                                        std::string& error);
+    // Replaces a downloaded picture's bytes by the text the record stores, or by nothing with
+    // the error set; off the frame loop.
+    static void pictureToText(engine::HttpResponse& r);
 
     std::int64_t todayTicks() const;
     void saveTicks();

@@ -39,6 +39,7 @@ const char* httpOutcomeName(HttpOutcome outcome) {
 void HttpExchange::finish(HttpResponse r) {
     if (done()) return;
     bodyBytes_ = r.body.size();
+    if (r.answered() && request.digest && !cancelled()) request.digest(r);
     response_ = std::move(r);
     done_.store(true, std::memory_order_release);
 }

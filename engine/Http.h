@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -28,10 +29,15 @@ enum class HttpOutcome {
 // "answered", "connect-failed", ...: the form the request log prints.
 const char* httpOutcomeName(HttpOutcome outcome);
 
+struct HttpResponse;
+
 struct HttpRequest {
     std::string url;
     // The body may not grow past this many bytes.
     std::size_t maxBodyBytes = 64 * 1024;
+    // Work on an answer too slow for a frame (decoding a picture), run off the frame loop once
+    // it has arrived and before it is handed over. It must touch nothing but the response.
+    std::function<void(HttpResponse&)> digest{};
 };
 
 struct HttpResponse {
@@ -62,7 +68,8 @@ class HttpExchange {
     // The asker has its answer.
     bool taken() const { return taken_.load(std::memory_order_acquire); }
     void markTaken() { taken_.store(true, std::memory_order_release); }
-    // Called once by the client, from any thread; the response is not touched afterwards.
+    // Called once by the client, from any thread; runs the request's digest on an answer. The
+    // response is not touched afterwards.
     void finish(HttpResponse r);
     // The response, once done.
     HttpResponse& response() { return response_; }
