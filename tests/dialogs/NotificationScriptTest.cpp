@@ -2,7 +2,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -96,6 +99,35 @@ TEST_F(NotificationScript, ServerDownLeavesTheRunAndTheStoreAsTheyWere) {
     EXPECT_NE(out.str().find("connect-failed"), std::string::npos) << out.str();
     EXPECT_EQ(runOnDay(25, "http-base ftp://example.com\n"), 2);
     EXPECT_NE(err.str().find("http-base wants an http or https address"), std::string::npos);
+}
+
+TEST(NotificationWithoutEndpoints, NothingIsAskedAndEachMissingAddressIsSaidOnce) {
+    const fs::path script =
+        fs::temp_directory_path() / ("no-endpoints-" + std::to_string(::getpid()));
+    std::ofstream(script) << "load Dialogs\nwait 0.2\nload Dialogs\nwait 0.2\nhttp\n";
+    const fs::path out = script.string() + ".out", err = script.string() + ".err";
+    const std::string cmd = std::string("SOLITAIRE_DEPLOYMENT='") + TEST_FIXTURES_DIR +
+                            "/dialogs/no-endpoints.ini' '" + APP_BINARY_PATH +
+                            "' --headless --script '" + script.string() + "' >'" + out.string() +
+                            "' 2>'" + err.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string asked = read(out), said = read(err);
+    fs::remove(script);
+    fs::remove(out);
+    fs::remove(err);
+    EXPECT_EQ(asked.find("\"url\""), std::string::npos) << asked;
+    EXPECT_NE(asked.find("\"setting\":\"pathNotification\""), std::string::npos) << asked;
+    for (const char* setting : {"pathNotification", "moreGamesServer"}) {
+        const std::string line =
+            std::string("the deployment settings give no address for \"") + setting + "\"";
+        const auto first = said.find(line);
+        EXPECT_NE(first, std::string::npos) << said;
+        EXPECT_EQ(said.find(line, first + 1), std::string::npos) << "said once: " << said;
+    }
 }
 
 }  // namespace
