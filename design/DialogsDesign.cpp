@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/Placement.h"
+#include "dialogs/CentredRow.h"
 #include "dialogs/DialogAbout.h"
 #include "dialogs/DialogDefault.h"
 #include "dialogs/DialogDefaultColors.h"
@@ -37,9 +38,9 @@ Node& button(Node& parent, const std::string& name, Vec3 at, Vec2 size) {
     Node& b = placed(parent, name, at, size);
     b.addComponent<Image>("dialog_button");
     b.addComponent<engine::ui::Button>();
-    Text& label = text(b, "Text", {0, 0, 0}, {size.x - 0.6f, size.y - 0.3f}, 0.85f);
+    // Two short lines where a language needs them.
+    Text& label = text(b, "Text", {0, 0, 0}, {size.x - 0.8f, size.y - 0.2f}, 0.8f);
     label.setBold(true);
-    label.setWrap(false);
     return b;
 }
 
@@ -79,15 +80,16 @@ Node& notificationDialog(Node& library) {
     b.parent()->addComponent<dialogs::DialogNotification>();
     Node& column = placed(*panel, "PanelVertical", {0, 1.8f, 0}, {18, 15});
     Node& subtitle = placed(column, "PanelSubtitle", {0, 4.8f, 0}, {18, 5});
-    placed(subtitle, "ImageTitleMessage", {-6, 0, 0}, {4.6f, 4.6f})
+    subtitle.addComponent<dialogs::CentredRow>().spacing = 0.8f;
+    placed(subtitle, "ImageTitleMessage", {0, 0, 0}, {4.6f, 4.6f})
         .addComponent<Image>()
         .setRaycastTarget(false);
-    text(subtitle, "TextTitleMessage", {2.6f, 0, 0}, {12, 4.6f}, 1.3f).setBold(true);
-    text(column, "TextMessage", {0, -2.6f, 0}, {17.4f, 9}, 1.0f);
+    text(subtitle, "TextTitleMessage", {0, 0, 0}, {12, 4.6f}, 1.3f).setBold(true);
+    text(column, "TextMessage", {0, -1.6f, 0}, {17.4f, 7.5f}, 1.0f);
     Node& row = placed(*panel, "Buttons2", {0, -8.3f, 0}, {19, kButton.y});
     auto& grid = row.addComponent<engine::ui::GridLayoutGroup>();
     grid.cellSize = kButton;
-    grid.spacing = {0.4f, 0};
+    grid.spacing = {0.35f, 0};
     grid.columns = 3;
     // Left to right: the first, second and third button, as the dialog names them.
     for (const char* name : {"Button2", "Button1", "Button0"})
