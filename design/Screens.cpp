@@ -1,13 +1,18 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/LanguageArt.h"
+#include "art/MenuArt.h"
 #include "art/TableArt.h"
+#include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/DialogsDesign.h"
+#include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/ToastDesign.h"
@@ -17,6 +22,8 @@ namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("AdsDemo", buildAdsDemoScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     registerToastTemplates(tree);
@@ -29,6 +36,9 @@ void addPictures(engine::PictureBank& bank) {
     art::addCardPictures(bank);
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
+    art::addAdPictures(bank);
+    art::addMenuPictures(bank);
+    art::addLanguagePictures(bank);
     art::addDialogPictures(bank);
 }
 

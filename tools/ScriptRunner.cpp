@@ -10,10 +10,12 @@
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
+#include "tools/AdsCommands.h"
 #include "tools/AppContext.h"
 #include "tools/HttpCommands.h"
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
+#include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
 #include "tools/VisiblePoint.h"
 
@@ -262,6 +264,12 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         out_ << launcherReport(*launcher) << "\n";
         return true;
     }
+    if (isAdsCommand(cmd)) {
+        if (!runAdsCommand(app_, w, out_, error_)) return false;
+        if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
+        return true;
+    }
+    if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);
     if (cmd == "screenshot") {
         if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
         std::string error;
