@@ -4,12 +4,14 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/DialogArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/DialogsDesign.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
@@ -26,6 +28,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
+    tree.registerScreen("Dialogs", buildDialogsScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -36,6 +39,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
     art::addLanguagePictures(bank);
+    art::addDialogPictures(bank);
 }
 
 }  // namespace design
