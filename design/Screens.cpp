@@ -2,10 +2,12 @@
 
 #include "art/CardArt.h"
 #include "art/DemoArt.h"
+#include "art/SpiderArt.h"
 #include "art/TableArt.h"
 #include "design/DemoScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/SpiderScreen.h"
 #include "engine/SceneTree.h"
 
 namespace design {
@@ -14,12 +16,14 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("GameSceneSpider", buildSpiderScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addSpiderPictures(bank);
 }
 
 }  // namespace design
