@@ -5,6 +5,7 @@
 #include "app/Util.h"
 #include "engine/AudioSource.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
 #include "games/cards/CardNodes.h"
@@ -206,6 +207,12 @@ void CanvasGameSpider::deshabilitarDropZonePilons() {
 }
 
 void CanvasGameSpider::started() {
+    // "game_mode" also holds Klondike's modes, up to 3: a table opened without choosing a mode
+    // plays, and counts its records as, one suit.
+    engine::Prefs& prefs = tree()->services().prefs();
+    const int mode = GamePrefSpider::getGameMode(prefs);
+    if (mode < GamePrefSpider::PALS_1 || mode > GamePrefSpider::PALS_4)
+        GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
