@@ -6,6 +6,7 @@
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
 #include "engine/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/spider/CardMonoSpider.h"
@@ -74,6 +75,13 @@ void SpiderTable::lay(const SpiderLayout& layout) {
                      static_cast<Node*>(nullptr));
         stack->destroy();
     }
+    // The stock's top stack answers taps, as a second after a deal.
+    for (Node* stack : g.piloTapat->children())
+        for (auto* b : stack->getComponents<engine::ui::Button>()) stack->removeComponent(*b);
+    if (g.getNStacks() > 0)
+        g.piloTapat->child(g.piloTapat->childCount() - 1)
+            ->addComponent<engine::ui::Button>()
+            .addListener([&g] { g.pujarCartes(); });
     std::vector<std::string> spare = modeDeck(mode_);
     deck_.clear();
     for (int i = 0; i < 10; ++i) {
