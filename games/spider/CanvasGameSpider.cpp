@@ -137,7 +137,7 @@ void CanvasGameSpider::landGlides(Node& card) {
     for (Node* n = &card; isCarta(n); n = n->parent()) line.push_back(n);
     // From the bottom up, so each card lands on a parent that already stands in its place.
     for (auto it = line.rbegin(); it != line.rend(); ++it)
-        if (auto* glide = (*it)->getComponent<cards::Glide>()) glide->land();
+        if (auto* glide = (*it)->getComponent<MoveEffectTirarSpider>()) glide->landNow();
 }
 
 bool CanvasGameSpider::girarUltimaCartaPilo(int pilo) {
@@ -150,7 +150,9 @@ bool CanvasGameSpider::girarUltimaCartaPilo(int pilo) {
 }
 
 void CanvasGameSpider::girarCartaEffect(Node* cartaGirar, const std::string& back) {
-    cartaGirar->addComponent<GirarEffectCartaSpider>().back = back;
+    auto& effect = cartaGirar->addComponent<GirarEffectCartaSpider>();
+    effect.back = back;
+    effect.canvasGame = this;
 }
 
 void CanvasGameSpider::incrementarPunts(int punts) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "games/cards/CardNodes.h"
 #include "games/spider/CanvasGameSpider.h"
+#include "games/spider/GirarEffectCartaSpider.h"
 
 namespace spider {
 
@@ -35,6 +36,9 @@ bool CanvasGameSpider::isPiloPossible(int nPilo, const Node* card, bool exigirMa
     const int n = getNCartesPilo(nPilo) + getNCartes(card) + getNStacks();
     if (n <= maxCartesPilo) {
         if (!isCarta(top)) return !exigirPiloNoBuit;
+        // A face-down top, waiting to turn after a suit left, takes nothing: its rank is
+        // not for the player to know yet.
+        if (isCartaGirada(top) && !top->getComponent<GirarEffectCartaSpider>()) return false;
         const CardSpider t = getCard(top);
         if (c.numero + 1 != t.numero) return false;
         return !(exigirMateixPal && exigirPiloNoBuit) || c.pal == t.pal;

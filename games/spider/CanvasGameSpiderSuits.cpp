@@ -63,9 +63,11 @@ engine::Task CanvasGameSpider::elimiarPiloComplet(int nPilo) {
         king->addComponent<MoveEffectTirarSpider>().aimAt(picture.position());
     }
     startTask(treureCartes(king, longest));
+    // The card the suit lay on is the pile's top now: free to move if it is face up.
+    updateDraggables();
 
     co_await engine::wait(1);
-    if (girarUltimaCartaPilo(nPilo)) updateDraggables();
+    if (girarUltimaCartaPilo(nPilo)) updateDraggables();  // a turning top may be taken
     incrementarPunts(100);
     for (Image* picture : imagesPiloFinal) {
         if (picture->enabled()) continue;

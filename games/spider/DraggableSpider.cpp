@@ -38,6 +38,8 @@ void DraggableSpider::lifted() {
 
 void DraggableSpider::putBack() {
     canvasGame->deshabilitarDropZonePilons();
+    // Handlers rebuilt while the run was held saw the card it lies on as the top.
+    canvasGame->updateDraggables();
 }
 
 void DraggableSpider::onTap(const engine::PointerEvent&) {

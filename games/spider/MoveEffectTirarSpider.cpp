@@ -11,6 +11,11 @@ void MoveEffectTirarSpider::aimAt(engine::Vec3 end) {
     offset_ = parent ? end - parent->position() : end;
 }
 
+void MoveEffectTirarSpider::landNow() {
+    if (const engine::Node* parent = node().parent()) endPosition = parent->position() + offset_;
+    land();
+}
+
 void MoveEffectTirarSpider::fixedStep() {
     if (const engine::Node* parent = node().parent()) endPosition = parent->position() + offset_;
     if (stepTowards(endPosition)) land();

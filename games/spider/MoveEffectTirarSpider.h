@@ -17,6 +17,8 @@ class MoveEffectTirarSpider : public engine::ComponentOf<MoveEffectTirarSpider, 
 
     // Aims at the world point `end`, held fixed relative to the card's parent from now on.
     void aimAt(engine::Vec3 end);
+    // Ends the glide at once where the parent stands now.
+    void landNow();
 
   protected:
     void fixedStep() override;
