@@ -85,6 +85,31 @@ class RandomPlayer : public cards::test::RandomPlay {
         drag(from, to);
     }
 
+    // A tap that completes a suit, when the table offers one: the run from the card goes down
+    // to the ace and the pile it goes to climbs to the king, all of one suit.
+    void completingTap() {
+        const CanvasGameSpider& g = table_.game();
+        for (Node* c : table_.allCards()) {
+            auto* d = c->getComponent<DraggableSpider>();
+            if (!d || !d->isLive() || !g.isPossibleDrag(c)) continue;
+            const int to = g.getPiloPossible(c, true, true);
+            if (to < 0) continue;
+            const int pal = CanvasGameSpider::getCard(c).pal;
+            int low = CanvasGameSpider::getCard(c).numero, high = low;
+            for (const Node* n = c->child(0); n; n = n->child(0)) --low;
+            for (const Node* n = g.getLastCartaPilo(to);
+                 CanvasGameSpider::isCartaDestapada(n) && CanvasGameSpider::getCard(n).pal == pal &&
+                 CanvasGameSpider::getCard(n).numero == high + 1;
+                 n = n->parent())
+                ++high;
+            if (low != 1 || high != 13) continue;
+            const Vec2 p = jitter(table_.touchPoint(*c), 0.1f);
+            note("tap " + c->name() + " to complete a suit at " + at(p));
+            tap(p);
+            return;
+        }
+    }
+
     void gesture() override {
         const int r = between(0, 99);
         Node* c = someCard();
@@ -96,8 +121,10 @@ class RandomPlayer : public cards::test::RandomPlay {
             const Vec2 from = jitter(table_.touchPoint(*c), 0.15f), to = dropTarget();
             note("drag " + c->name() + " from " + at(from) + " to " + at(to));
             drag(from, to);
-        } else if (r < 62) {
+        } else if (r < 58) {
             legalDrag();
+        } else if (r < 62) {
+            completingTap();
         } else if (r < 70) {
             const Vec2 p = jitter(table_.stockPoint(), 0.2f);
             note("tap the stock at " + at(p));
@@ -176,9 +203,10 @@ TEST_P(SpiderFuzz, RandomPlayNeverLosesACardNorBreaksTheTable) {
     const char* base = std::getenv("SPIDER_FUZZ_SEED");
     const std::uint32_t first = base ? static_cast<std::uint32_t>(std::atoi(base)) : 1u;
     const FuzzCase& c = GetParam();
+    int suitsGone = 0;
     for (std::uint32_t seed = first; seed < first + 3; ++seed) {
-        const std::uint32_t runSeed = seed * 100 + static_cast<std::uint32_t>(c.mode) * 10 +
-                                      (c.nearlyComplete ? 1u : 0u);
+        const std::uint32_t runSeed =
+            seed * 100 + static_cast<std::uint32_t>(c.mode) * 10 + (c.nearlyComplete ? 1u : 0u);
         if (c.nearlyComplete) {
             table.deal(c.mode, runSeed, seed % 2 == 0);
             table.lay(nearlyComplete(c.mode, runSeed));
@@ -187,7 +215,10 @@ TEST_P(SpiderFuzz, RandomPlayNeverLosesACardNorBreaksTheTable) {
         }
         const std::string broken = RandomPlayer(table, runSeed).play(gestures);
         ASSERT_TRUE(broken.empty()) << "seed " << runSeed << ": " << broken;
+        suitsGone += table.game().palsComplets;
     }
+    // The runs must have met what they are meant to shake: suits leaving mid-play.
+    if (c.nearlyComplete) EXPECT_GT(suitsGone, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spider, SpiderFuzz,

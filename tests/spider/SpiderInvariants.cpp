@@ -37,7 +37,8 @@ std::string SpiderInvariants::check() {
         const int pal = CanvasGameSpider::getCard(king).pal;
         int rank = 13, n = 0;
         for (const Node* c = king; CanvasGameSpider::isCarta(c); c = c->child(0), --rank, ++n)
-            if (CanvasGameSpider::getCard(c).numero != rank || CanvasGameSpider::getCard(c).pal != pal)
+            if (CanvasGameSpider::getCard(c).numero != rank ||
+                CanvasGameSpider::getCard(c).pal != pal)
                 bad << "leaving " << c->name() << " out of order; ";
         if (n != 13) bad << "a leaving run of " << n << " cards; ";
         if (!leaving_.count(king)) gone_.push_back(pal);
@@ -76,7 +77,8 @@ std::string SpiderInvariants::check() {
         const Node& pile = table_.pile(p);
         int cardChildren = 0;
         for (const Node* ch : pile.children()) cardChildren += CanvasGameSpider::isCarta(ch);
-        if (g.isTimeGo && cardChildren > 1) bad << pile.name() << " holds " << cardChildren << " cards; ";
+        if (g.isTimeGo && cardChildren > 1)
+            bad << pile.name() << " holds " << cardChildren << " cards; ";
         bool faceUpBelow = false;
         for (const Node* c : table_.pileCards(p)) {
             const bool down = CanvasGameSpider::isCartaGirada(c) && !turning(*c);
@@ -91,8 +93,9 @@ std::string SpiderInvariants::check() {
             const bool handler = c->getComponent<DraggableSpider>() != nullptr;
             const bool movable = g.isPossibleDrag(c) || (turning(*c) && c->childCount() == 0);
             if (handler != movable)
-                bad << c->name() << (handler ? " has a handler but cannot move; "
-                                             : " can move but has no handler; ");
+                bad << c->name()
+                    << (handler ? " has a handler but cannot move; "
+                                : " can move but has no handler; ");
             if (!CanvasGameSpider::isCartaGirada(c) && !turning(*c) && table_.grey(*c) == movable)
                 bad << c->name() << (movable ? " is grey but movable; " : " is white but stuck; ");
         }
