@@ -1,13 +1,16 @@
 #include "design/Screens.h"
 
 #include "art/CardArt.h"
+#include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
+#include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/SpiderScreen.h"
+#include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 
 namespace design {
@@ -17,6 +20,8 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
+    registerToastTemplates(tree);
+    registerCoinTemplates(tree);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -24,6 +29,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addCardPictures(bank);
     art::addTablePictures(bank);
     art::addSpiderPictures(bank);
+    art::addCoinPictures(bank);
 }
 
 }  // namespace design

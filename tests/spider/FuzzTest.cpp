@@ -218,7 +218,9 @@ TEST_P(SpiderFuzz, RandomPlayNeverLosesACardNorBreaksTheTable) {
         suitsGone += table.game().palsComplets;
     }
     // The runs must have met what they are meant to shake: suits leaving mid-play.
-    if (c.nearlyComplete) EXPECT_GT(suitsGone, 0);
+    if (c.nearlyComplete) {
+        EXPECT_GT(suitsGone, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spider, SpiderFuzz,
