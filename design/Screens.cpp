@@ -9,6 +9,7 @@
 #include "design/DemoScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/SpiderFinishScreen.h"
 #include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
@@ -20,6 +21,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
+    tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
 }

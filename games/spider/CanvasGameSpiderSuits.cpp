@@ -14,6 +14,7 @@
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
+#include "games/spider/SceneManagerZarpoSpider.h"
 #include "games/spider/SpiderOutside.h"
 
 namespace spider {
@@ -21,10 +22,6 @@ namespace spider {
 using engine::Node;
 using engine::ui::Animator;
 using engine::ui::Image;
-
-namespace {
-constexpr const char* kFinishScene = "FinishGameSceneSpider";
-}
 
 Node* CanvasGameSpider::getPiloComplet(int nPilo) const {
     Node* c = getLastCartaPilo(nPilo);
@@ -120,7 +117,7 @@ engine::Task CanvasGameSpider::finishPartida() {
     if (textFinish) textFinish->setActive(true);
     co_await engine::wait(2);
     SpiderOutside::showInterstitial(*tree());
-    if (tree()->hasScreen(kFinishScene)) tree()->loadScreen(kFinishScene);
+    SceneManagerZarpoSpider::openSceneStatic(*tree(), SceneManagerZarpoSpider::FinishScene);
 }
 
 }  // namespace spider

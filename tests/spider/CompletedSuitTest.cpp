@@ -148,8 +148,11 @@ TEST_F(SpiderFixture, TheEighthSuitEndsTheGameAndStoresTheResultUnderTheModesKey
     EXPECT_TRUE(table.game().textFinish->activeSelf());
     for (const Node* pile : table.game().pilonsTauler)
         EXPECT_FALSE(pile->getComponent<engine::ui::Image>()->enabled());
-    table.stepSeconds(5);
+    table.stepSeconds(0.5);
     EXPECT_EQ(table.game().textTemps->text(), time) << "the clock stopped";
+    EXPECT_EQ(table.tree.activeScreen(), "GameSceneSpider");
+    table.stepSeconds(1.5);
+    EXPECT_EQ(table.tree.activeScreen(), "FinishGameSceneSpider") << "2.4 s after the end";
 }
 
 }  // namespace

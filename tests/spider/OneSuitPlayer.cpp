@@ -11,6 +11,7 @@
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
+#include "games/spider/SceneManagerZarpoSpider.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -134,8 +135,16 @@ std::string OneSuitPlayer::bestTap() const {
     return best;
 }
 
+bool OneSuitPlayer::won() const {
+    const Node* table = app_.tree().findByName("CanvasGame");
+    const auto* g = table ? table->getComponent<CanvasGameSpider>() : nullptr;
+    // The table gives way to the finish screen a while after the last suit.
+    return g ? g->palsComplets == 8 && !g->isTimeGo
+             : app_.tree().activeScreen() == SceneManagerZarpoSpider::FinishScene;
+}
+
 bool OneSuitPlayer::play(int maxGestures) {
-    for (int i = 0; i < maxGestures && game().palsComplets < 8; ++i) {
+    for (int i = 0; i < maxGestures && !won(); ++i) {
         const std::string tap = bestTap();
         if (!tap.empty()) {
             run("tap " + tap);
@@ -149,7 +158,7 @@ bool OneSuitPlayer::play(int maxGestures) {
         settle();
         if (script_.back().empty()) script_.pop_back();
     }
-    return game().palsComplets == 8;
+    return won();
 }
 
 }  // namespace spider::test

@@ -25,8 +25,8 @@ class OneSuitPlayer {
 
     // Stores the mode, opens the table and waits for the end of the deal.
     void open();
-    // Plays until the game is won or no helpful tap is left; true when it was won (the suits
-    // are gone and the table's last task has run).
+    // Plays until the game is won or no helpful tap is left; true when it was won: the suits
+    // are gone, the clock has stopped, and the finish screen follows.
     bool play(int maxGestures = 1000);
     // Every line run so far.
     const std::vector<std::string>& script() const { return script_; }
@@ -37,6 +37,7 @@ class OneSuitPlayer {
     // Waits in whole frames until nothing moves and the table runs no task.
     void settle(double limit = 10);
     CanvasGameSpider& game() const;
+    bool won() const;
     // The path of the card whose tap helps most; "" when none does.
     std::string bestTap() const;
 
