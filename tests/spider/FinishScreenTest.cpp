@@ -56,10 +56,10 @@ TEST_F(SpiderFinish, ShowsTheResultAndTheRecordsOfTheModesThatHaveWins) {
 
 TEST_F(SpiderFinish, CreditsTenCoinsWhetherTheyFlyOrTheScreenIsLeftEarly) {
     economy::CoinsHelper::saveCoins(table.prefs, 40);
-    open(GamePrefSpider::PALS_1);
+    const CanvasFinishSpider& f = open(GamePrefSpider::PALS_1);
     table.stepSeconds(3);
     EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 50);
-    EXPECT_FALSE(table.tree.findByName("PaquetCoin")->activeSelf());
+    EXPECT_FALSE(f.paquetCoin->activeSelf()) << "the bag goes once the coins have left";
 
     open(GamePrefSpider::PALS_1);
     table.stepSeconds(1.25);
