@@ -4,7 +4,6 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
-#include "games/cards/CardNodes.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 
@@ -57,7 +56,8 @@ bool CanvasGameSpider::isPiloPossible(int nPilo, const Node* card, bool exigirMa
 int CanvasGameSpider::getPiloPossible(const Node* carta, bool exigirMateixPal,
                                       bool exigirPiloNoBuit) const {
     const int N = static_cast<int>(pilonsTauler.size());
-    const Node* pile = cards::pileOf(const_cast<Node*>(carta));
+    const Node* pile = carta;
+    while (isCarta(pile) && pile->parent()) pile = pile->parent();
     const int a = std::clamp(getNPilo(pile), 0, N - 1);
     for (int i = N - 1; i >= 1; --i) {
         const int p = (a + i) % N;
