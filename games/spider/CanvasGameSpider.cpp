@@ -227,9 +227,15 @@ void CanvasGameSpider::destroyed() {
     if (tree()) app::Util::screenOff(tree()->services().device());
 }
 
+void CanvasGameSpider::drawPilesLeftOnTop() {
+    for (auto it = pilonsTauler.rbegin(); it != pilonsTauler.rend(); ++it)
+        (*it)->setAsLastSibling();
+}
+
 engine::Task CanvasGameSpider::prepararTauler() {
     cartesBaralla = inicialitzarBaralla();
     deshabilitarDropZonePilons();
+    drawPilesLeftOnTop();
 
     std::vector<Image*> stackImages;
     std::vector<Node*> open{piloTapat};

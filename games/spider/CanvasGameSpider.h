@@ -132,6 +132,9 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
 
   private:
     engine::Task treureCartes(engine::Node* king, float seconds);
+    // Draws each pile above the piles to its right, so that a card flying from the stock on
+    // the right passes over every pile it crosses.
+    void drawPilesLeftOnTop();
 };
 
 }  // namespace spider

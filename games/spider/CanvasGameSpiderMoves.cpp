@@ -95,6 +95,7 @@ void CanvasGameSpider::pujarCartes() {
     for (auto* button : stack->getComponents<engine::ui::Button>()) stack->removeComponent(*button);
     for (int n = 0; n < static_cast<int>(pilonsTauler.size()); ++n)
         if (Node* card = crearCarta(stack, false)) collocarPiloTauler(card, n);
+    drawPilesLeftOnTop();
     std::replace(pilonsTapat.begin(), pilonsTapat.end(), stack, static_cast<Node*>(nullptr));
     stack->destroy();
     startTask(afegirButtonPiloTapat());
