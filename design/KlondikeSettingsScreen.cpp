@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "games/klondike/CanvasConfig.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -85,11 +86,9 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
                [&tree] { app::Util::SendEmail(tree.services()); });
     linkButton(screen, "ButtonShare", "share", -9.5f, [&config] { app::Util::share(config); });
 
-    // Until the menus exist, back leads to the Klondike table.
     Node& back = placed(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});
     back.addComponent<Image>("button_back");
-    back.addComponent<engine::ui::Button>().addListener(
-        [&tree] { tree.loadScreen("GameSceneZorarured"); });
+    screen.addComponent<shell::BackButton>().ButtonBack = &back.addComponent<engine::ui::Button>();
     Node& backLabel = placed(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");

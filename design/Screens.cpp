@@ -1,12 +1,16 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/MenuArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
+#include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/SpiderFinishScreen.h"
@@ -18,6 +22,8 @@ namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("AdsDemo", buildAdsDemoScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
@@ -32,6 +38,8 @@ void addPictures(engine::PictureBank& bank) {
     art::addTablePictures(bank);
     art::addSpiderPictures(bank);
     art::addCoinPictures(bank);
+    art::addAdPictures(bank);
+    art::addMenuPictures(bank);
 }
 
 }  // namespace design
