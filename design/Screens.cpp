@@ -14,6 +14,7 @@
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/SpiderFinishScreen.h"
+#include "design/SpiderMenuScreen.h"
 #include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
@@ -26,6 +27,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);

@@ -8,13 +8,16 @@
 #include "design/CoinDesign.h"
 #include "design/Placement.h"
 #include "economy/CoinsHelper.h"
+#include "economy/FullBanner.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/spider/CanvasFinishSpider.h"
+#include "games/spider/SceneManagerZarpoSpider.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -79,6 +82,7 @@ void buildSpiderFinishScreen(engine::SceneTree&, Node& root) {
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);
     auto& finish = screen.addComponent<CanvasFinishSpider>();
+    screen.addComponent<shell::BackButton>().scene = spider::SceneManagerZarpoSpider::MainScene;
     economy::CoinsHelper& coins = coinCounter(screen, {7.4f, 18.3f, 0});
     finish.coinsUpMeter = coins.TextCoins->node().parent()->find("ImageCoin");
 
@@ -133,6 +137,7 @@ void buildSpiderFinishScreen(engine::SceneTree&, Node& root) {
         .addListener([&finish] { finish.openAchivements(); });
     button(screen, "ButtonShare", "share", {7.2f, -16.6f, 0}, {6.8f, 2.2f}, "button_plain", 0.75f)
         .addListener([&finish] { finish.sharePoints(); });
+    placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 }
 
 }  // namespace design

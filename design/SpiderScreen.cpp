@@ -6,6 +6,8 @@
 #include "app/ComponentSo.h"
 #include "art/CardArt.h"
 #include "design/Placement.h"
+#include "economy/AdmobSmall.h"
+#include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Animator.h"
@@ -15,7 +17,9 @@
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DropZoneCartaPiloSpider.h"
+#include "games/spider/SceneManagerZarpoSpider.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -82,6 +86,7 @@ void growIn(Node& picture, float seconds) {
 
 void buildSpiderScreen(engine::SceneTree&, Node& root) {
     Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
+    table.addComponent<shell::BackButton>().scene = spider::SceneManagerZarpoSpider::MainScene;
     auto& game = table.addComponent<CanvasGameSpider>();
     game.audioSource = &table.addComponent<engine::AudioSource>();
     game.flipCard = art::makeCardSound();
@@ -162,6 +167,9 @@ void buildSpiderScreen(engine::SceneTree&, Node& root) {
     templ.addComponent<Animator>(fade, kLeaveSeconds);
     templ.setActive(false);
     game.plantillaCarta = &templ;
+
+    placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
+    placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 }
 
 }  // namespace design

@@ -5,8 +5,8 @@
 
 namespace spider {
 
-void SceneManagerZarpoSpider::openScene(engine::SceneTree& tree, const std::string& scene) {
-    openSceneStatic(tree, scene);
+void SceneManagerZarpoSpider::openScene(const std::string& scene) {
+    openSceneStatic(*tree(), scene);
 }
 
 void SceneManagerZarpoSpider::openSceneStatic(engine::SceneTree& tree, const std::string& scene) {
@@ -17,8 +17,8 @@ std::string SceneManagerZarpoSpider::loadedLevelName(const engine::SceneTree& tr
     return tree.activeScreen();
 }
 
-void SceneManagerZarpoSpider::openScene(engine::SceneTree& tree, int game) {
-    goToScene(tree, game);
+void SceneManagerZarpoSpider::openScene(int game) {
+    goToScene(*tree(), game);
 }
 
 void SceneManagerZarpoSpider::goToScene(engine::SceneTree& tree, int game) {

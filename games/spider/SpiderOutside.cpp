@@ -1,9 +1,12 @@
 #include "games/spider/SpiderOutside.h"
 
+#include "economy/FullBanner.h"
+
 namespace spider {
 
-// Not wired yet: FullBanner::showInterstitial.
-void SpiderOutside::showInterstitial(engine::SceneTree&) {}
+void SpiderOutside::showInterstitial(engine::SceneTree&) {
+    economy::FullBanner::showInterstitial();
+}
 
 // Not wired yet: PlayGames::reportScoreSpider(points), then
 // unlockArchievementIncrementBy1Spider() and unlockArchievementsFinishSpider().

@@ -7,8 +7,8 @@ class SceneTree;
 namespace spider {
 
 // The calls the Spider game makes to services that live outside it: the interstitial
-// advertisement and the online game service. Kept in this one place so that they are wired to
-// those services where they are built; until then each one does nothing.
+// advertisement and the online game service, kept in this one place. The game service's calls
+// do nothing until that service is built.
 class SpiderOutside {
   public:
     // Before the finish screen opens.
