@@ -65,8 +65,12 @@ void OneSuitPlayer::settle(double limit) {
 }
 
 void OneSuitPlayer::open() {
-    run("set-int game_mode " + std::to_string(GamePrefSpider::PALS_1));
-    run("load GameSceneSpider");
+    // As a person would: the main menu, its game switch, the Spider menu's one-suit button.
+    run("load MainSceneZorarured");
+    run("wait 1");
+    run("tap ButtonGame1");
+    run("wait 1");
+    run("tap ButtonMode" + std::to_string(GamePrefSpider::PALS_1));
     script_.push_back("");  // settle() writes its wait here
     settle();
     if (script_.back().empty()) script_.pop_back();

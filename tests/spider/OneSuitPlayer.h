@@ -23,7 +23,7 @@ class OneSuitPlayer {
   public:
     OneSuitPlayer(tools::AppContext& app, engine::HeadlessScreen& screen);
 
-    // Stores the mode, opens the table and waits for the end of the deal.
+    // Goes from the main menu to a one-suit table and waits for the end of the deal.
     void open();
     // Plays until the game is won or no helpful tap is left; true when it was won: the suits
     // are gone, the clock has stopped, and the finish screen follows.

@@ -1,5 +1,6 @@
-// A one-suit game played to the end through script commands, and the script it makes replayed
-// by the program: the suits leave, the game is won and its result stored.
+// A one-suit game played from the main menu to the finish screen through script commands, and
+// the script it makes replayed by the program: the suits leave, the game is won, its result
+// stored and its ten coins credited.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,6 +54,7 @@ TEST(SpiderOneSuitWin, TheWinningScriptReplaysToTheEnd) {
     EXPECT_EQ(GamePrefSpider::getWinMatches(app->prefs(), GamePrefSpider::PALS_1), 1);
     EXPECT_EQ(GamePrefSpider::getPoints(app->prefs()), 1060);
     EXPECT_EQ(GamePrefSpider::getTime(app->prefs()), "00:51");
+    EXPECT_EQ(app->prefs().getInt("game_coins", 0), 270) << "ten more than before the game";
 }
 
 }  // namespace
