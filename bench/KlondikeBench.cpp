@@ -50,8 +50,10 @@ BENCHMARK(BM_KlondikeHeadlessPlay)->Unit(benchmark::kMillisecond);
 
 // A whole won game, mode 3, from the deal through the player's taps, the automatic finish and
 // the closing animation to the finish screen and the next deal, in simulated time.
+const char kWinScript[] = TEST_FIXTURES_DIR "/klondike/win-mode3-seed61.script";
+
 void BM_KlondikeWonGame(benchmark::State& state) {
-    std::ifstream file(WIN_SCRIPT);
+    std::ifstream file(kWinScript);
     const std::string script((std::istreambuf_iterator<char>(file)), {});
     double played = 0;
     for (auto _ : state) {
@@ -59,7 +61,7 @@ void BM_KlondikeWonGame(benchmark::State& state) {
         engine::HeadlessScreen screen(1080, 1920, app->pictures(), app->text());
         std::istringstream in(script);
         std::ostringstream out, err;
-        if (tools::ScriptRunner(*app, screen, out, err).run(in, WIN_SCRIPT) != 0) {
+        if (tools::ScriptRunner(*app, screen, out, err).run(in, kWinScript) != 0) {
             state.SkipWithError(err.str().c_str());
             return;
         }
