@@ -99,6 +99,19 @@ engine::Image countdownRing(int w, int h) {
     return c.finish();
 }
 
+// An empty card place: a faint rounded outline.
+engine::Image emptySlot(int w, int h) {
+    CairoCanvas c(w, h);
+    const double lw = std::max(1.0, w * 0.035);
+    c.roundedRect(lw, lw, w - 2 * lw, h - 2 * lw, w * 0.08);
+    c.color(Color::rgb(0x000000, 0.22f));
+    cairo_fill_preserve(c.cr());
+    c.color(Color::rgb(0xffffff, 0.5f));
+    cairo_set_line_width(c.cr(), lw);
+    cairo_stroke(c.cr());
+    return c.finish();
+}
+
 engine::Image lightPill(int w, int h) {
     CairoCanvas c(w, h);
     const double lw = std::max(1.0, std::min(w, h) * 0.05);
@@ -130,6 +143,7 @@ void addAdPictures(engine::PictureBank& bank) {
     bank.add("ad_close", closeButton);
     bank.add("ad_countdown", countdownRing);
     bank.add("ad_button", lightPill);
+    bank.add("ad_slot", emptySlot);
 }
 
 }  // namespace art

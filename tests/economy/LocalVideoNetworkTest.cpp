@@ -131,4 +131,19 @@ TEST_F(LocalVideoNetworkTest, ASkippedRewardedVideoPaysNothing) {
     EXPECT_EQ(coins(), before);
 }
 
+TEST_F(LocalVideoNetworkTest, AnInterstitialAskedBeforeAScreenChangeStaysUpAndTakesEveryPress) {
+    run(2.1);
+    economy::FullBanner::showInterstitial();
+    tree.loadScreen("GameSceneZorarured");
+    run(0.5);
+    ASSERT_EQ(tree.activeScreen(), "GameSceneZorarured");
+    ASSERT_NE(fullScreen(), nullptr);
+    for (engine::Vec2 at : {engine::Vec2{0, 0}, engine::Vec2{9.3f, 13}, engine::Vec2{-11, -19.9f},
+                            engine::Vec2{0, -18.5f}}) {
+        Node* hit = tree.hitTest(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->isDescendantOf(*fullScreen())) << hit->name();
+    }
+}
+
 }  // namespace
