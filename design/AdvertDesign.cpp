@@ -1,12 +1,14 @@
 #include "design/AdvertDesign.h"
 
 #include <string>
+#include <string_view>
 
 #include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "design/AdScenes.h"
 #include "design/Placement.h"
 #include "engine/Node.h"
+#include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -110,10 +112,31 @@ Node& fullScreen(Node& parent, AdFormat format, int game) {
     }
     return root;
 }
+
+// The game a screen belongs to, by the end of its name ("GameSceneZorarured",
+// "MainSceneFreeCell", ...); -1 for a screen of none.
+int gameOfScreen(const std::string& screen) {
+    auto endsWith = [&screen](std::string_view s) {
+        return screen.size() >= s.size() &&
+               screen.compare(screen.size() - s.size(), s.size(), s) == 0;
+    };
+    if (endsWith("Zorarured")) return 0;
+    if (endsWith("FreeCell")) return 1;
+    if (endsWith("Spider")) return 2;
+    return -1;
+}
 }  // namespace
 
+int advertisedGame(const std::string& screen, int sequence) {
+    const int playing = gameOfScreen(screen);
+    if (playing < 0) return sequence % art::kAdvertisedGames;
+    const int other = sequence % (art::kAdvertisedGames - 1);
+    return other >= playing ? other + 1 : other;
+}
+
 Node& buildAdvert(Node& parent, AdFormat format, int sequence) {
-    const int game = sequence % art::kAdvertisedGames;
+    const std::string screen = parent.tree() ? parent.tree()->activeScreen() : std::string();
+    const int game = advertisedGame(screen, sequence);
     return format == AdFormat::Banner ? banner(parent, game) : fullScreen(parent, format, game);
 }
 

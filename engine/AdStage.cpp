@@ -68,6 +68,11 @@ void AdStage::post(std::function<void()> f, double delay) {
 
 bool AdStage::showBanner(BannerPlace place) {
     if (!host_ || !layout_) return false;
+    // A hidden banner shows again as a new advertisement, as a network's refreshed banner does.
+    if (banner_ && !banner_->activeSelf()) {
+        banner_->destroy();
+        banner_ = nullptr;
+    }
     if (!banner_) {
         banner_ = &layout_(host_->node(), AdFormat::Banner, sequence_++);
         // Drawn under any full-screen advertisement.

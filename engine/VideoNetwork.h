@@ -57,7 +57,6 @@ class VideoNetwork {
     void showBanner(const std::string& placement);
     void hideBanner() { stage_.hideBanner(); }
     bool bannerShown() const { return stage_.bannerShown(); }
-    const AdStage& stage() const { return stage_; }
 
   protected:
     AdStage& stage() { return stage_; }
