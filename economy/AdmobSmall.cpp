@@ -21,7 +21,7 @@ auto handler(const std::shared_ptr<AdmobSmall*>& self, engine::SceneTree& tree, 
         AdmobSmall* target = nullptr;
         if (auto s = weak.lock(); s && *s) target = *s;
         if (!target) target = tree->root().getComponentInChildren<AdmobSmall>();
-        f(target, *tree);
+        f(target && target->isLive() ? target : nullptr, *tree);
     };
 }
 }  // namespace
