@@ -51,11 +51,14 @@ struct PlayingInterstitial : engine::HeadlessPlatform {
 
 void BM_FrameUnderAnInterstitial(benchmark::State& state) {
     PlayingInterstitial p(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    double drawn = 0;
     for (auto _ : state) {
         // Frames of the card scene's 4.5-second loop: moving cards, then a pause.
         p.tree->runFrame(1.0 / 60);
-        benchmark::DoNotOptimize(p.screen->draw(*p.tree));
+        drawn += p.screen->draw(*p.tree) ? 1 : 0;
     }
+    // The share of frames that changed the picture.
+    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameUnderAnInterstitial)
     ->ArgNames({"w", "h"})
