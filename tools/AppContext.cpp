@@ -9,6 +9,7 @@
 #include "design/Screens.h"
 #include "engine/LocalVideoNetwork.h"
 #include "engine/ScriptedVideoNetwork.h"
+#include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
 
 namespace tools {
@@ -36,10 +37,16 @@ engine::LocalVideoNetwork::Timings localAdTimings() {
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind)
     : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
-    if (kind == RunKind::Window)
+    if (kind == RunKind::Window) {
         launcher_ = std::make_unique<engine::SdlLauncher>();
-    else
+        speech_ = std::make_unique<engine::EspeakSpeech>(*audio_);
+    } else {
         launcher_ = std::make_unique<engine::RecordingLauncher>();
+        speech_ = std::make_unique<engine::RecordingSpeech>();
+    }
+    // A run without a window plays the same whatever the desktop's language: English until a
+    // script chooses one.
+    if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     if (kind == RunKind::Window) {
@@ -56,6 +63,7 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
                         .with(*clock_)
                         .with(pictures_)
                         .with(*launcher_)
+                        .with(*speech_)
                         .with(*videoAds_);
     if (bannerAds_) services.with(*bannerAds_);
     tree_ = std::make_unique<engine::SceneTree>(services);
@@ -74,6 +82,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
 
 AppContext::~AppContext() {
     tree_.reset();
+    speech_->shutdown();  // the app quits: the speech service with it
 }
 
 }  // namespace tools

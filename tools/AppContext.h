@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/Audio.h"
@@ -10,6 +11,7 @@
 #include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
 #include "engine/ScriptedBannerNetwork.h"
+#include "engine/Speech.h"
 #include "engine/VideoNetwork.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
@@ -29,7 +31,8 @@ class AppContext {
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
                RunKind kind = RunKind::Headless);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
-    // virtual clock from `start`, and the given store (an in-memory one when none).
+    // virtual clock from `start`, recorded speech, and the given store (an in-memory one when
+    // none).
     static std::unique_ptr<AppContext> headless(
         std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
         engine::WallClock::TimePoint start = engine::WallClock::TimePoint{});
@@ -38,6 +41,7 @@ class AppContext {
     engine::SceneTree& tree() { return *tree_; }
     engine::Prefs& prefs() { return *prefs_; }
     engine::Audio& audio() { return *audio_; }
+    engine::Speech& speech() { return *speech_; }
     engine::Device& device() { return device_; }
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
@@ -56,6 +60,7 @@ class AppContext {
   private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<engine::Speech> speech_;  // speaks through audio_
     std::unique_ptr<engine::WallClock> clock_;
     engine::Device device_;
     engine::PictureBank pictures_;

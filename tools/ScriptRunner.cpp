@@ -14,6 +14,7 @@
 #include "tools/AppContext.h"
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
+#include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
 #include "tools/VisiblePoint.h"
 
@@ -259,6 +260,7 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
         return true;
     }
+    if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);
     if (cmd == "screenshot") {
         if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
         std::string error;

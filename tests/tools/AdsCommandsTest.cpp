@@ -54,6 +54,8 @@ TEST_F(AdsCommandsTest, AScriptShowsThePacingAndTheCoins) {
     ASSERT_EQ(run("ads-set default ready\n"
                   "ads-set rewardedVideo ready\n"
                   "ads-set smallBanner ready\n"
+                  "load MainSceneZorarured\n"  // where the app starts
+                  "wait 1\n"
                   "load GameSceneZorarured\n"
                   "wait 4\n"
                   "ads-show interstitial\n"
@@ -83,7 +85,7 @@ TEST_F(AdsCommandsTest, AScriptShowsThePacingAndTheCoins) {
 
 TEST_F(AdsCommandsTest, SkippedAndFailedVideosPayNothing) {
     std::vector<Json> printed;
-    ASSERT_EQ(run("load GameSceneZorarured\n"
+    ASSERT_EQ(run("load MainSceneZorarured\n"
                   "wait 4\n"
                   "prefs\n"
                   "ads-set rewardedVideo skip\n"
