@@ -48,12 +48,15 @@ void AdStage::attach(SceneTree& tree) {
     if (host_) return;
     Node& n = tree.persistentRoot().createChild(name_);
     n.setSize(Camera::kWorldSize);
+    tree_ = &tree;
     host_ = &n.addComponent<AdStageHost>();
     host_->stage = this;
     for (auto& [f, delay] : std::exchange(waiting_, {})) host_->deliver(std::move(f), delay);
 }
 
 void AdStage::hostGone() {
+    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
+    tree_ = nullptr;
     host_ = nullptr;
     banner_ = nullptr;
     fullScreen_ = nullptr;
@@ -106,9 +109,11 @@ bool AdStage::showFullScreen(AdFormat format, const AdTimings& timings,
     player->timings = timings;
     player->closed = [this, closed = std::move(closed)](AdResult r) {
         fullScreen_ = nullptr;
+        if (tree_) tree_->input().backKeyTaker = nullptr;
         if (closed) closed(r);
     };
-    root.attachComponent(std::move(player));
+    AdPlayer& running = static_cast<AdPlayer&>(root.attachComponent(std::move(player)));
+    tree_->input().backKeyTaker = [&running] { running.backKey(); };
     return true;
 }
 

@@ -57,7 +57,8 @@ class AdStage {
     void hideBanner();
     bool bannerShown() const;
 
-    // Shows a full-screen advertisement over everything, taking all input until it closes;
+    // Shows a full-screen advertisement over everything, taking all input, the back key too,
+    // until it closes;
     // `closed` is told how it ended. False when one is already showing or nothing can show.
     bool showFullScreen(AdFormat format, const AdTimings& timings,
                         std::function<void(AdResult)> closed);
@@ -69,6 +70,7 @@ class AdStage {
 
     std::string name_;
     AdLayout layout_;
+    SceneTree* tree_ = nullptr;
     AdStageHost* host_ = nullptr;
     Node* banner_ = nullptr;
     Node* fullScreen_ = nullptr;

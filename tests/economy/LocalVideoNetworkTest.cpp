@@ -124,6 +124,8 @@ TEST_F(LocalVideoNetworkTest, ASkippedRewardedVideoPaysNothing) {
     const int before = coins();
     reward().showRewardedVideo();
     run(5);
+    tree.input().backKey();  // a rewarded video is left only by its skip button
+    run(0.1);
     ASSERT_NE(button("ButtonSkip"), nullptr);
     button("ButtonSkip")->click();
     run(16);
@@ -144,6 +146,26 @@ TEST_F(LocalVideoNetworkTest, AnInterstitialAskedBeforeAScreenChangeStaysUpAndTa
         ASSERT_NE(hit, nullptr);
         EXPECT_TRUE(hit->isDescendantOf(*fullScreen())) << hit->name();
     }
+}
+
+TEST_F(LocalVideoNetworkTest, TheBackKeyGoesToTheAdvertisementNotTheScreenUnder) {
+    tree.loadScreen("GameSceneZorarured");
+    run(2.1);
+    economy::FullBanner::showInterstitial();
+    ASSERT_NE(fullScreen(), nullptr);
+    tree.input().backKey();
+    run(0.1);
+    EXPECT_EQ(tree.activeScreen(), "GameSceneZorarured");
+    EXPECT_NE(fullScreen(), nullptr) << "not closable yet";
+    run(3);
+    tree.input().backKey();
+    run(0.1);
+    EXPECT_EQ(fullScreen(), nullptr);
+    EXPECT_EQ(tree.activeScreen(), "GameSceneZorarured");
+    // With no advertisement up the key reaches the table again, which leaves for the menu.
+    tree.input().backKey();
+    run(0.1);
+    EXPECT_EQ(tree.activeScreen(), "MainSceneZorarured");
 }
 
 }  // namespace
