@@ -2,7 +2,9 @@
 // button, the rewarded video's countdown, skip and coins, and input held while one shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Logs.h"
 #include "design/AdvertDesign.h"
@@ -80,6 +82,12 @@ TEST_F(LocalVideoNetworkTest, PlacementsAreReadyAWhileAfterTheNetworkStarts) {
     EXPECT_TRUE(video.isReady());
     EXPECT_FALSE(video.isReady("someOtherPlacement"));
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "ready rewardedVideo"), 1);
+    // Reports come in a later frame, never inside the call that caused them.
+    r.events.clear();
+    video.show("rewardedVideo");
+    EXPECT_TRUE(r.events.empty());
+    tree.runFrame(1.0 / 60);
+    EXPECT_EQ(r.events, std::vector<std::string>{"start rewardedVideo"});
     video.removeListener(r);
 }
 
