@@ -40,6 +40,7 @@ AdStage::AdStage(std::string name, AdLayout layout)
 
 AdStage::~AdStage() {
     if (!host_) return;
+    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
     host_->stage = nullptr;
     host_->node().destroy();
 }
@@ -81,7 +82,6 @@ bool AdStage::showBanner(BannerPlace place) {
         // Drawn under any full-screen advertisement.
         banner_->setSiblingIndex(0);
     }
-    place_ = place;
     const float half = (Camera::kWorldSize.y - banner_->size().y) / 2;
     banner_->setLocalPosition({0, place == BannerPlace::TopCenter ? half : -half, 0});
     banner_->setActive(true);

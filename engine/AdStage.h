@@ -45,7 +45,6 @@ class AdStage {
 
     // Joins the tree: a node named after the stage under its persistent root.
     void attach(SceneTree& tree);
-    bool attached() const { return host_ != nullptr; }
 
     // Runs `f` on the frame loop's thread: in the next frame, or `delay` seconds of game time
     // later. Dropped when the tree goes away first.
@@ -58,11 +57,10 @@ class AdStage {
     bool bannerShown() const;
 
     // Shows a full-screen advertisement over everything, taking all input, the back key too,
-    // until it closes;
-    // `closed` is told how it ended. False when one is already showing or nothing can show.
+    // until it closes; `closed` is told how it ended. False when one is already showing or
+    // nothing can show.
     bool showFullScreen(AdFormat format, const AdTimings& timings,
                         std::function<void(AdResult)> closed);
-    bool fullScreenShowing() const { return fullScreen_ != nullptr; }
 
   private:
     friend class AdStageHost;
@@ -74,7 +72,6 @@ class AdStage {
     AdStageHost* host_ = nullptr;
     Node* banner_ = nullptr;
     Node* fullScreen_ = nullptr;
-    BannerPlace place_ = BannerPlace::BottomCenter;
     std::vector<std::pair<std::function<void()>, double>> waiting_;
     int sequence_ = 0;
 };

@@ -36,6 +36,7 @@ class VideoNetwork {
     // Joins the running tree, where its advertisements show and its reports are delivered.
     void attach(SceneTree& tree) { stage_.attach(tree); }
 
+    // Test mode has no meaning for the networks here: they serve the same either way.
     void initialize(const std::string& gameId, bool testMode);
     bool initialized() const { return initialized_; }
     const std::string& gameId() const { return gameId_; }
