@@ -4,12 +4,15 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/DialogArt.h"
+#include "art/LanguageArt.h"
 #include "art/MenuArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/DialogsDesign.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
@@ -32,6 +35,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
+    tree.registerScreen("Dialogs", buildDialogsScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -42,6 +46,8 @@ void addPictures(engine::PictureBank& bank) {
     art::addCoinPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
+    art::addLanguagePictures(bank);
+    art::addDialogPictures(bank);
 }
 
 }  // namespace design
