@@ -1,8 +1,10 @@
 #include "design/KlondikeSettingsScreen.h"
 
+#include <functional>
 #include <string>
 
 #include "app/TextToSpeechZarpo.h"
+#include "app/Util.h"
 #include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
@@ -52,6 +54,16 @@ Toggle& toggleRow(Node& parent, const std::string& name, float y) {
     caption.setAlign(engine::TextAlign::Left);
     return toggle;
 }
+// A plain row that does one thing when tapped.
+void linkButton(Node& parent, const std::string& name, const char* tag, float y,
+                std::function<void()> onClick) {
+    Node& row = placed(parent, name, {0, y, 0}, {kRow.x, 2.6f});
+    row.addComponent<Image>("hud_panel");
+    row.addComponent<engine::ui::Button>().addListener(std::move(onClick));
+    Node& label = placed(row, "Label", {0, 0, 0}, {kRow.x - 1.6f, 2.2f});
+    label.addComponent<Text>("", 1.05f, kInk);
+    label.addComponent<i18n::TextScript>(tag);
+}
 
 // The caption of a toggle row: it carries the translated text, so a change of language re-texts
 // it at once.
@@ -65,23 +77,23 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     auto& config = screen.addComponent<klondike::CanvasConfig>();
     picture(screen, "Background", "table_felt", {0, 0, 0}, engine::Camera::kWorldSize);
 
-    Node& title = placed(screen, "TextTitle", {0, 13.5f, 0}, {20, 3});
+    Node& title = placed(screen, "TextTitle", {0, 15.0f, 0}, {20, 3});
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
     title.addComponent<i18n::TextScript>("settings");
 
-    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", 6.5f);
+    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", 10.9f);
     caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");
-    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes", 2.3f);
+    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes", 7.0f);
     caption(*config.toggleDestapades3Cartes).addComponent<i18n::TextScript>("turn_three_cards");
-    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", -1.9f);
+    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", 3.1f);
     caption(*config.toggleEasyMovements).addComponent<i18n::TextScript>("easy_movements");
-    config.toggleSonido = &toggleRow(screen, "ToggleSonido", -6.1f);
+    config.toggleSonido = &toggleRow(screen, "ToggleSonido", -0.8f);
     caption(*config.toggleSonido).addComponent<i18n::TextScript>("speech");
     screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
 
     // The language: its caption, the current language's name and flag; the flag opens the
     // chooser.
-    Node& language = placed(screen, "RowLanguage", {0, -10.3f, 0}, kRow);
+    Node& language = placed(screen, "RowLanguage", {0, -4.7f, 0}, kRow);
     language.addComponent<Image>("hud_panel").setRaycastTarget(false);
     Node& languageCaption =
         placed(language, "Label", {-kRow.x / 4 + 0.3f, 0, 0}, {kRow.x / 2 - 1.4f, kRow.y - 0.4f});
@@ -94,8 +106,13 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     flag.addComponent<Image>("flag_en");
     auto& opener = flag.addComponent<engine::ui::Button>();
 
+    // The problem report and sharing, until the menus carry them.
+    linkButton(screen, "ButtonSendBug", "send_bug", -8.2f,
+               [&tree] { app::Util::SendEmail(tree.services()); });
+    linkButton(screen, "ButtonShare", "share", -11.3f, [&config] { app::Util::share(config); });
+
     // Until the menus exist, back leads to the Klondike table.
-    Node& back = placed(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});
+    Node& back = placed(screen, "ButtonBack", {0, -14.5f, 0}, {9, 2.6f});
     back.addComponent<Image>("button_back");
     back.addComponent<engine::ui::Button>().addListener(
         [&tree] { tree.loadScreen("GameSceneZorarured"); });

@@ -1,26 +1,36 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
+#include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/LanguageArt.h"
 #include "art/TableArt.h"
+#include "design/AdsDemoScreen.h"
+#include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 
 namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("AdsDemo", buildAdsDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    registerToastTemplates(tree);
+    registerCoinTemplates(tree);
 }
 
 void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addCoinPictures(bank);
+    art::addAdPictures(bank);
     art::addLanguagePictures(bank);
 }
 

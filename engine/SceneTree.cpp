@@ -56,6 +56,18 @@ void SceneTree::loadScreenNow(const std::string& name) {
     switchScreen(name);
 }
 
+void SceneTree::registerTemplate(std::string name, TemplateBuilder builder) {
+    templates_[std::move(name)] = std::move(builder);
+}
+
+Node* SceneTree::instantiate(const std::string& name, Node* parent) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return nullptr;
+    auto top = std::make_unique<Node>(name);
+    it->second(*this, *top);
+    return &(parent ? *parent : *root_).addChild(std::move(top));
+}
+
 void SceneTree::switchScreen(const std::string& name) {
     for (Node* c : root_->children()) c->destroy();
     flush();
@@ -382,7 +394,9 @@ double SceneTree::nextTaskTime() const {
         if (!c || !c->isLive()) continue;
         for (const Task& t : c->tasks_) {
             auto& p = t.handle().promise();
-            if (!t.done() && !p.cancelled) next = std::min(next, p.wakeAt);
+            // A task waiting for the next frame is due now, not at minus infinity, or an idle
+            // window would sleep until input.
+            if (!t.done() && !p.cancelled) next = std::min(next, std::max(p.wakeAt, time_));
         }
     }
     return next;

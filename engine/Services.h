@@ -10,6 +10,9 @@ class Audio;
 class Device;
 class WallClock;
 class PictureBank;
+class Launcher;
+class BannerNetwork;
+class VideoNetwork;
 class Speech;
 
 // The platform services a running tree hands to its components, reached as
@@ -22,6 +25,9 @@ class Services {
     Services& with(Device& s) { return set(device_, s); }
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
+    Services& with(Launcher& s) { return set(launcher_, s); }
+    Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
+    Services& with(VideoNetwork& s) { return set(videoAds_, s); }
     Services& with(Speech& s) { return set(speech_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
@@ -30,6 +36,9 @@ class Services {
     Device& device() const { return need(device_, "device"); }
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
+    Launcher& launcher() const { return need(launcher_, "launcher"); }
+    BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
+    VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
     Speech& speech() const { return need(speech_, "speech"); }
     bool hasClock() const { return clock_ != nullptr; }
 
@@ -50,6 +59,9 @@ class Services {
     Device* device_ = nullptr;
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
+    Launcher* launcher_ = nullptr;
+    BannerNetwork* bannerAds_ = nullptr;
+    VideoNetwork* videoAds_ = nullptr;
     Speech* speech_ = nullptr;
 };
 

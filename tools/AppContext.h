@@ -1,30 +1,34 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Launcher.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
+#include "engine/ScriptedBannerNetwork.h"
 #include "engine/Speech.h"
+#include "engine/VideoNetwork.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace tools {
 
+// Which services a run gets: the desktop's own in a window; doubles that record and can be
+// scripted in a run without one.
+enum class RunKind { Window, Headless };
+
 // Everything one run of the program owns: the platform services, the pictures, and the tree
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
-    // Makes the speech service over the run's audio output; none gives recorded speech.
-    using SpeechMaker = std::function<std::unique_ptr<engine::Speech>(engine::Audio&)>;
-
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
-               const SpeechMaker& makeSpeech = {});
+               RunKind kind = RunKind::Headless);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, recorded speech, and the given store (an in-memory one when
     // none).
@@ -36,11 +40,25 @@ class AppContext {
     engine::SceneTree& tree() { return *tree_; }
     engine::Prefs& prefs() { return *prefs_; }
     engine::Audio& audio() { return *audio_; }
+    // espeak-ng through the audio output in a window, the recording double without one.
     engine::Speech& speech() { return *speech_; }
+    engine::RecordingSpeech* recordingSpeech() {
+        return dynamic_cast<engine::RecordingSpeech*>(speech_.get());
+    }
     engine::Device& device() { return device_; }
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
+    engine::Launcher& launcher() { return *launcher_; }
+    // The recording launcher of a headless run; null in a window.
+    engine::RecordingLauncher* recordingLauncher() {
+        return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
+    }
+    // The window's local video network, or the scripted one of a headless run.
+    engine::VideoNetwork& videoAds() { return *videoAds_; }
+    // The banner network's double of a headless run; none in a window, where the banner
+    // network has no ad unit and is never asked.
+    engine::ScriptedBannerNetwork* bannerAds() { return bannerAds_.get(); }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
@@ -50,6 +68,9 @@ class AppContext {
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
+    std::unique_ptr<engine::Launcher> launcher_;
+    std::unique_ptr<engine::VideoNetwork> videoAds_;
+    std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -10,7 +10,9 @@
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
+#include "tools/AdsCommands.h"
 #include "tools/AppContext.h"
+#include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
 #include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
@@ -244,6 +246,18 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
     if (cmd == "sounds") {
         if (!wantArgs(w, 0, "sounds")) return false;
         out_ << "{\"sounds\":" << app_.audio().playedCount() << "}\n";
+        return true;
+    }
+    if (cmd == "opened") {
+        if (!wantArgs(w, 0, "opened")) return false;
+        const engine::RecordingLauncher* launcher = app_.recordingLauncher();
+        if (!launcher) return fail("this run opens links for real; nothing is recorded");
+        out_ << launcherReport(*launcher) << "\n";
+        return true;
+    }
+    if (isAdsCommand(cmd)) {
+        if (!runAdsCommand(app_, w, out_, error_)) return false;
+        if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
         return true;
     }
     if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "design/Screens.h"
-#include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "tools/AppContext.h"
@@ -73,10 +72,9 @@ int runWindowed(const tools::Options& o) {
     setenv("XCOMPOSEFILE", "/dev/null", 0);
     auto prefs =
         engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
-    tools::AppContext app(
-        std::move(prefs), std::make_unique<engine::SdlAudio>(),
-        std::make_unique<engine::RealClock>(), seedFor(o),
-        [](engine::Audio& audio) { return std::make_unique<engine::EspeakSpeech>(audio); });
+    tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(),
+                          std::make_unique<engine::RealClock>(), seedFor(o),
+                          tools::RunKind::Window);
     if (!app.tree().hasScreen(first)) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;

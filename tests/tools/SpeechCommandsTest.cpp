@@ -67,21 +67,11 @@ TEST_F(SpeechScriptTest, SpokenTakesNoArguments) {
     EXPECT_EQ(err.str(), "test.script:1: expected \"spoken\"\n");
 }
 
-// A run that speaks aloud keeps no record to print.
-class AloudSpeech final : public engine::Speech {
-  public:
-    void initialise(const std::string&, const std::string&) override {}
-    void stop() override {}
-    void add(const std::string&) override {}
-    void shutdown() override {}
-    void openSettings() override {}
-    std::string engineName() const override { return "aloud"; }
-};
-
+// A window's run speaks aloud and keeps no record to print.
 TEST(SpeechCommands, ARunThatSpeaksAloudHasNothingToPrint) {
     AppContext app(engine::Prefs::inMemory(), std::make_unique<engine::SilentAudio>(),
                    std::make_unique<engine::VirtualClock>(engine::WallClock::TimePoint{}), 1,
-                   [](engine::Audio&) { return std::make_unique<AloudSpeech>(); });
+                   RunKind::Window);
     std::ostringstream out;
     std::string error;
     EXPECT_FALSE(printSpoken(app, out, error));

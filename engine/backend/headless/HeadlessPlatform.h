@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
 #include "engine/Services.h"
 #include "engine/Speech.h"
 #include "engine/WallClock.h"
@@ -22,11 +23,18 @@ struct HeadlessPlatform {
     Device device;
     VirtualClock clock{std::chrono::system_clock::time_point{}};
     PictureBank pictures;
+    RecordingLauncher launcher;
     RecordingSpeech speech;
 
     Services services() {
-        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures).with(
-            speech);
+        return Services()
+            .with(*prefs)
+            .with(audio)
+            .with(device)
+            .with(clock)
+            .with(pictures)
+            .with(launcher)
+            .with(speech);
     }
 };
 
