@@ -5,10 +5,12 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/LanguageArt.h"
+#include "art/MenuArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/ToastDesign.h"
@@ -19,6 +21,7 @@ namespace design {
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("AdsDemo", buildAdsDemoScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     registerToastTemplates(tree);
@@ -31,6 +34,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
     art::addAdPictures(bank);
+    art::addMenuPictures(bank);
     art::addLanguagePictures(bank);
 }
 

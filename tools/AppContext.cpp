@@ -63,8 +63,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
                         .with(*clock_)
                         .with(pictures_)
                         .with(*launcher_)
-                        .with(*videoAds_)
-                        .with(*speech_);
+                        .with(*speech_)
+                        .with(*videoAds_);
     if (bannerAds_) services.with(*bannerAds_);
     tree_ = std::make_unique<engine::SceneTree>(services);
     videoAds_->attach(*tree_);

@@ -67,7 +67,7 @@ TEST_F(SpeechScriptTest, SpokenTakesNoArguments) {
     EXPECT_EQ(err.str(), "test.script:1: expected \"spoken\"\n");
 }
 
-// A window's run speaks aloud and keeps no record to print.
+// A run in a window speaks aloud and keeps no record to print.
 TEST(SpeechCommands, ARunThatSpeaksAloudHasNothingToPrint) {
     AppContext app(engine::Prefs::inMemory(), std::make_unique<engine::SilentAudio>(),
                    std::make_unique<engine::VirtualClock>(engine::WallClock::TimePoint{}), 1,
