@@ -15,8 +15,8 @@
 namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
-// counted sounds, a virtual clock, an empty picture bank and recorded speech. Declare it before the
-// tree.
+// counted sounds, a virtual clock, an empty picture bank, recorded links and recorded speech.
+// Declare it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
     SilentAudio audio;
