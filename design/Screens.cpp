@@ -4,15 +4,21 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/DialogArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
+#include "art/SpiderArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/DialogsDesign.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/SpiderFinishScreen.h"
+#include "design/SpiderMenuScreen.h"
+#include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 
@@ -24,18 +30,24 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
+    tree.registerScreen("GameSceneSpider", buildSpiderScreen);
+    tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
+    tree.registerScreen("Dialogs", buildDialogsScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addSpiderPictures(bank);
     art::addCoinPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
     art::addLanguagePictures(bank);
+    art::addDialogPictures(bank);
 }
 
 }  // namespace design

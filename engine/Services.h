@@ -14,6 +14,7 @@ class Launcher;
 class BannerNetwork;
 class VideoNetwork;
 class Speech;
+class Http;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -29,6 +30,7 @@ class Services {
     Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
     Services& with(VideoNetwork& s) { return set(videoAds_, s); }
     Services& with(Speech& s) { return set(speech_, s); }
+    Services& with(Http& s) { return set(http_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -40,6 +42,7 @@ class Services {
     BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
     VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
     Speech& speech() const { return need(speech_, "speech"); }
+    Http& http() const { return need(http_, "HTTP"); }
     bool hasClock() const { return clock_ != nullptr; }
 
   private:
@@ -63,6 +66,7 @@ class Services {
     BannerNetwork* bannerAds_ = nullptr;
     VideoNetwork* videoAds_ = nullptr;
     Speech* speech_ = nullptr;
+    Http* http_ = nullptr;
 };
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 #include "app/StringUtil.h"
 #include "design/AdvertDesign.h"
 #include "design/Screens.h"
+#include "dialogs/RemoteLimits.h"
+#include "engine/CurlHttp.h"
 #include "engine/LocalVideoNetwork.h"
+#include "engine/ScriptedHttp.h"
 #include "engine/ScriptedVideoNetwork.h"
 #include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
@@ -35,8 +38,16 @@ engine::LocalVideoNetwork::Timings localAdTimings() {
 }  // namespace
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind)
-    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
+                       std::unique_ptr<engine::Http> http)
+    : prefs_(std::move(prefs)),
+      audio_(std::move(audio)),
+      clock_(std::move(clock)),
+      http_(std::move(http)) {
+    if (!http_ && kind == RunKind::Window)
+        http_ = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
+    else if (!http_)
+        http_ = std::make_unique<engine::ScriptedHttp>();
     if (kind == RunKind::Window) {
         launcher_ = std::make_unique<engine::SdlLauncher>();
         speech_ = std::make_unique<engine::EspeakSpeech>(*audio_);
@@ -64,6 +75,7 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
                         .with(pictures_)
                         .with(*launcher_)
                         .with(*speech_)
+                        .with(*http_)
                         .with(*videoAds_);
     if (bannerAds_) services.with(*bannerAds_);
     tree_ = std::make_unique<engine::SceneTree>(services);
@@ -74,10 +86,12 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
 
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
                                                  std::unique_ptr<engine::Prefs> prefs,
-                                                 engine::WallClock::TimePoint start) {
+                                                 engine::WallClock::TimePoint start,
+                                                 std::unique_ptr<engine::Http> http) {
     return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
                                         std::make_unique<engine::SilentAudio>(),
-                                        std::make_unique<engine::VirtualClock>(start), seed);
+                                        std::make_unique<engine::VirtualClock>(start), seed,
+                                        RunKind::Headless, std::move(http));
 }
 
 AppContext::~AppContext() {

@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Prefs.h"
 #include "engine/RecordingLauncher.h"
+#include "engine/ScriptedHttp.h"
 #include "engine/Services.h"
 #include "engine/Speech.h"
 #include "engine/WallClock.h"
@@ -15,8 +16,8 @@
 namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
-// counted sounds, a virtual clock, an empty picture bank, recorded links and recorded speech.
-// Declare it before the tree.
+// counted sounds, a virtual clock, an empty picture bank, recorded speech and HTTP answered only
+// as a test scripts it. Declare it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
     SilentAudio audio;
@@ -25,6 +26,7 @@ struct HeadlessPlatform {
     PictureBank pictures;
     RecordingLauncher launcher;
     RecordingSpeech speech;
+    ScriptedHttp http;
 
     Services services() {
         return Services()
@@ -34,7 +36,8 @@ struct HeadlessPlatform {
             .with(clock)
             .with(pictures)
             .with(launcher)
-            .with(speech);
+            .with(speech)
+            .with(http);
     }
 };
 
