@@ -3,6 +3,7 @@
 #include "app/Util.h"
 #include "economy/CoinFlight.h"
 #include "economy/CoinsHelper.h"
+#include "engine/GameService.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Animator.h"
@@ -38,9 +39,18 @@ void CanvasFinishSpider::started() {
     show(textNMovements, GamePrefSpider::getMovements(prefs));
     if (textNTime) textNTime->setText(GamePrefSpider::getTime(prefs));
 
-    finishCoins = CoinsHelper::getCoins(prefs) + coinsToUp;
-    if (textCoins) textCoins->setText("+" + std::to_string(coinsToUp));
-    startTask(createCoinsEffect());
+    // Back from a page of the game service opened here, the win has been paid and reported.
+    engine::SceneTree& t = *tree();
+    const bool again =
+        t.services().hasGameService() && t.services().gameService().takeResumed(t.activeScreen());
+    finishCoins = CoinsHelper::getCoins(prefs) + (again ? 0 : coinsToUp);
+    if (again) {
+        if (textCoins) textCoins->setText("");
+        if (paquetCoin) paquetCoin->setActive(false);
+    } else {
+        if (textCoins) textCoins->setText("+" + std::to_string(coinsToUp));
+        startTask(createCoinsEffect());
+    }
 
     show(textFinish, GamePrefSpider::getWinMatches(prefs));
     for (int j = 0; j < kModeIndexes; ++j) {
@@ -62,7 +72,7 @@ void CanvasFinishSpider::started() {
                                  .getComponent<engine::ui::Animator>())
             animator->setEnabled(true);
 
-    SpiderOutside::reportFinish(*tree(), GamePrefSpider::getPoints(prefs));
+    if (!again) SpiderOutside::reportFinish(t, GamePrefSpider::getPoints(prefs));
 }
 
 engine::Task CanvasFinishSpider::createCoinsEffect() {

@@ -6,6 +6,8 @@
 
 #include "economy/CoinsHelper.h"
 #include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ScriptedGameService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/spider/CanvasFinishSpider.h"
@@ -68,6 +70,28 @@ TEST_F(SpiderFinish, CreditsTenCoinsWhetherTheyFlyOrTheScreenIsLeftEarly) {
     EXPECT_LT(midway, 60);
     table.tree.loadScreenNow("GameSceneSpider");
     EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 60);
+}
+
+// The leaderboard is a screen of its own: coming back rebuilds the finish screen, which must
+// neither pay the win again nor report it again.
+TEST_F(SpiderFinish, BackFromALeaderboardNeitherPaysNorReportsAgain) {
+    auto& service = dynamic_cast<engine::ScriptedGameService&>(table.tree.services().gameService());
+    economy::CoinsHelper::saveCoins(table.prefs, 40);
+    CanvasFinishSpider& f = open(GamePrefSpider::PALS_1);
+    table.stepSeconds(3);
+    const std::size_t reported = service.calls().size();
+    f.openLeaderBoard();  // signed out: the first press signs in
+    table.step(2);
+    table.tree.findByName("CanvasFinish")->getComponent<CanvasFinishSpider>()->openLeaderBoard();
+    table.step(2);
+    ASSERT_EQ(table.tree.activeScreen(), "GameServiceLeaderboard");
+    table.tree.input().backKey();
+    table.step(3);
+    ASSERT_EQ(table.tree.activeScreen(), "FinishGameSceneSpider");
+    table.stepSeconds(3);
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 50);
+    for (std::size_t i = reported; i < service.calls().size(); ++i)
+        EXPECT_NE(service.calls()[i].what, "reportScore");
 }
 
 TEST_F(SpiderFinish, NextGameOpensTheTableInTheSameMode) {
