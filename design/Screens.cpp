@@ -5,22 +5,29 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/FinishArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
+#include "design/AchievementsScreen.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/DialogsDesign.h"
+#include "design/GameServicePages.h"
+#include "design/KlondikeFinishScreen.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/LeaderboardScreen.h"
+#include "design/LeaderboardsScreen.h"
 #include "design/SpiderFinishScreen.h"
 #include "design/SpiderMenuScreen.h"
 #include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
+#include "games/klondike/SceneManagerZarpo.h"
 
 namespace design {
 
@@ -30,6 +37,10 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
+    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
+    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
+    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
     tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
@@ -44,6 +55,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addTablePictures(bank);
     art::addSpiderPictures(bank);
     art::addCoinPictures(bank);
+    art::addFinishPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
     art::addLanguagePictures(bank);
