@@ -20,10 +20,15 @@ namespace {
 void BM_PaintAdPanel(benchmark::State& state) {
     engine::PictureBank bank;
     art::addAdPictures(bank);
-    // 20.4 by 31.2 units at 48 pixels a unit.
-    for (auto _ : state) benchmark::DoNotOptimize(bank.paint(art::adPanelName(0), 979, 1498));
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(bank.paint(art::adPanelName(0), w, h));
 }
-BENCHMARK(BM_PaintAdPanel)->Unit(benchmark::kMillisecond);
+// 20.4 by 31.2 units on the phone's 1080 by 1920 screen, and in the 506 by 900 window.
+BENCHMARK(BM_PaintAdPanel)
+    ->ArgNames({"w", "h"})
+    ->Args({979, 1498})
+    ->Args({459, 702})
+    ->Unit(benchmark::kMillisecond);
 
 struct PlayingInterstitial : engine::HeadlessPlatform {
     engine::TextRasterizer text;

@@ -32,6 +32,8 @@ class ScriptedBannerNetwork final : public BannerNetwork {
 
     ScriptedBannerNetwork();
     ~ScriptedBannerNetwork() override;
+    ScriptedBannerNetwork(const ScriptedBannerNetwork&) = delete;
+    ScriptedBannerNetwork& operator=(const ScriptedBannerNetwork&) = delete;
 
     void attach(SceneTree& tree);
     Fill fill;

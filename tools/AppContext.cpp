@@ -1,8 +1,5 @@
 #include "tools/AppContext.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "app/AppParams.h"
 #include "app/StringUtil.h"
 #include "design/AdvertDesign.h"
@@ -19,28 +16,9 @@
 #include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
 #include "services/GPSID.h"
+#include "tools/AdTimings.h"
 
 namespace tools {
-
-namespace {
-// The local network's timings from the deployment settings; a missing or malformed value keeps
-// the default.
-engine::LocalVideoNetwork::Timings localAdTimings() {
-    const auto& settings = app::AppParams::deployment();
-    auto seconds = [&settings](const char* key, double fallback) {
-        const std::string v = settings.get(key);
-        double d = 0;
-        const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-        const bool ok = ec == std::errc() && ptr == v.data() + v.size() && std::isfinite(d);
-        return ok && d >= 0 ? d : fallback;
-    };
-    engine::LocalVideoNetwork::Timings t;
-    t.readyAfter = seconds("localAdReadySeconds", t.readyAfter);
-    t.play.closeAfter = seconds("localAdCloseAfterSeconds", t.play.closeAfter);
-    t.play.rewardedLength = seconds("localAdRewardedSeconds", t.play.rewardedLength);
-    return t;
-}
-}  // namespace
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
@@ -71,8 +49,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     if (kind == RunKind::Window) {
-        videoAds_ =
-            std::make_unique<engine::LocalVideoNetwork>(design::buildAdvert, localAdTimings());
+        videoAds_ = std::make_unique<engine::LocalVideoNetwork>(
+            design::buildAdvert, localAdTimings(app::AppParams::deployment()));
     } else {
         videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
         bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();

@@ -9,6 +9,7 @@
 #include "engine/RecordingLauncher.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
+#include "engine/ScriptedVideoNetwork.h"
 #include "engine/Services.h"
 #include "engine/Speech.h"
 #include "engine/WallClock.h"
@@ -18,8 +19,9 @@ namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
 // counted sounds, a virtual clock, an empty picture bank, recorded speech, HTTP answered only
-// as a test scripts it, and a game service that knows no leaderboards or achievements. Declare
-// it before the tree.
+// as a test scripts it, a game service that knows no leaderboards or achievements, and a video
+// network with nothing ready (not joined to a tree: a test that runs advertising attaches one).
+// Declare it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
     SilentAudio audio;
@@ -30,6 +32,7 @@ struct HeadlessPlatform {
     RecordingSpeech speech;
     ScriptedHttp http;
     ScriptedGameService gameService{GameServiceConfig{}, clock};
+    ScriptedVideoNetwork videoAds;
 
     Services services() {
         return Services()
@@ -41,7 +44,8 @@ struct HeadlessPlatform {
             .with(launcher)
             .with(speech)
             .with(http)
-            .with(gameService);
+            .with(gameService)
+            .with(videoAds);
     }
 };
 
