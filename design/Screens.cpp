@@ -2,8 +2,10 @@
 
 #include "art/CardArt.h"
 #include "art/DemoArt.h"
+#include "art/FreeCellArt.h"
 #include "art/TableArt.h"
 #include "design/DemoScreen.h"
+#include "design/FreeCellScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "engine/SceneTree.h"
@@ -14,12 +16,14 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addFreeCellPictures(bank);
 }
 
 }  // namespace design
