@@ -1,13 +1,16 @@
 #include "design/Screens.h"
 
 #include "art/CardArt.h"
+#include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/FreeCellArt.h"
 #include "art/TableArt.h"
+#include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/FreeCellScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 
 namespace design {
@@ -16,6 +19,8 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    registerToastTemplates(tree);
+    registerCoinTemplates(tree);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
 }
 
@@ -23,6 +28,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addCoinPictures(bank);
     art::addFreeCellPictures(bank);
 }
 

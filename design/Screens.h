@@ -12,7 +12,7 @@ namespace design {
 // The screen the window opens on: the Klondike table until the menus exist.
 inline const std::string kFirstScreen = "GameSceneZorarured";
 
-// Registers every screen's builder with the tree.
+// Registers every screen's builder and every template with the tree.
 void registerScreens(engine::SceneTree& tree);
 // Adds every picture the screens show.
 void addPictures(engine::PictureBank& bank);

@@ -24,6 +24,11 @@ std::string typeNameOf(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+std::weak_ptr<const void> Component::lifetime() const {
+    if (!life_) life_ = std::make_shared<const char>(0);
+    return life_;
+}
+
 SceneTree* Component::tree() const {
     return node_ ? node_->tree() : nullptr;
 }

@@ -53,6 +53,8 @@ class Component {
     // Ends every task of this component.
     void stopTasks();
     bool hasTasks() const { return !tasks_.empty(); }
+    // Expires when this component's memory is freed; what engine::Ref watches.
+    std::weak_ptr<const void> lifetime() const;
 
   protected:
     virtual void created() {}
@@ -85,6 +87,8 @@ class Component {
     bool wantsFixed_ = true;
     bool passiveFrame_ = false;
     std::vector<Task> tasks_;
+    // Made on the first lifetime() call, so components nobody refers to pay nothing.
+    mutable std::shared_ptr<const char> life_;
 };
 
 // Gives a component its copy operation and class name without boilerplate.

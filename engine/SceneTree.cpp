@@ -56,6 +56,18 @@ void SceneTree::loadScreenNow(const std::string& name) {
     switchScreen(name);
 }
 
+void SceneTree::registerTemplate(std::string name, TemplateBuilder builder) {
+    templates_[std::move(name)] = std::move(builder);
+}
+
+Node* SceneTree::instantiate(const std::string& name, Node* parent) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return nullptr;
+    auto top = std::make_unique<Node>(name);
+    it->second(*this, *top);
+    return &(parent ? *parent : *root_).addChild(std::move(top));
+}
+
 void SceneTree::switchScreen(const std::string& name) {
     for (Node* c : root_->children()) c->destroy();
     flush();

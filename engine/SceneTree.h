@@ -33,6 +33,8 @@ class SceneTree {
     // Frames longer than this are cut short so a stall cannot trigger a burst of fixed steps.
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
     using ScreenBuilder = std::function<void(SceneTree&, Node& root)>;
+    // Fills `top`, a fresh node named after the template, with the template's objects.
+    using TemplateBuilder = std::function<void(SceneTree&, Node& top)>;
 
     explicit SceneTree(Services services);
     ~SceneTree();
@@ -54,6 +56,14 @@ class SceneTree {
     // Replaces the active screen now; for start-up and tests, outside a frame.
     void loadScreenNow(const std::string& name);
     const std::string& activeScreen() const { return activeScreen_; }
+
+    // Templates: display objects the program copies at run time (toasts, flying coins, ...).
+    void registerTemplate(std::string name, TemplateBuilder builder);
+    bool hasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+    // A new copy of template `name`, built whole and then added as the last child of `parent`
+    // (the active screen's root when null), so its components start together. Null for a
+    // name that was never registered.
+    Node* instantiate(const std::string& name, Node* parent = nullptr);
 
     // Runs one frame of `dt` seconds of real time.
     void runFrame(double dt);
@@ -128,6 +138,7 @@ class SceneTree {
     std::unique_ptr<Node> root_;
     std::unique_ptr<Node> persistent_;
     std::map<std::string, ScreenBuilder> screens_;
+    std::map<std::string, TemplateBuilder> templates_;
     std::string activeScreen_;
     std::string pendingScreen_;
     bool building_ = false;

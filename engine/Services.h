@@ -10,6 +10,7 @@ class Audio;
 class Device;
 class WallClock;
 class PictureBank;
+class Launcher;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -21,6 +22,7 @@ class Services {
     Services& with(Device& s) { return set(device_, s); }
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
+    Services& with(Launcher& s) { return set(launcher_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -28,6 +30,7 @@ class Services {
     Device& device() const { return need(device_, "device"); }
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
+    Launcher& launcher() const { return need(launcher_, "launcher"); }
     bool hasClock() const { return clock_ != nullptr; }
 
   private:
@@ -47,6 +50,7 @@ class Services {
     Device* device_ = nullptr;
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
+    Launcher* launcher_ = nullptr;
 };
 
 }  // namespace engine

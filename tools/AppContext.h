@@ -5,7 +5,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Launcher.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
@@ -13,12 +15,17 @@
 
 namespace tools {
 
+// Which services a run gets: the desktop's own in a window; doubles that record and can be
+// scripted in a run without one.
+enum class RunKind { Window, Headless };
+
 // Everything one run of the program owns: the platform services, the pictures, and the tree
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed);
+               std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
+               RunKind kind = RunKind::Headless);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, and the given store (an in-memory one when none).
     static std::unique_ptr<AppContext> headless(
@@ -33,6 +40,11 @@ class AppContext {
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
     engine::TextRasterizer& text() { return text_; }
+    engine::Launcher& launcher() { return *launcher_; }
+    // The recording launcher of a headless run; null in a window.
+    engine::RecordingLauncher* recordingLauncher() {
+        return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
+    }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
@@ -41,6 +53,7 @@ class AppContext {
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
+    std::unique_ptr<engine::Launcher> launcher_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -110,7 +110,7 @@ std::string usage(const std::string& program) {
            "  starts a comment (inside a name, as in Card07#3, it is part of it):\n"
            "    load SCREEN | wait SECONDS (at most 86400) | tap PATH | drag PATH TARGET\n"
            "    key escape | set-int KEY V | set-float KEY V | set-string KEY V\n"
-           "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds\n"
+           "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds | opened\n"
            "    screenshot FILE.png | quit\n"
            "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
            "  sibling of that name, or a bare name for the first active node so named.\n"

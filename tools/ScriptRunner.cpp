@@ -11,6 +11,7 @@
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
 #include "tools/AppContext.h"
+#include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
 #include "tools/StartupTrace.h"
 #include "tools/VisiblePoint.h"
@@ -243,6 +244,13 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
     if (cmd == "sounds") {
         if (!wantArgs(w, 0, "sounds")) return false;
         out_ << "{\"sounds\":" << app_.audio().playedCount() << "}\n";
+        return true;
+    }
+    if (cmd == "opened") {
+        if (!wantArgs(w, 0, "opened")) return false;
+        const engine::RecordingLauncher* launcher = app_.recordingLauncher();
+        if (!launcher) return fail("this run opens links for real; nothing is recorded");
+        out_ << launcherReport(*launcher) << "\n";
         return true;
     }
     if (cmd == "screenshot") {

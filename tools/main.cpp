@@ -73,7 +73,8 @@ int runWindowed(const tools::Options& o) {
     auto prefs =
         engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
     tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(),
-                          std::make_unique<engine::RealClock>(), seedFor(o));
+                          std::make_unique<engine::RealClock>(), seedFor(o),
+                          tools::RunKind::Window);
     if (!app.tree().hasScreen(first)) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;

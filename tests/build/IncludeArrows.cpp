@@ -10,8 +10,9 @@ namespace buildcheck {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kCheckedFolders = {
-    "engine", "art", "i18n", "app", "economy", "services", "dialogs", "games", "design", "tools"};
+constexpr std::array<std::string_view, 11> kCheckedFolders = {
+    "engine",  "art",   "i18n",  "app",    "economy", "services",
+    "dialogs", "shell", "games", "design", "tools"};
 
 bool isGame(std::string_view lib) {
     return lib.starts_with("games_") && lib != "games_cards";
@@ -63,12 +64,14 @@ bool mayUse(std::string_view from, std::string_view to) {
         return false;
     };
     if (isGame(from))
-        return among({"games_cards", "engine", "app", "i18n", "economy", "services", "dialogs"});
+        return among(
+            {"games_cards", "engine", "app", "i18n", "economy", "services", "dialogs", "shell"});
     if (from == "games_cards" || from == "engine_sdl" || from == "art" || from == "i18n")
         return to == "engine";
     if (from == "app") return among({"engine", "i18n"});
     if (from == "economy" || from == "services") return among({"engine", "app", "i18n"});
     if (from == "dialogs") return among({"engine", "app", "i18n", "economy", "services"});
+    if (from == "shell") return among({"engine", "app", "i18n", "economy", "services", "dialogs"});
     return false;  // engine, and anything unknown, uses nothing else
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Prefs.h"
+#include "engine/RecordingLauncher.h"
 #include "engine/Services.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
@@ -20,9 +21,11 @@ struct HeadlessPlatform {
     Device device;
     VirtualClock clock{std::chrono::system_clock::time_point{}};
     PictureBank pictures;
+    RecordingLauncher launcher;
 
     Services services() {
-        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures);
+        return Services().with(*prefs).with(audio).with(device).with(clock).with(pictures).with(
+            launcher);
     }
 };
 

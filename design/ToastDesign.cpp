@@ -1,0 +1,66 @@
+#include "design/ToastDesign.h"
+
+#include "design/Placement.h"
+#include "economy/CoinsEffect.h"
+#include "engine/Camera.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace design {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using engine::ui::Image;
+using engine::ui::Text;
+
+namespace {
+constexpr Color kInk = Color::rgb(0xfdfbf5);
+constexpr Color kGold = Color::rgb(0xffd54a);
+
+// The whole screen, marked so that toasts can be found and never stack; it lets taps through.
+void toastCanvas(Node& top) {
+    top.setTag("Toast");
+    top.setSize(engine::Camera::kWorldSize);
+}
+
+Text& message(Node& plate, Vec2 at, Vec2 size) {
+    Node& label = placed(plate, "TextToast", {at.x, at.y, 0}, size);
+    auto& text = label.addComponent<Text>("", 1.05f, kInk);
+    text.setWrap(true);
+    return text;
+}
+
+void buildToast(engine::SceneTree&, Node& top) {
+    toastCanvas(top);
+    Node& plate = placed(top, "Toast", {0, -10.5f, 0}, {19.5f, 3.8f});
+    plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
+    message(plate, {0, 0}, {17.8f, 3.2f});
+}
+
+void buildDailyCoinsToast(engine::SceneTree&, Node& top) {
+    toastCanvas(top);
+    Node& plate = placed(top, "Toast", {0, -9.0f, 0}, {19.5f, 6.4f});
+    plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
+    message(plate, {0, 1.6f}, {17.8f, 2.6f});
+    Node& bag = placed(plate, "PaquetCoin", {-2.2f, -1.4f, 0}, {3.0f, 3.0f});
+    bag.addComponent<Image>("coin_bag").setRaycastTarget(false);
+    Node& down = placed(plate, "TextCoinDown", {1.6f, -1.4f, 0}, {4.0f, 2.0f});
+    auto& label = down.addComponent<Text>("", 1.6f, kGold);
+    label.setBold(true);
+    // Last, so the coins leaving it are drawn over the plate.
+    Node& source = placed(plate, "CoinsNewCoins", {-2.2f, -1.0f, 0}, {1.2f, 1.2f});
+    auto& effect = top.addComponent<economy::CoinsEffect>();
+    effect.coinsNewCoins = &source;
+    effect.paquetCoin = &bag;
+    effect.textCoinDown = &label;
+}
+}  // namespace
+
+void registerToastTemplates(engine::SceneTree& tree) {
+    tree.registerTemplate("CanvasToast", buildToast);
+    tree.registerTemplate("CanvasToastDailyCoins", buildDailyCoinsToast);
+}
+
+}  // namespace design

@@ -1,0 +1,36 @@
+#include "shell/App.h"
+
+#include "app/AppParams.h"
+#include "app/Logs.h"
+#include "economy/CoinsHelper.h"
+#include "engine/Prefs.h"
+#include "engine/SceneTree.h"
+#include "i18n/Idioma.h"
+
+namespace shell {
+
+bool App::isFirstCoins(const engine::Prefs& prefs) {
+    return prefs.getInt(app::AppParams::firtsTimeCoins, 0) == 0;
+}
+
+void App::saveFirstCoins(engine::Prefs& prefs, bool firtsCoins) {
+    prefs.setInt(app::AppParams::firtsTimeCoins, firtsCoins ? 1 : 0);
+}
+
+// Input is single-pointer by design (the window reports only the first finger), so there is no
+// multi-touch to switch off here.
+void App::created() {
+    app::Logs::isDebug = isDebugZarpo;
+    engine::Prefs& prefs = tree()->services().prefs();
+    if (!i18n::Idioma::isSavedIdioma(prefs))
+        i18n::Idioma::saveIdioma(prefs, tree()->services().device());
+}
+
+void App::started() {
+    engine::Prefs& prefs = tree()->services().prefs();
+    if (!isFirstCoins(prefs)) return;
+    saveFirstCoins(prefs, true);
+    economy::CoinsHelper::upCoins(prefs, kFirstRunCoins);
+}
+
+}  // namespace shell
