@@ -1,14 +1,13 @@
 // The table's calls to services of the shell: the toast, the game service and the advertising.
-// They are still to come; these bodies are where they are wired, and until then the calls
-// reach nothing.
+// The game service and the advertising are still to come; their two bodies are where they are
+// wired, and until then those calls reach nothing.
+#include "app/Util.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
 namespace freecell {
 
 void CanvasGameFreeCell::showToast(const std::string& text, float seconds) {
-    // app::Util::showToast(*this, text, seconds)
-    static_cast<void>(text);
-    static_cast<void>(seconds);
+    app::Util::showToast(*this, text, seconds);
 }
 
 void CanvasGameFreeCell::unlockArchievementsInGame(int objectiu) {

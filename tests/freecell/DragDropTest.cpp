@@ -8,6 +8,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/Text.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "i18n/Idioma.h"
@@ -94,12 +95,22 @@ TEST_F(FreeCellDrag, ARunTooLongFliesBackWithTheReason) {
          .cells = {"6#4", "7#4", "8#4", "10#4"},
          .foundations = {{1, 1, 1, 1}},
          .sparePile = 7});
+    i18n::Idioma::updateTranslations(table.prefs);
     Node& run = table.card("9#2");
     const Vec3 was = run.position();
     table.dragTo(run, table.cascade(1));
     EXPECT_EQ(run.parent(), &table.cascade(0));
     EXPECT_EQ(run.position(), was);
     EXPECT_EQ(table.moves(), 0);
+    const Node* toast = table.tree.findByTag("Toast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->find("Toast/TextToast")->getComponent<engine::ui::Text>()->text(),
+              "You can only move 1 card at a time: there are no free places.");
+    // It stays five seconds.
+    table.stepSeconds(4.9);
+    EXPECT_NE(table.tree.findByTag("Toast"), nullptr);
+    table.stepSeconds(0.2);
+    EXPECT_EQ(table.tree.findByTag("Toast"), nullptr);
     // The single card on top may go.
     table.dragTo(table.card("8#1"), table.cascade(2));
     table.settle();
