@@ -7,6 +7,7 @@
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/FreeCellFinishScreen.h"
 #include "design/FreeCellScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
@@ -22,6 +23,7 @@ void registerScreens(engine::SceneTree& tree) {
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
+    tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
