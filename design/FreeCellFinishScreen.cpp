@@ -88,7 +88,7 @@ void buildFreeCellFinishScreen(engine::SceneTree&, Node& root) {
     bag.addComponent<Image>("coin_bag").setRaycastTarget(false);
     finish.paquetCoin = &bag;
     finish.coinsNewCoins = &placed(screen, "CoinsNewCoins", {-1.6f, -4.0f, 0}, {1.2f, 1.2f});
-    finish.textCoins = &text(screen, "TextCoins", "+10", {2.4f, -4.4f, 0}, {4, 2}, 1.8f);
+    finish.textCoins = &text(screen, "TextNCoins", "+10", {2.4f, -4.4f, 0}, {4, 2}, 1.8f);
     finish.textCoins->setBold(true);
 
     button(screen, "ButtonSiguiente", "next_game", "button_gold", {0, -9.6f, 0}, {12, 2.8f})

@@ -1,0 +1,200 @@
+// The clock and its penalty, the milestones, the end of a won game, the statistics and the
+// finish screen.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "economy/CoinsHelper.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/freecell/CanvasGameFreeCell.h"
+#include "games/freecell/GamePrefFreeCell.h"
+#include "games/klondike/GamePref.h"
+#include "tests/freecell/FreeCellFixture.h"
+
+namespace freecell::test {
+namespace {
+
+using engine::Node;
+
+struct ClockCase {
+    float seconds;
+    const char* text;
+};
+// Names the case in test listings and failures.
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.seconds << " s";
+}
+
+class FreeCellClockText : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(FreeCellClockText, ShowsWholeMinutesAndSecondsInTwoDigitsAtLeast) {
+    EXPECT_EQ(CanvasGameFreeCell::clockText(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FreeCellClockText,
+                         ::testing::Values(ClockCase{0, "00:00"}, ClockCase{7.9f, "00:07"},
+                                           ClockCase{59.9f, "00:59"}, ClockCase{60, "01:00"},
+                                           ClockCase{779.99f, "12:59"}, ClockCase{6000, "100:00"}),
+                         [](const auto& info) {
+                             return "At" +
+                                    std::to_string(static_cast<int>(info.param.seconds * 100)) +
+                                    "cs";
+                         });
+
+using FreeCellClock = FreeCellFixture;
+
+TEST_F(FreeCellClock, RunsFromTheEndOfTheDealAndCostsTwoPointsEveryFiveSeconds) {
+    table.open(61);
+    table.stepSeconds(3.5);
+    EXPECT_EQ(table.game().timer, 0);
+    while (!table.game().isTimeGo) table.step();
+    EXPECT_EQ(table.score(), 200);
+    while (table.game().timer <= 5) {
+        EXPECT_EQ(table.score(), 200);
+        table.step();
+    }
+    EXPECT_EQ(table.score(), 198);
+    EXPECT_EQ(table.game().textTemps->text(), "00:05");
+    while (table.game().timer <= 10) table.step();
+    EXPECT_EQ(table.score(), 196);
+    // Never below zero.
+    table.setScore(1);
+    while (table.game().timer <= 15) table.step();
+    EXPECT_EQ(table.score(), 0);
+}
+
+using FreeCellEnd = FreeCellFixture;
+
+// Everything up but the king of suit 4, which lies in a free cell.
+TableLayout almostWon() {
+    return {.cells = {"", "13#4"}, .foundations = {{13, 13, 13, 12}}, .sparePile = -1};
+}
+
+TEST_F(FreeCellEnd, MilestonesAreReportedOncePerGameInTheirOrder) {
+    table.deal(62);
+    CanvasGameFreeCell& g = table.game();
+    table.lay({.cascades = {{{"1#1"}, {"1#2"}, {"1#3"}, {"9#2"}, {"10#1"}, {"1#4"}}}});
+    table.dragTo(table.card("1#1"), table.foundation(0));
+    table.settle(5);
+    // The three other aces rise by themselves; the last one reaches milestone 1.
+    EXPECT_TRUE(g.isObjectiuAssolit(1));
+    EXPECT_TRUE(g.disable1);
+    EXPECT_FALSE(g.disable3);
+    // Taking an ace off and putting it back reports nothing new.
+    table.dragTo(table.card("1#4"), table.cell(0));
+    table.settle(5);
+    EXPECT_TRUE(g.disable1);
+    EXPECT_FALSE(g.disable3);
+    // A new table starts with no milestone reported.
+    table.deal(63);
+    EXPECT_FALSE(table.game().disable1);
+}
+
+TEST_F(FreeCellEnd, TheThirteenthCardOfTheLastFoundationEndsTheGameAtOnce) {
+    table.prefs.setInt("max_points", 10000);
+    table.deal(64);
+    table.lay(almostWon());
+    CanvasGameFreeCell& g = table.game();
+    table.stepSeconds(2);
+    table.setScore(321);
+    const std::string clock = g.textTemps->text();
+    EXPECT_NE(clock, "00:00");
+    // Milestone 6 is long reached but never reported in this game: the winning placement does
+    // not report it.
+    table.dragTo(table.card("13#4"), table.foundation(3));
+    EXPECT_FALSE(g.isTimeGo);
+    EXPECT_FALSE(g.disable6);
+    EXPECT_EQ(GamePrefFreeCell::getPoints(table.prefs), 341);
+    EXPECT_EQ(GamePrefFreeCell::getMovements(table.prefs), table.moves());
+    EXPECT_EQ(GamePrefFreeCell::getTime(table.prefs), clock);
+    EXPECT_EQ(GamePrefFreeCell::getWinMatches(table.prefs), 1);
+    EXPECT_EQ(GamePrefFreeCell::getMaxPoints(table.prefs), 10000);
+    EXPECT_FALSE(table.cascade(0).getComponent<engine::ui::Image>()->enabled());
+    // 0.4 s later the message, 2 s after it the finish screen.
+    table.stepSeconds(0.35);
+    EXPECT_FALSE(g.textFinish->activeSelf());
+    table.stepSeconds(0.1);
+    EXPECT_TRUE(g.textFinish->activeSelf());
+    table.stepSeconds(1.9);
+    EXPECT_EQ(table.tree.activeScreen(), "GameSceneFreeCell");
+    table.stepSeconds(0.15);
+    EXPECT_EQ(table.tree.activeScreen(), "FinishGameSceneFreeCell");
+}
+
+TEST_F(FreeCellEnd, AWinBeatingTheBestScoreIsStoredAsTheBest) {
+    table.prefs.setInt("max_points", 100);
+    table.deal(65);
+    table.lay(almostWon());
+    table.tapCard(table.card("13#4"));
+    EXPECT_EQ(GamePrefFreeCell::getMaxPoints(table.prefs), table.score());
+    EXPECT_GT(table.score(), 100);
+}
+
+TEST(GamePrefFreeCell, SharesTheLastResultWithTheOtherGamesButKeepsItsOwnRecords) {
+    auto prefs = engine::Prefs::inMemory();
+    EXPECT_EQ(GamePrefFreeCell::getTime(*prefs), "00:00");
+    GamePrefFreeCell::savePoints(*prefs, 230);
+    GamePrefFreeCell::saveMovements(*prefs, 88);
+    GamePrefFreeCell::saveTime(*prefs, "04:10");
+    GamePrefFreeCell::increaseWinMatches(*prefs);
+    GamePrefFreeCell::saveMaxPoints(*prefs, 230);
+    GamePrefFreeCell::saveMaxPoints(*prefs, 100);
+    EXPECT_EQ(prefs->getInt("points", -1), 230);
+    EXPECT_EQ(prefs->getInt("movements", -1), 88);
+    EXPECT_EQ(prefs->getString("time", ""), "04:10");
+    EXPECT_EQ(prefs->getInt("win_matches", -1), 1);
+    EXPECT_EQ(prefs->getInt("max_points", -1), 230);
+    // A Klondike win overwrites the last result, not FreeCell's records.
+    klondike::GamePref::savePoints(*prefs, 50);
+    klondike::GamePref::increaseWinMatches(*prefs);
+    klondike::GamePref::saveMaxPoints(*prefs, 999);
+    EXPECT_EQ(GamePrefFreeCell::getPoints(*prefs), 50);
+    EXPECT_EQ(GamePrefFreeCell::getWinMatches(*prefs), 1);
+    EXPECT_EQ(GamePrefFreeCell::getMaxPoints(*prefs), 230);
+}
+
+using FreeCellFinish = FreeCellFixture;
+
+TEST_F(FreeCellFinish, ShowsTheResultAndCreditsTenCoinsEvenWhenLeftEarly) {
+    economy::CoinsHelper::saveCoins(table.prefs, 40);
+    GamePrefFreeCell::savePoints(table.prefs, 187);
+    GamePrefFreeCell::saveTime(table.prefs, "07:42");
+    table.prefs.setInt("win_matches", 3);
+    table.tree.loadScreenNow("FinishGameSceneFreeCell");
+    table.step();
+    auto shown = [&](const char* name) {
+        return table.tree.findByName(name)->getComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(shown("TextNPoints"), "187");
+    EXPECT_EQ(shown("TextNTime"), "07:42");
+    EXPECT_EQ(shown("TextFinish"), "3");
+    EXPECT_EQ(shown("TextNCoins"), "+10");
+    table.stepSeconds(1.25);
+    const int landed = economy::CoinsHelper::getCoins(table.prefs) - 40;
+    EXPECT_GT(landed, 0);
+    EXPECT_LT(landed, 10);
+    table.tree.loadScreenNow("Demo");
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 50);
+}
+
+TEST_F(FreeCellFinish, TheFlightAddsExactlyTenAndTheNextGameDealsAgain) {
+    economy::CoinsHelper::saveCoins(table.prefs, 5);
+    table.tree.loadScreenNow("FinishGameSceneFreeCell");
+    table.stepSeconds(4);
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 15);
+    EXPECT_FALSE(table.tree.findByName("PaquetCoin"));
+    const Node* next = table.tree.findByName("ButtonSiguiente");
+    table.tapAt({next->position().x, next->position().y});
+    table.step();
+    EXPECT_EQ(table.tree.activeScreen(), "GameSceneFreeCell");
+    table.tree.loadScreenNow("Demo");
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 15);
+}
+
+}  // namespace
+}  // namespace freecell::test
