@@ -187,10 +187,11 @@ std::vector<DraggableFreeCell*> CanvasGameFreeCell::allDraggables() const {
 
 void CanvasGameFreeCell::removeDraggables() {
     for (DraggableFreeCell* d : allDraggables()) {
-        // A card held when its handler goes would stay where the finger left it: it returns
-        // to where the drag began, unless a move already sent it on its way.
-        if (d->isMove && !d->changeZone && !d->node().getComponent<cards::Glide>()) {
-            d->node().setPosition(d->initialPosition);
+        // A card held when its handler goes would stay where the finger left it: the drag
+        // ends here, and the card returns to where it began unless a move sent it on its way.
+        if (d->isMove) {
+            if (!d->changeZone && !d->node().getComponent<cards::Glide>())
+                d->node().setPosition(d->initialPosition);
             deshabilitarDropZonePilons();
         }
         d->node().removeComponent(*d);
