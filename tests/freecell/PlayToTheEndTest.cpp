@@ -1,0 +1,149 @@
+// A deal played to its end by drags through the real screen, and by a script of drags of the
+// nodes a dump names: the finish screen, the result in the store and ten more coins.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "economy/CoinsHelper.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/backend/headless/HeadlessScreen.h"
+#include "games/freecell/CanvasGameFreeCell.h"
+#include "games/freecell/GamePrefFreeCell.h"
+#include "tests/freecell/FreeCellFixture.h"
+#include "tests/freecell/FreeCellSolver.h"
+#include "tools/AppContext.h"
+#include "tools/ScriptRunner.h"
+
+namespace freecell::test {
+namespace {
+
+using engine::Node;
+
+// The seed of the deal the script plays.
+constexpr std::uint32_t kScriptSeed = 5;
+const std::string kScript = std::string(TEST_FIXTURES_DIR) + "/freecell/win_seed_5.txt";
+
+SolverTable read(const FreeCellTable& t) {
+    SolverTable out;
+    auto card = [](const Node* n) {
+        const CardFreeCell c = CanvasGameFreeCell::getCard(n);
+        return static_cast<SolverCard>(c.numero + 16 * c.pal);
+    };
+    for (int i = 0; i < 8; ++i)
+        for (const Node* n : t.pileCards(t.cascade(i))) out.cascades[i].push_back(card(n));
+    for (int j = 0; j < 4; ++j)
+        if (const auto cards = t.pileCards(t.cell(j)); !cards.empty())
+            out.cells[j] = card(cards[0]);
+    for (int k = 0; k < 4; ++k)
+        out.foundations[k] = static_cast<int>(t.pileCards(t.foundation(k)).size());
+    return out;
+}
+
+std::string show(const SolverTable& t) {
+    std::ostringstream s;
+    for (const auto& c : t.cascades) {
+        for (SolverCard x : c) s << (x & 15) << "#" << (x >> 4) << " ";
+        s << "\n";
+    }
+    for (SolverCard x : t.cells) s << (x & 15) << "#" << (x >> 4) << " ";
+    s << "| " << t.foundations[0] << t.foundations[1] << t.foundations[2] << t.foundations[3]
+      << "\n";
+    return s.str();
+}
+
+bool same(const SolverTable& a, const SolverTable& b) {
+    return a.cascades == b.cascades && a.cells == b.cells && a.foundations == b.foundations;
+}
+
+const Node& target(const FreeCellTable& t, const SolverMove& m) {
+    switch (m.to) {
+        case SolverMove::Place::Cascade:
+            return t.cascade(m.index);
+        case SolverMove::Place::Cell:
+            return t.cell(m.index);
+        case SolverMove::Place::Foundation:
+            break;
+    }
+    return t.foundation(m.index);
+}
+
+// A script line per move: the dragged card onto the top card of a cascade, or onto the pile.
+std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
+                     const std::vector<SolverMove>& moves) {
+    std::ostringstream s;
+    s << "# A FreeCell deal (--seed " << kScriptSeed << ") won by " << moves.size()
+      << " drags; after each, the cards that rise by themselves.\n"
+      << "load GameSceneFreeCell\nwait 4\n";
+    SolverTable table = start;
+    for (const SolverMove& m : moves) {
+        std::string onto;
+        if (m.to == SolverMove::Place::Cascade && !table.cascades[m.index].empty()) {
+            const SolverCard top = table.cascades[m.index].back();
+            onto = "Card" + std::to_string(top & 15) + "#" + std::to_string(top >> 4);
+        } else {
+            onto = target(t, m).name();
+        }
+        s << "drag Card" << m.card << " " << onto << "\nwait " << 1 + 0.5 * m.automatic << "\n";
+        applyMove(table, m);
+    }
+    s << "wait 3\nexpect CanvasFinish active true\nwait 3\nprefs\n";
+    return s.str();
+}
+
+class FreeCellToTheEnd : public FreeCellFixture,
+                         public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(FreeCellToTheEnd, ADealIsWonByDragsAndEndsOnTheFinishScreenWithTenCoins) {
+    table.deal(GetParam());
+    const SolverTable start = read(table);
+    const auto moves = solve(start);
+    ASSERT_TRUE(moves) << "no solution found";
+    const char* out = std::getenv("FREECELL_WRITE_SCRIPT");
+    if (out && GetParam() == kScriptSeed) std::ofstream(out) << scriptOf(table, start, *moves);
+    SolverTable expected = start;
+    for (const SolverMove& m : *moves) {
+        table.dragTo(table.card(m.card), target(table, m));
+        applyMove(expected, m);
+        if (expected.foundations == std::array<int, 4>{13, 13, 13, 13}) {
+            // The last cards rise; the finish screen opens 2.4 s after the last one lands.
+            table.stepSeconds(0.5 * m.automatic + 1);
+            break;
+        }
+        table.settle(30);
+        // The handlers come back a moment after the last glide.
+        table.stepSeconds(0.25);
+        ASSERT_TRUE(same(read(table), expected)) << "after " << m.card << "\n"
+                                                 << show(read(table)) << "expected\n"
+                                                 << show(expected);
+    }
+    EXPECT_FALSE(table.game().isTimeGo);
+    EXPECT_EQ(GamePrefFreeCell::getWinMatches(table.prefs), 1);
+    EXPECT_EQ(GamePrefFreeCell::getPoints(table.prefs), table.score());
+    table.stepSeconds(3);
+    EXPECT_EQ(table.tree.activeScreen(), "FinishGameSceneFreeCell");
+    table.stepSeconds(3);
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FreeCellToTheEnd, ::testing::Values(5u, 11u, 23u, 42u, 99u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+TEST(FreeCellScript, WinsTheDealItWasWrittenFor) {
+    std::ifstream in(kScript);
+    ASSERT_TRUE(in) << kScript;
+    auto app = tools::AppContext::headless(kScriptSeed);
+    app->tree().camera().setScreenSize(1080, 1920);
+    engine::HeadlessScreen screen{1080, 1920, app->pictures(), app->text()};
+    std::ostringstream out, err;
+    ASSERT_EQ(tools::ScriptRunner(*app, screen, out, err).run(in, kScript), 0) << err.str();
+    EXPECT_EQ(GamePrefFreeCell::getWinMatches(app->prefs()), 1);
+    EXPECT_EQ(economy::CoinsHelper::getCoins(app->prefs()), 10);
+    EXPECT_NE(out.str().find("\"win_matches\":{\"type\":\"int\",\"value\":1}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace freecell::test
