@@ -76,7 +76,7 @@ std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
                      const std::vector<SolverMove>& moves) {
     std::ostringstream s;
     s << "# A FreeCell deal (--seed " << kScriptSeed << ") won by " << moves.size()
-      << " drags; after each, the cards that rise by themselves.\n"
+      << " drags, each followed by a wait\n# for the cards that rise by themselves after it.\n"
       << "load GameSceneFreeCell\nwait 4\n";
     SolverTable table = start;
     for (const SolverMove& m : moves) {
