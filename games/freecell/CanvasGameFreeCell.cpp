@@ -36,12 +36,6 @@ bool startsWith(const std::string& s, std::string_view prefix) {
 void tint(Node& card, engine::Color c) {
     if (auto* image = card.getComponent<Image>()) image->setTint(c);
 }
-
-// The card lying on `card` in its chain, or null.
-Node* cardOn(const Node* card) {
-    Node* above = card->child(0);
-    return CanvasGameFreeCell::isCarta(above) ? above : nullptr;
-}
 }  // namespace
 
 bool CanvasGameFreeCell::isCarta(const Node* node) {
@@ -84,7 +78,7 @@ Node* CanvasGameFreeCell::getLastCartaPilo(int pilo) const {
 int CanvasGameFreeCell::cardCount(const Node* pile) {
     int n = 0;
     if (isPiloTauler(pile)) {
-        for (const Node* c = cardOn(pile); c; c = cardOn(c)) ++n;
+        for (const Node* c = cards::cardOn(pile); c; c = cards::cardOn(c)) ++n;
     } else {
         for (const Node* c : pile->children()) n += isCarta(c);
     }
@@ -149,7 +143,7 @@ void CanvasGameFreeCell::incrementarMoviement() {
 }
 
 bool CanvasGameFreeCell::isPossibleDrag(const Node* node) const {
-    const Node* above = cardOn(node);
+    const Node* above = cards::cardOn(node);
     if (!above) return true;
     const CardFreeCell below = getCard(node), on = getCard(above);
     return below.numero == on.numero + 1 && below.getColor() != on.getColor();

@@ -16,14 +16,7 @@ using engine::Vec3;
 
 namespace {
 bool hasCardOn(const Node* card) {
-    return CanvasGameFreeCell::isCarta(card->child(0));
-}
-
-// The card and the cards on it.
-int runLength(const Node* card) {
-    int n = 1;
-    for (const Node* c = card->child(0); CanvasGameFreeCell::isCarta(c); c = c->child(0)) ++n;
-    return n;
+    return cards::cardOn(card) != nullptr;
 }
 
 void replaceAll(std::string& s, const std::string& what, const std::string& with) {
@@ -54,7 +47,7 @@ int CanvasGameFreeCell::maxCartesMoure() const {
 int CanvasGameFreeCell::getMaxCartesMoureNOPossible(int nPilo, const Node* card) const {
     int limit = maxCartesMoure();
     if (cardCount(pilonsTauler.at(static_cast<std::size_t>(nPilo))) == 0) limit -= 1;
-    return runLength(card) <= limit ? -1 : limit;
+    return cards::runLength(card) <= limit ? -1 : limit;
 }
 
 bool CanvasGameFreeCell::isPiloFreecellPossible(int piloFreecell, const Node* cartaMoure) const {

@@ -20,7 +20,8 @@ struct TableLayout {
     std::array<std::string, 4> cells{};  // "" for an empty free cell
     // Each foundation holds its suit from the ace up to this rank (0: empty).
     std::array<int, 4> foundations{};
-    // The cascade that takes the cards named nowhere, under its named cards, kings on top.
+    // The cascade that takes the cards named nowhere, under its named cards, kings on top; -1
+    // when every card is named.
     int sparePile = 7;
 };
 
