@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/freecell/CanvasGameFreeCell.h"
+#include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
 #include "tests/freecell/FreeCellFixture.h"
 
@@ -112,6 +113,40 @@ TEST_F(FreeCellDeal, KeepsTheScreenAwakeWhileOpen) {
     EXPECT_EQ(table.device.sleepTimeout(), -1);
     table.tree.loadScreenNow("Demo");
     EXPECT_EQ(table.device.sleepTimeout(), 1);
+}
+
+}  // namespace
+}  // namespace freecell::test
+
+namespace freecell::test {
+namespace {
+
+TEST_F(FreeCellDeal, AGlideToTheOriginEndsWhereItsDestinationLies) {
+    table.deal(26);
+    table.lay({.cascades = {{{"7#2"}}}, .foundations = {{1, 1, 1, 1}}});
+    Node& card = table.card("7#2");
+    table.game().moureCartaEffect(&card, &table.cell(3), {0, 0, 0});
+    EXPECT_EQ(card.parent(), &table.cell(3));
+    table.settle();
+    EXPECT_EQ(card.position(), table.cell(3).position());
+}
+
+TEST_F(FreeCellDeal, ACardValueShowsItsFaceUntintedOrCopiesAnotherLeavingTheTint) {
+    table.deal(27);
+    Node& card = table.card("7#2");
+    auto* image = card.getComponent<engine::ui::Image>();
+    auto* mono = card.getComponent<CardMonoFreeCell>();
+    image->setTint({0.8f, 0.8f, 0.8f, 1});
+    mono->setValues(CardFreeCell(5, 3), "poker_05_4", true);
+    EXPECT_EQ(image->picture(), "poker_05_4");
+    EXPECT_EQ(image->tint(), engine::Color::white());
+    EXPECT_EQ(mono->ToString(), "5#3");
+    image->setTint({0.8f, 0.8f, 0.8f, 1});
+    const auto* other = table.card("9#1").getComponent<CardMonoFreeCell>();
+    mono->setValues(*other, true);
+    EXPECT_EQ(image->picture(), other->sprite);
+    EXPECT_NE(image->tint(), engine::Color::white());
+    EXPECT_EQ(mono->getCard(), CardFreeCell(9, 1));
 }
 
 }  // namespace
