@@ -7,8 +7,10 @@
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
 #include "design/Placement.h"
+#include "economy/AdmobSmall.h"
 #include "economy/CoinsHelper.h"
 #include "economy/DailyCoinsManager.h"
+#include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -163,7 +165,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
 
     game.capaSuperior = &placed(table, "CapaSuperior", {0, 0, 0}, {0, 0});
 
-    Node& finishButton = placed(table, "ButtonAutocompletar", {0, -16.6f, 0}, {9, 2.4f});
+    Node& finishButton = placed(table, "ButtonAutocompletar", {0, -14.4f, 0}, {9, 2.4f});
     finishButton.addComponent<Image>("button_gold");
     finishButton.addComponent<Button>();
     Text& finishLabel =
@@ -185,6 +187,10 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     templ.addComponent<klondike::CardMono>();
     templ.setActive(false);
     game.plantillaCarta = &templ;
+
+    // The banner at the bottom, below the lowest a tableau run reaches, and the interstitials.
+    placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
+    placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 }
 
 }  // namespace design

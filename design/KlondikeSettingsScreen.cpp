@@ -1,7 +1,9 @@
 #include "design/KlondikeSettingsScreen.h"
 
+#include <functional>
 #include <string>
 
+#include "app/Util.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
@@ -50,6 +52,16 @@ Toggle& toggleRow(Node& parent, const std::string& name, float y) {
     caption.setAlign(engine::TextAlign::Left);
     return toggle;
 }
+// A plain row that does one thing when tapped.
+void linkButton(Node& parent, const std::string& name, const char* tag, float y,
+                std::function<void()> onClick) {
+    Node& row = placed(parent, name, {0, y, 0}, {kRow.x, 2.6f});
+    row.addComponent<Image>("hud_panel");
+    row.addComponent<engine::ui::Button>().addListener(std::move(onClick));
+    Node& label = placed(row, "Label", {0, 0, 0}, {kRow.x - 1.6f, 2.2f});
+    label.addComponent<Text>("", 1.05f, kInk);
+    label.addComponent<i18n::TextScript>(tag);
+}
 }  // namespace
 
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
@@ -67,6 +79,11 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     config.toggleDestapades3Cartes->node().addComponent<i18n::TextScript>("turn_three_cards");
     config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", -1.9f);
     config.toggleEasyMovements->node().addComponent<i18n::TextScript>("easy_movements");
+
+    // The problem report and sharing, until the menus carry them.
+    linkButton(screen, "ButtonSendBug", "send_bug", -6.3f,
+               [&tree] { app::Util::SendEmail(tree.services()); });
+    linkButton(screen, "ButtonShare", "share", -9.5f, [&config] { app::Util::share(config); });
 
     // Until the menus exist, back leads to the Klondike table.
     Node& back = placed(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});

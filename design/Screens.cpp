@@ -1,10 +1,12 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/FreeCellArt.h"
 #include "art/TableArt.h"
+#include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/FreeCellFinishScreen.h"
@@ -18,6 +20,7 @@ namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("AdsDemo", buildAdsDemoScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     registerToastTemplates(tree);
@@ -31,6 +34,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addCardPictures(bank);
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
+    art::addAdPictures(bank);
     art::addFreeCellPictures(bank);
 }
 

@@ -4,6 +4,7 @@
 #include "economy/CoinsEffect.h"
 #include "economy/CoinsHelper.h"
 #include "economy/DayTicks.h"
+#include "engine/Diagnostics.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/Ref.h"
@@ -68,7 +69,8 @@ void DailyCoinsManager::saveTicks() {
 std::int64_t DailyCoinsManager::getTicks() const {
     const std::string stored = tree()->services().prefs().getString(kKey, "0");
     if (auto ticks = DayTicks::parse(stored)) return *ticks;
-    app::Logs::warn("\"dailyCoins\" holds no day (\"" + stored + "\"): counted as never");
+    // A damaged value is reported whatever the logging switch, like a damaged store.
+    engine::diagnostic("\"dailyCoins\" holds no day (\"" + stored + "\"): counted as never");
     return 0;
 }
 

@@ -394,7 +394,9 @@ double SceneTree::nextTaskTime() const {
         if (!c || !c->isLive()) continue;
         for (const Task& t : c->tasks_) {
             auto& p = t.handle().promise();
-            if (!t.done() && !p.cancelled) next = std::min(next, p.wakeAt);
+            // A task waiting for the next frame is due now, not at minus infinity, or an idle
+            // window would sleep until input.
+            if (!t.done() && !p.cancelled) next = std::min(next, std::max(p.wakeAt, time_));
         }
     }
     return next;

@@ -11,6 +11,8 @@ class Device;
 class WallClock;
 class PictureBank;
 class Launcher;
+class BannerNetwork;
+class VideoNetwork;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -23,6 +25,8 @@ class Services {
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
     Services& with(Launcher& s) { return set(launcher_, s); }
+    Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
+    Services& with(VideoNetwork& s) { return set(videoAds_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -31,6 +35,8 @@ class Services {
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
     Launcher& launcher() const { return need(launcher_, "launcher"); }
+    BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
+    VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
     bool hasClock() const { return clock_ != nullptr; }
 
   private:
@@ -51,6 +57,8 @@ class Services {
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
     Launcher* launcher_ = nullptr;
+    BannerNetwork* bannerAds_ = nullptr;
+    VideoNetwork* videoAds_ = nullptr;
 };
 
 }  // namespace engine

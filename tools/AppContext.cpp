@@ -1,10 +1,37 @@
 #include "tools/AppContext.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "app/AppParams.h"
 #include "app/StringUtil.h"
+#include "design/AdvertDesign.h"
 #include "design/Screens.h"
+#include "engine/LocalVideoNetwork.h"
+#include "engine/ScriptedVideoNetwork.h"
 #include "engine/backend/sdl/SdlLauncher.h"
 
 namespace tools {
+
+namespace {
+// The local network's timings from the deployment settings; a missing or malformed value keeps
+// the default.
+engine::LocalVideoNetwork::Timings localAdTimings() {
+    const auto& settings = app::AppParams::deployment();
+    auto seconds = [&settings](const char* key, double fallback) {
+        const std::string v = settings.get(key);
+        double d = 0;
+        const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+        const bool ok = ec == std::errc() && ptr == v.data() + v.size() && std::isfinite(d);
+        return ok && d >= 0 ? d : fallback;
+    };
+    engine::LocalVideoNetwork::Timings t;
+    t.readyAfter = seconds("localAdReadySeconds", t.readyAfter);
+    t.play.closeAfter = seconds("localAdCloseAfterSeconds", t.play.closeAfter);
+    t.play.rewardedLength = seconds("localAdRewardedSeconds", t.play.rewardedLength);
+    return t;
+}
+}  // namespace
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind)
@@ -13,15 +40,30 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
         launcher_ = std::make_unique<engine::SdlLauncher>();
     else
         launcher_ = std::make_unique<engine::RecordingLauncher>();
+    // A run without a window plays the same whatever the desktop's language: English until a
+    // script chooses one.
+    if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    tree_ = std::make_unique<engine::SceneTree>(engine::Services()
-                                                    .with(*prefs_)
-                                                    .with(*audio_)
-                                                    .with(device_)
-                                                    .with(*clock_)
-                                                    .with(pictures_)
-                                                    .with(*launcher_));
+    if (kind == RunKind::Window) {
+        videoAds_ =
+            std::make_unique<engine::LocalVideoNetwork>(design::buildAdvert, localAdTimings());
+    } else {
+        videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
+        bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();
+    }
+    auto services = engine::Services()
+                        .with(*prefs_)
+                        .with(*audio_)
+                        .with(device_)
+                        .with(*clock_)
+                        .with(pictures_)
+                        .with(*launcher_)
+                        .with(*videoAds_);
+    if (bannerAds_) services.with(*bannerAds_);
+    tree_ = std::make_unique<engine::SceneTree>(services);
+    videoAds_->attach(*tree_);
+    if (bannerAds_) bannerAds_->attach(*tree_);
     design::registerScreens(*tree_);
 }
 

@@ -9,6 +9,8 @@
 #include "engine/Prefs.h"
 #include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
+#include "engine/ScriptedBannerNetwork.h"
+#include "engine/VideoNetwork.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
@@ -45,6 +47,11 @@ class AppContext {
     engine::RecordingLauncher* recordingLauncher() {
         return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
     }
+    // The window's local video network, or the scripted one of a headless run.
+    engine::VideoNetwork& videoAds() { return *videoAds_; }
+    // The banner network's double of a headless run; none in a window, where the banner
+    // network has no ad unit and is never asked.
+    engine::ScriptedBannerNetwork* bannerAds() { return bannerAds_.get(); }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
@@ -54,6 +61,8 @@ class AppContext {
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
     std::unique_ptr<engine::Launcher> launcher_;
+    std::unique_ptr<engine::VideoNetwork> videoAds_;
+    std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
+#include "tools/AdsCommands.h"
 #include "tools/AppContext.h"
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
@@ -251,6 +252,11 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         const engine::RecordingLauncher* launcher = app_.recordingLauncher();
         if (!launcher) return fail("this run opens links for real; nothing is recorded");
         out_ << launcherReport(*launcher) << "\n";
+        return true;
+    }
+    if (isAdsCommand(cmd)) {
+        if (!runAdsCommand(app_, w, out_, error_)) return false;
+        if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
         return true;
     }
     if (cmd == "screenshot") {

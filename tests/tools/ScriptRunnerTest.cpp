@@ -282,6 +282,21 @@ TEST_F(ScriptRunnerTest, SoundsCountsWhatPlayed) {
     EXPECT_EQ(out.str(), "{\"sounds\":2}\n");
 }
 
+TEST_F(ScriptRunnerTest, OpenedListsTheLinksAndSharedTextsInOrderAndOpensNothing) {
+    ASSERT_EQ(run("opened\n"), 0);
+    EXPECT_EQ(out.str(), "{\"urls\":[],\"shared\":[]}\n");
+    ASSERT_EQ(run("load ConfigGameSceneZorarured\ntap ButtonSendBug\ntap ButtonShare\nopened\n"), 0)
+        << err.str();
+    const auto report = nlohmann::json::parse(out.str());
+    ASSERT_EQ(report["urls"].size(), 1u);
+    EXPECT_TRUE(report["urls"][0].get<std::string>().starts_with(
+        "mailto:support@example.com?subject=Game%20bugs&body="));
+    ASSERT_EQ(report["shared"].size(), 1u);
+    EXPECT_NE(report["shared"][0].get<std::string>().find("Download it here: https://"),
+              std::string::npos);
+    EXPECT_EQ(app.recordingLauncher()->clipboard(), report["shared"][0]);
+}
+
 TEST_F(ScriptRunnerTest, ScreenshotWritesTheDrawnFrameAsPng) {
     const fs::path file = tempPath("shot with space") += ".png";
     ASSERT_EQ(run("load Demo\nscreenshot " + file.string() + "\n"), 0) << err.str();

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Logs.h"
+#include "app/Util.h"
+#include "design/CoinDesign.h"
+#include "economy/CoinEffect.h"
+#include "economy/CoinsHelper.h"
+#include "economy/DailyCoinsManager.h"
+#include "economy/DayTicks.h"
+#include "engine/Diagnostics.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Text.h"
+#include "tools/AppContext.h"
+#include "tools/CommandLine.h"
+
+namespace economy {
+namespace {
+
+using tools::AppContext;
+
+// Shows a toast as soon as it exists, before anything else on its screen.
+class ToastFirst : public engine::ComponentOf<ToastFirst> {
+  protected:
+    void created() override { app::Util::showToast(*this, "busy", 10); }
+};
+
+constexpr char kTable[] = "GameSceneZorarured";
+constexpr char kElsewhere[] = "ConfigGameSceneZorarured";
+
+// Starts of the program on one store kept in a file, each at a given local time, on the first
+// screen that carries the coin counter and the daily gift.
+class Coins : public testing::Test {
+  protected:
+    void SetUp() override { std::filesystem::remove(store_); }
+    void TearDown() override {
+        app_.reset();
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(store_.string() + end);
+        app::Logs::isDebug = true;
+    }
+
+    AppContext& start(const std::string& localTime, const std::string& screen = kTable,
+                      const std::function<void(engine::SceneTree&)>& addScreens = {}) {
+        app_.reset();
+        app_ = AppContext::headless(1, engine::Prefs::openFile(store_),
+                                    *tools::parseLocalTime(localTime));
+        if (addScreens) addScreens(app_->tree());
+        app_->tree().loadScreenNow(screen);
+        app_->tree().runFrame(0);
+        return *app_;
+    }
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            app_->tree().runFrame(1.0 / 60);
+    }
+    void leave() {
+        app_->tree().loadScreen(kElsewhere);
+        run(0.1);
+    }
+    int balance() { return CoinsHelper::getCoins(app_->prefs()); }
+    std::string counter() {
+        return app_->tree()
+            .findPath("CanvasGame/CoinsCounter/TextCoins")
+            ->getComponent<engine::ui::Text>()
+            ->text();
+    }
+    bool dailyToastShown() {
+        for (engine::Node* n : app_->tree().findAllByTag("Toast"))
+            if (n->name() == "CanvasToastDailyCoins") return true;
+        return false;
+    }
+    std::string dailyKey() { return app_->prefs().getString(DailyCoinsManager::kKey, "0"); }
+
+    const std::filesystem::path store_ =
+        std::filesystem::temp_directory_path() /
+        ("coins-" + std::to_string(::getpid()) + "-" +
+         testing::UnitTest::GetInstance()->current_test_info()->name() + ".db");
+    std::unique_ptr<AppContext> app_;
+};
+
+TEST_F(Coins, AFirstStartGives250AtOnceAndTheDailyTenFlyIn) {
+    start("2026-12-24T10:00:00");
+    EXPECT_EQ(balance(), 250);
+    EXPECT_EQ(app_->prefs().getInt("firts_time_coins_1"), 1);
+    EXPECT_TRUE(dailyToastShown());
+    EXPECT_EQ(dailyKey(), "639336672000000000");
+    run(1.0);
+    EXPECT_EQ(balance(), 250);  // the first coin leaves the bag after a second
+    run(3.0);
+    EXPECT_EQ(balance(), 260);
+    EXPECT_EQ(counter(), "260");
+    EXPECT_FALSE(dailyToastShown());
+    leave();
+    EXPECT_EQ(balance(), 260);
+}
+
+TEST_F(Coins, TheGiftComesOncePerLocalDay) {
+    start("2026-12-24T10:00:00");
+    run(4);
+    start("2026-12-24T10:01:00");
+    EXPECT_FALSE(dailyToastShown());
+    run(4);
+    EXPECT_EQ(balance(), 260);
+    EXPECT_EQ(counter(), "260");
+    start("2026-12-25T00:01:00");
+    EXPECT_TRUE(dailyToastShown());
+    run(4);
+    EXPECT_EQ(balance(), 270);
+    EXPECT_EQ(counter(), "270");
+}
+
+TEST_F(Coins, AClockMovedBackGivesNothingAndKeepsTheStoredDay) {
+    start("2026-12-24T10:00:00");
+    run(4);
+    const std::string day = dailyKey();
+    start("2026-12-23T18:00:00");
+    run(4);
+    EXPECT_EQ(balance(), 260);
+    EXPECT_EQ(dailyKey(), day);
+}
+
+TEST_F(Coins, MidnightPassingInOneRunMakesANewDay) {
+    start("2026-12-24T23:59:57");
+    run(4);
+    EXPECT_EQ(balance(), 260);
+    app_->tree().loadScreen(kTable);
+    run(4);
+    EXPECT_EQ(balance(), 270);
+    EXPECT_EQ(dailyKey(), "639337536000000000");
+}
+
+// Leaving while coins are still in the air: what did not land is credited as the screen goes.
+TEST_F(Coins, LeavingMidFlightStillEndsExactlyTenHigher) {
+    start("2026-12-24T10:00:00");
+    run(1.5);
+    EXPECT_GT(balance(), 250);
+    EXPECT_LT(balance(), 260);
+    leave();
+    EXPECT_EQ(balance(), 260);
+
+    start("2026-12-25T09:00:00");
+    run(1.5);
+    EXPECT_LT(balance(), 270);
+    leave();
+    EXPECT_EQ(balance(), 270);
+    run(3);
+    EXPECT_EQ(balance(), 270);
+}
+
+// A screen on which a toast is up before the gift is due: no second toast, the day is stored,
+// and the ten coins come when the screen is left.
+TEST_F(Coins, AToastAlreadyShownDefersTheGiftToTheScreensEnd) {
+    start("2026-12-24T10:00:00");
+    run(4);
+    start("2026-12-25T10:00:00", "Busy", [](engine::SceneTree& tree) {
+        tree.registerScreen("Busy", [](engine::SceneTree&, engine::Node& root) {
+            root.createChild("First").addComponent<ToastFirst>();
+            engine::Node& screen = root.createChild("Screen");
+            CoinsHelper& coins = design::coinCounter(screen, {0, 0, 0});
+            screen.addComponent<DailyCoinsManager>().coinsUpMeter = &coins.TextCoins->node();
+        });
+    });
+    EXPECT_FALSE(dailyToastShown());
+    EXPECT_EQ(dailyKey(), "639337536000000000");
+    run(4);
+    EXPECT_EQ(balance(), 260);
+    leave();
+    EXPECT_EQ(balance(), 270);
+}
+
+TEST_F(Coins, AStoredDayThatDoesNotParseCountsAsNever) {
+    start("2026-12-24T10:00:00");
+    run(4);
+    app_->prefs().setString(DailyCoinsManager::kKey, "not a day");
+    engine::DiagnosticsCapture log;
+    start("2026-12-24T11:00:00");
+    run(4);
+    EXPECT_EQ(balance(), 270);
+    EXPECT_EQ(dailyKey(), "639336672000000000");
+    bool warned = false;
+    for (const auto& line : log.lines()) warned |= line.find("not a day") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
+TEST_F(Coins, OnlyPositiveAmountsAreAddedAndSpendingHasNoFloor) {
+    start("2026-12-24T10:00:00");
+    run(4);
+    engine::Prefs& prefs = app_->prefs();
+    CoinsHelper::textCoinsStatic->setText("untouched");
+    CoinsHelper::upCoins(prefs, 0);
+    CoinsHelper::upCoins(prefs, -5);
+    EXPECT_EQ(balance(), 260);
+    EXPECT_EQ(counter(), "untouched");
+
+    auto& mb = *app_->tree().findByName("CanvasGame")->getComponent<CoinsHelper>();
+    CoinsHelper::upCoins(mb, 0);
+    auto toasts = app_->tree().findAllByTag("Toast");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->find("Toast/TextToast")->getComponent<engine::ui::Text>()->text(), "+ 0");
+
+    CoinsHelper::downCoins(prefs, 300);
+    EXPECT_EQ(balance(), -40);
+    EXPECT_EQ(counter(), "-40");
+    EXPECT_FALSE(CoinsHelper::haveCoins(prefs, 1));
+}
+
+TEST_F(Coins, TheCounterOfAScreenThatIsGoneIsLeftAlone) {
+    start("2026-12-24T10:00:00");
+    run(4);
+    leave();
+    EXPECT_FALSE(CoinsHelper::textCoinsStatic);
+    CoinsHelper::upCoins(app_->prefs(), 5);
+    app_->tree().loadScreen(kTable);
+    run(0.1);
+    EXPECT_EQ(counter(), "265");
+}
+
+TEST(CoinEffect, ThePlusLabelCountsDownToEmpty) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{"+10", "+9"}, {"+2", "+1"}, {"+1", ""}, {" + 3 ", "+2"}};
+    for (const auto& c : cases) EXPECT_EQ(CoinEffect::countedDown(c.before), c.after) << c.before;
+}
+
+}  // namespace
+}  // namespace economy
