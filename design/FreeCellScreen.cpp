@@ -6,6 +6,8 @@
 #include "art/CardArt.h"
 #include "art/FreeCellArt.h"
 #include "design/Placement.h"
+#include "economy/AdmobSmall.h"
+#include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -119,6 +121,11 @@ void buildFreeCellScreen(engine::SceneTree&, Node& root) {
     finish.addComponent<i18n::TextScript>("you_won");
     finish.setActive(false);
     game.textFinish = &finish;
+
+    // The advertising, until the menus carry it: a banner below the cascades' reach, and the
+    // interstitial the end of a game asks for.
+    placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
+    placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     // Every card node is a copy of this template.
     Node& templ = placed(table, "PlantillaCarta", {0, 0, 0}, kCard);

@@ -1,7 +1,8 @@
 // The table's calls to services of the shell: the toast, the game service and the advertising.
-// The game service and the advertising are still to come; their two bodies are where they are
-// wired, and until then those calls reach nothing.
+// The game service is still to come; its body is where it is wired, and until then that call
+// reaches nothing.
 #include "app/Util.h"
+#include "economy/FullBanner.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
 namespace freecell {
@@ -16,7 +17,7 @@ void CanvasGameFreeCell::unlockArchievementsInGame(int objectiu) {
 }
 
 void CanvasGameFreeCell::showInterstitial() {
-    // FullBanner::showInterstitial()
+    economy::FullBanner::showInterstitial();
 }
 
 }  // namespace freecell

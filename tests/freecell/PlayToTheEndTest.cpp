@@ -133,8 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, FreeCellToTheEnd, ::testing::Values(5u, 11u, 23u
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(FreeCellScript, WinsTheDealItWasWrittenFor) {
-    std::ifstream in(kScript);
-    ASSERT_TRUE(in) << kScript;
+    std::ifstream file(kScript);
+    ASSERT_TRUE(file) << kScript;
+    // With an interstitial ready, the end of the game shows it before the finish screen.
+    std::stringstream in;
+    in << "ads-set default ready\n" << file.rdbuf() << "ads\n";
     auto app = tools::AppContext::headless(kScriptSeed);
     app->tree().camera().setScreenSize(1080, 1920);
     engine::HeadlessScreen screen{1080, 1920, app->pictures(), app->text()};
@@ -143,6 +146,7 @@ TEST(FreeCellScript, WinsTheDealItWasWrittenFor) {
     EXPECT_EQ(GamePrefFreeCell::getWinMatches(app->prefs()), 1);
     EXPECT_EQ(economy::CoinsHelper::getCoins(app->prefs()), 10);
     EXPECT_NE(out.str().find("\"win_matches\":{\"type\":\"int\",\"value\":1}"), std::string::npos);
+    EXPECT_NE(out.str().find("\"interstitials\":1"), std::string::npos) << out.str();
 }
 
 }  // namespace
