@@ -90,8 +90,10 @@ void CanvasGameFreeCell::collocarPiloFinal(Node* carta, int nPilo) {
     foundation->setAsLastSibling();
     untint(*carta);
     moureCartaEffect(carta, foundation, foundation->position());
-    incrementarMoviement();
+    // The points before the move's cost, so that a score of 0 gains the full 20 too: each
+    // change is clamped at 0 as it is shown.
     incrementarPunts(21);
+    incrementarMoviement();
     if (isObjectiuAssolit(nCartesPal)) {
         startTask(finishPartida());
         return;

@@ -204,10 +204,10 @@ TEST_F(FreeCellDrag, TheScoreNeverShowsANegativeValue) {
     table.dragTo(table.card("3#2"), table.cascade(0));
     table.settle();
     EXPECT_EQ(table.score(), 0);
-    // Each change is shown at once: the move's point is taken from 0, then 21 are added.
+    // A card put on a foundation gains its 20 from 0 too.
     table.dragTo(table.card("3#2"), table.foundation(1));
     table.settle();
-    EXPECT_EQ(table.score(), 21);
+    EXPECT_EQ(table.score(), 20);
 }
 
 TEST_F(FreeCellDrag, NoCardAnswersWhileOneGlidesAndTheHandlersReturnAfterwards) {
