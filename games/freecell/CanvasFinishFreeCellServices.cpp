@@ -5,16 +5,17 @@
 namespace freecell {
 
 void CanvasFinishFreeCell::reportResult(int points) {
-    // PlayGames::reportScoreFreeCell(points), then PlayGames::unlockArchievementsFinishFreeCell()
+    // services::PlayGames::reportScoreFreeCell(*tree(), points);
+    // services::PlayGames::unlockArchievementsFinishFreeCell(*tree());
     static_cast<void>(points);
 }
 
 void CanvasFinishFreeCell::openLeaderBoard() {
-    // PlayGames::showLeaderBoardGameModeFreeCell()
+    // services::PlayGames::showLeaderBoardGameModeFreeCell(*tree());
 }
 
 void CanvasFinishFreeCell::openAchivements() {
-    // PlayGames::showArchivementsStatic()
+    // services::PlayGames::showArchivementsStatic(*tree());
 }
 
 }  // namespace freecell

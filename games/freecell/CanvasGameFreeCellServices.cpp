@@ -12,7 +12,7 @@ void CanvasGameFreeCell::showToast(const std::string& text, float seconds) {
 }
 
 void CanvasGameFreeCell::unlockArchievementsInGame(int objectiu) {
-    // PlayGames::unlockArchievementsInGameFreeCell(objectiu)
+    // services::PlayGames::unlockArchievementsInGameFreeCell(*tree(), objectiu);
     static_cast<void>(objectiu);
 }
 
