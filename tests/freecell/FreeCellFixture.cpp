@@ -37,7 +37,7 @@ void FreeCellTable::deal(std::uint32_t seed, bool sound) {
 }
 
 bool FreeCellTable::atRest() const {
-    return !moving() && !game_->hasTasks();
+    return !moving() && (!onTable() || !game_->hasTasks());
 }
 
 std::vector<Node*> FreeCellTable::pileCards(const Node& pile) const {

@@ -36,6 +36,8 @@ class FreeCellTable : public cards::test::CardTable {
     bool atRest() const override;
 
     CanvasGameFreeCell& game() const { return *game_; }
+    // The table's screen is still the one shown (a won game leaves it for the finish screen).
+    bool onTable() const { return tree.activeScreen() == "GameSceneFreeCell"; }
     engine::Node& cascade(int i) const {
         return *game_->pilonsTauler.at(static_cast<std::size_t>(i));
     }

@@ -4,8 +4,10 @@
 // gestures per run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,10 @@ class RandomPlayer : public cards::test::RandomPlay {
     }
 
     void gesture() override {
+        if (!table_.onTable()) {
+            frames(30);
+            return;
+        }
         const int r = between(0, 99);
         if (r < 25) {
             Node* c = someCard();
@@ -142,6 +148,24 @@ TEST_F(FreeCellFuzz, RandomPlayNeverLosesACardOrBreaksTheTable) {
     for (std::uint32_t seed = first; seed < first + 6; ++seed) {
         table.open(seed, seed % 2 == 0);
         const std::string broken = RandomPlayer(table, seed).play(gestures);
+        ASSERT_TRUE(broken.empty()) << "seed " << seed << ": " << broken;
+    }
+}
+
+// The last cards of a game, mixed over the cascades: random play now often wins, and the end of
+// the game, its automatic moves and the finishing table meet the gestures too.
+TEST_F(FreeCellFuzz, RandomPlayToTheEndNeverBreaksTheTable) {
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        table.deal(seed);
+        TableLayout end{.foundations = {{8, 8, 8, 8}}, .sparePile = -1};
+        std::vector<std::string> rest;
+        for (int numero = 9; numero <= 13; ++numero)
+            for (int pal = 1; pal <= 4; ++pal) rest.push_back(CardFreeCell(numero, pal).ToString());
+        std::mt19937 rng(seed);
+        std::shuffle(rest.begin(), rest.end(), rng);
+        for (std::size_t i = 0; i < rest.size(); ++i) end.cascades[i % 8].push_back(rest[i]);
+        table.lay(end);
+        const std::string broken = RandomPlayer(table, seed).play(300);
         ASSERT_TRUE(broken.empty()) << "seed " << seed << ": " << broken;
     }
 }

@@ -39,6 +39,7 @@ bool held(const Node& card) {
 }  // namespace
 
 std::string TableInvariants::check() {
+    if (!table_.onTable()) return "";
     const CanvasGameFreeCell& g = table_.game();
     const bool dragging = table_.tree.input().dragging();
     std::ostringstream bad;
