@@ -76,12 +76,9 @@ Node* CanvasGameFreeCell::getLastCartaPilo(int pilo) const {
 }
 
 int CanvasGameFreeCell::cardCount(const Node* pile) {
+    if (isPiloTauler(pile)) return isCarta(pile->child(0)) ? cards::runLength(pile->child(0)) : 0;
     int n = 0;
-    if (isPiloTauler(pile)) {
-        for (const Node* c = cards::cardOn(pile); c; c = cards::cardOn(c)) ++n;
-    } else {
-        for (const Node* c : pile->children()) n += isCarta(c);
-    }
+    for (const Node* c : pile->children()) n += isCarta(c);
     return n;
 }
 
