@@ -5,11 +5,8 @@
 #include "app/ComponentSo.h"
 #include "art/CardArt.h"
 #include "art/TableArt.h"
-#include "design/CoinDesign.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
-#include "economy/CoinsHelper.h"
-#include "economy/DailyCoinsManager.h"
 #include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
@@ -22,7 +19,7 @@
 #include "games/klondike/DropZonePiloFinal.h"
 #include "games/klondike/GamePref.h"
 #include "i18n/TextScript.h"
-#include "shell/App.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -83,8 +80,8 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.services().prefs());
 
     Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
-    // Until the menus exist the table is where the app starts.
-    table.addComponent<shell::App>().isDebugZarpo = false;
+    // The back key leaves the game for the menu.
+    table.addComponent<shell::BackButton>();
     auto& game = table.addComponent<CanvasGame>();
     game.audioSource = &table.addComponent<engine::AudioSource>();
     game.flipCard = art::makeCardSound();
@@ -115,9 +112,6 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     Node& mode = placed(table, "ImageModeJoc", {-9.9f, 18.4f, 0}, {2.2f, 2.2f});
     game.imageModeJoc = &mode.addComponent<Image>(art::modeName(spanish, three ? 3 : 1));
     game.imageModeJoc->setRaycastTarget(false);
-    economy::CoinsHelper& coins = coinCounter(table, {7.9f, 16.2f, 0});
-    table.addComponent<economy::DailyCoinsManager>().coinsUpMeter =
-        coins.TextCoins->node().parent()->find("ImageCoin");
     Node& sound = placed(table, "ButtonSound", {9.9f, 18.4f, 0}, {2.2f, 2.2f});
     sound.addComponent<Image>("sound_off");
     sound.addComponent<Button>();

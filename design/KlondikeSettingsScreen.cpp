@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "app/TextToSpeechZarpo.h"
 #include "app/Util.h"
+#include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "games/klondike/CanvasConfig.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -52,6 +55,7 @@ Toggle& toggleRow(Node& parent, const std::string& name, float y) {
     caption.setAlign(engine::TextAlign::Left);
     return toggle;
 }
+
 // A plain row that does one thing when tapped.
 void linkButton(Node& parent, const std::string& name, const char* tag, float y,
                 std::function<void()> onClick) {
@@ -62,6 +66,12 @@ void linkButton(Node& parent, const std::string& name, const char* tag, float y,
     label.addComponent<Text>("", 1.05f, kInk);
     label.addComponent<i18n::TextScript>(tag);
 }
+
+// The caption of a toggle row: it carries the translated text, so a change of language re-texts
+// it at once.
+Node& caption(const Toggle& row) {
+    return *row.node().find("Label");
+}
 }  // namespace
 
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
@@ -69,30 +79,48 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     auto& config = screen.addComponent<klondike::CanvasConfig>();
     picture(screen, "Background", "table_felt", {0, 0, 0}, engine::Camera::kWorldSize);
 
-    Node& title = placed(screen, "TextTitle", {0, 13.5f, 0}, {20, 3});
+    Node& title = placed(screen, "TextTitle", {0, 15.0f, 0}, {20, 3});
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
     title.addComponent<i18n::TextScript>("settings");
 
-    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", 6.5f);
-    config.toggleSpanishCards->node().addComponent<i18n::TextScript>("spanish_cards");
-    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes", 2.3f);
-    config.toggleDestapades3Cartes->node().addComponent<i18n::TextScript>("turn_three_cards");
-    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", -1.9f);
-    config.toggleEasyMovements->node().addComponent<i18n::TextScript>("easy_movements");
+    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", 10.0f);
+    caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");
+    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes", 6.2f);
+    caption(*config.toggleDestapades3Cartes).addComponent<i18n::TextScript>("turn_three_cards");
+    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", 2.4f);
+    caption(*config.toggleEasyMovements).addComponent<i18n::TextScript>("easy_movements");
+    config.toggleSonido = &toggleRow(screen, "ToggleSonido", -1.4f);
+    caption(*config.toggleSonido).addComponent<i18n::TextScript>("speech");
+    screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
+
+    // The language: its caption, the current language's name and flag; the flag opens the
+    // chooser.
+    Node& language = placed(screen, "RowLanguage", {0, -5.2f, 0}, kRow);
+    language.addComponent<Image>("hud_panel").setRaycastTarget(false);
+    Node& languageCaption =
+        placed(language, "Label", {-kRow.x / 4 + 0.3f, 0, 0}, {kRow.x / 2 - 1.4f, kRow.y - 0.4f});
+    languageCaption.addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
+    languageCaption.addComponent<i18n::TextScript>("choose_language");
+    Node& languageName = placed(language, "TextIdioma", {2.4f, 0, 0}, {5.6f, kRow.y - 0.4f});
+    auto& name = languageName.addComponent<Text>("", 1.05f, kInk);
+    name.setAlign(engine::TextAlign::Right);
+    Node& flag = placed(language, "ButtonLanguage", {kRow.x / 2 - 2.4f, 0, 0}, {3.3f, 2.2f});
+    flag.addComponent<Image>("flag_en");
+    auto& opener = flag.addComponent<engine::ui::Button>();
 
     // The problem report and sharing, until the menus carry them.
-    linkButton(screen, "ButtonSendBug", "send_bug", -6.3f,
+    linkButton(screen, "ButtonSendBug", "send_bug", -8.8f,
                [&tree] { app::Util::SendEmail(tree.services()); });
-    linkButton(screen, "ButtonShare", "share", -9.5f, [&config] { app::Util::share(config); });
+    linkButton(screen, "ButtonShare", "share", -11.8f, [&config] { app::Util::share(config); });
 
-    // Until the menus exist, back leads to the Klondike table.
-    Node& back = placed(screen, "ButtonBack", {0, -14.0f, 0}, {9, 2.6f});
+    Node& back = placed(screen, "ButtonBack", {0, -15.6f, 0}, {9, 2.6f});
     back.addComponent<Image>("button_back");
-    back.addComponent<engine::ui::Button>().addListener(
-        [&tree] { tree.loadScreen("GameSceneZorarured"); });
+    screen.addComponent<shell::BackButton>().ButtonBack = &back.addComponent<engine::ui::Button>();
     Node& backLabel = placed(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
+
+    buildLanguageChooser(screen, &opener, &name);
 }
 
 }  // namespace design

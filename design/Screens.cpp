@@ -4,13 +4,18 @@
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/DialogArt.h"
 #include "art/FreeCellArt.h"
+#include "art/LanguageArt.h"
+#include "art/MenuArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/DialogsDesign.h"
 #include "design/FreeCellFinishScreen.h"
 #include "design/FreeCellScreen.h"
+#include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/ToastDesign.h"
@@ -21,10 +26,12 @@ namespace design {
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("AdsDemo", buildAdsDemoScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
+    tree.registerScreen("Dialogs", buildDialogsScreen);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
 }
@@ -35,6 +42,9 @@ void addPictures(engine::PictureBank& bank) {
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
     art::addAdPictures(bank);
+    art::addMenuPictures(bank);
+    art::addLanguagePictures(bank);
+    art::addDialogPictures(bank);
     art::addFreeCellPictures(bank);
 }
 

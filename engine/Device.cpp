@@ -65,6 +65,7 @@ std::string Device::localeFromEnvironment() {
 
 void Device::setScreenSize(int width, int height) {
     orientation_ = width > height ? Orientation::LandscapeLeft : Orientation::Portrait;
+    deviceOrientation_ = orientation_;
 }
 
 void Device::setSleepTimeout(int seconds) {

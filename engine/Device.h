@@ -9,7 +9,15 @@ namespace engine {
 // phone branches of the program stay testable.
 enum class PlatformKind { Desktop, Android, IPhone, Editor };
 
-enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+// FaceUp and FaceDown only describe how the device is held, never the screen.
+enum class Orientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+};
 
 // Device services: identity of the app, language, orientation, keep-awake, quit.
 class Device {
@@ -27,9 +35,13 @@ class Device {
     void setLanguageFromLocale(const std::string& locale);
 
     Orientation screenOrientation() const { return orientation_; }
-    Orientation deviceOrientation() const { return orientation_; }
-    // Desktop: the window's aspect decides.
+    // How the device is held; the screen may follow it later, or not at all when locked.
+    Orientation deviceOrientation() const { return deviceOrientation_; }
+    // Desktop: the window's aspect decides both.
     void setScreenSize(int width, int height);
+    // A phone turning (tests): the device first, the screen when it follows.
+    void setScreenOrientation(Orientation o) { orientation_ = o; }
+    void setDeviceOrientation(Orientation o) { deviceOrientation_ = o; }
 
     // The system's own sleep setting, the timeout before anything changes it.
     static constexpr int kSystemSleepSetting = -2;
@@ -56,6 +68,7 @@ class Device {
     std::string language_ = "Unknown";
     std::string languageCode_;
     Orientation orientation_ = Orientation::Portrait;
+    Orientation deviceOrientation_ = Orientation::Portrait;
     int sleepTimeout_ = kSystemSleepSetting;
     bool quitRequested_ = false;
 };
