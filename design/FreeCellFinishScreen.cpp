@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "games/freecell/CanvasFinishFreeCell.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -60,6 +61,7 @@ engine::ui::Button& button(Node& parent, const std::string& name, const std::str
 void buildFreeCellFinishScreen(engine::SceneTree&, Node& root) {
     Node& screen = placed(root, "CanvasFinish", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& finish = screen.addComponent<CanvasFinishFreeCell>();
+    screen.addComponent<shell::BackButton>().scene = "MainSceneFreeCell";
     placed(screen, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);

@@ -14,6 +14,7 @@
 #include "design/DemoScreen.h"
 #include "design/DialogsDesign.h"
 #include "design/FreeCellFinishScreen.h"
+#include "design/FreeCellMenuScreen.h"
 #include "design/FreeCellScreen.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
@@ -32,6 +33,7 @@ void registerScreens(engine::SceneTree& tree) {
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
+    tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
 }

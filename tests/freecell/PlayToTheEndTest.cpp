@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -75,9 +76,12 @@ const Node& target(const FreeCellTable& t, const SolverMove& m) {
 std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
                      const std::vector<SolverMove>& moves) {
     std::ostringstream s;
-    s << "# A FreeCell deal (--seed " << kScriptSeed << ") won by " << moves.size()
-      << " drags, each followed by a wait\n# for the cards that rise by themselves after it.\n"
-      << "load GameSceneFreeCell\nwait 4\n";
+    s << "# From the main menu to FreeCell, then deal " << kScriptSeed << " (--seed " << kScriptSeed
+      << ") won by " << moves.size() << " drags, each\n# followed by a wait for the cards that"
+      << " rise by themselves after it. Written by PlayToTheEndTest\n# "
+         "(FREECELL_WRITE_SCRIPT=FILE)."
+      << "\nload MainSceneZorarured\nwait 1\ntap ButtonGame2\nwait 1\ntap ButtonPlay\nwait 4\n"
+      << "expect CanvasGame active true\nprefs\n";
     SolverTable table = start;
     for (const SolverMove& m : moves) {
         std::string onto;
@@ -90,7 +94,9 @@ std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
         s << "drag Card" << m.card << " " << onto << "\nwait " << 1 + 0.5 * m.automatic << "\n";
         applyMove(table, m);
     }
-    s << "wait 3\nexpect CanvasFinish active true\nwait 3\nprefs\n";
+    s << "wait 3\nexpect CanvasFinish active true\nwait 3\nprefs\n"
+      << "# The next game deals again.\ntap ButtonSiguiente\nwait 4\n"
+      << "expect CanvasGame active true\nexpect TextPunts text 200\n";
     return s.str();
 }
 
@@ -144,9 +150,18 @@ TEST(FreeCellScript, WinsTheDealItWasWrittenFor) {
     std::ostringstream out, err;
     ASSERT_EQ(tools::ScriptRunner(*app, screen, out, err).run(in, kScript), 0) << err.str();
     EXPECT_EQ(GamePrefFreeCell::getWinMatches(app->prefs()), 1);
-    EXPECT_EQ(economy::CoinsHelper::getCoins(app->prefs()), 10);
-    EXPECT_NE(out.str().find("\"win_matches\":{\"type\":\"int\",\"value\":1}"), std::string::npos);
-    EXPECT_NE(out.str().find("\"interstitials\":1"), std::string::npos) << out.str();
+    // The store as printed on the table before the game, and after the finish screen.
+    std::istringstream lines(out.str());
+    std::string before, after, ads;
+    std::getline(lines, before);
+    std::getline(lines, after);
+    std::getline(lines, ads);
+    const auto coins = [](const std::string& line) {
+        return nlohmann::json::parse(line)["game_coins"]["value"].get<int>();
+    };
+    EXPECT_EQ(coins(after), coins(before) + 10);
+    EXPECT_EQ(nlohmann::json::parse(after)["win_matches"]["value"], 1);
+    EXPECT_EQ(nlohmann::json::parse(ads)["interstitials"], 1) << ads;
 }
 
 }  // namespace
