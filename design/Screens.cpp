@@ -8,6 +8,7 @@
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
+#include "art/SpiderArt.h"
 #include "art/TableArt.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
@@ -19,6 +20,9 @@
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/SpiderFinishScreen.h"
+#include "design/SpiderMenuScreen.h"
+#include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 
@@ -30,6 +34,9 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
+    tree.registerScreen("GameSceneSpider", buildSpiderScreen);
+    tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
@@ -42,6 +49,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addSpiderPictures(bank);
     art::addCoinPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
