@@ -1,8 +1,5 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
 #include "app/Util.h"
@@ -12,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
 #include "games/freecell/CardMonoFreeCell.h"
@@ -259,17 +257,10 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     isTimeGo = true;
 }
 
-std::string CanvasGameFreeCell::clockText(float seconds) {
-    const int whole = static_cast<int>(std::floor(seconds));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", whole / 60, whole % 60);
-    return buf;
-}
-
 void CanvasGameFreeCell::frame() {
     if (!isTimeGo) return;
     timer += static_cast<float>(tree()->deltaTime());
-    if (textTemps) textTemps->setText(clockText(timer));
+    if (textTemps) textTemps->setText(cards::clockText(timer));
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;
         incrementarPunts(-2);

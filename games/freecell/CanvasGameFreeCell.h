@@ -111,8 +111,6 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     // Clock, milestones and the end.
     bool isObjectiuAssolit(int objectiu) const;
     engine::Task finishPartida();
-    // The clock text for `seconds` of play: "mm:ss".
-    static std::string clockText(float seconds);
 
     // Cards on a cascade, free cell or foundation (a cascade counts its chain).
     static int cardCount(const engine::Node* pile);

@@ -3,6 +3,7 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
@@ -36,7 +37,7 @@ engine::Task CanvasGameFreeCell::finishPartida() {
     const int score = cards::readCounter(textPunts);
     GamePrefFreeCell::savePoints(prefs, score);
     GamePrefFreeCell::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePrefFreeCell::saveTime(prefs, textTemps ? textTemps->text() : clockText(timer));
+    GamePrefFreeCell::saveTime(prefs, textTemps ? textTemps->text() : cards::clockText(timer));
     GamePrefFreeCell::increaseWinMatches(prefs);
     GamePrefFreeCell::saveMaxPoints(prefs, score);
     for (engine::Node* pile : pilonsTauler)

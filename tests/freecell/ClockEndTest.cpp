@@ -21,31 +21,6 @@ namespace {
 
 using engine::Node;
 
-struct ClockCase {
-    float seconds;
-    const char* text;
-};
-// Names the case in test listings and failures.
-void PrintTo(const ClockCase& c, std::ostream* os) {
-    *os << c.seconds << " s";
-}
-
-class FreeCellClockText : public ::testing::TestWithParam<ClockCase> {};
-
-TEST_P(FreeCellClockText, ShowsWholeMinutesAndSecondsInTwoDigitsAtLeast) {
-    EXPECT_EQ(CanvasGameFreeCell::clockText(GetParam().seconds), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seconds, FreeCellClockText,
-                         ::testing::Values(ClockCase{0, "00:00"}, ClockCase{7.9f, "00:07"},
-                                           ClockCase{59.9f, "00:59"}, ClockCase{60, "01:00"},
-                                           ClockCase{779.99f, "12:59"}, ClockCase{6000, "100:00"}),
-                         [](const auto& info) {
-                             return "At" +
-                                    std::to_string(static_cast<int>(info.param.seconds * 100)) +
-                                    "cs";
-                         });
-
 using FreeCellClock = FreeCellFixture;
 
 TEST_F(FreeCellClock, RunsFromTheEndOfTheDealAndCostsTwoPointsEveryFiveSeconds) {
@@ -62,9 +37,17 @@ TEST_F(FreeCellClock, RunsFromTheEndOfTheDealAndCostsTwoPointsEveryFiveSeconds) 
     EXPECT_EQ(table.game().textTemps->text(), "00:05");
     while (table.game().timer <= 10) table.step();
     EXPECT_EQ(table.score(), 196);
+    // Whole seconds: 00:59 until the minute is full.
+    table.game().timer = 59.9f - static_cast<float>(table.kFrame);
+    table.step();
+    EXPECT_EQ(table.game().textTemps->text(), "00:59");
+    table.game().timer = 60.0f - static_cast<float>(table.kFrame);
+    table.step();
+    EXPECT_EQ(table.game().textTemps->text(), "01:00");
+    table.game().segonsPenalitzacio = 65;
     // Never below zero.
     table.setScore(1);
-    while (table.game().timer <= 15) table.step();
+    while (table.game().timer <= 65) table.step();
     EXPECT_EQ(table.score(), 0);
 }
 
