@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/freecell/CanvasFinishFreeCell.h"
+#include "games/freecell/SceneManagerZarpoFreeCell.h"
 #include "i18n/TextScript.h"
 #include "shell/BackButton.h"
 
@@ -61,7 +62,8 @@ engine::ui::Button& button(Node& parent, const std::string& name, const std::str
 void buildFreeCellFinishScreen(engine::SceneTree&, Node& root) {
     Node& screen = placed(root, "CanvasFinish", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& finish = screen.addComponent<CanvasFinishFreeCell>();
-    screen.addComponent<shell::BackButton>().scene = "MainSceneFreeCell";
+    screen.addComponent<shell::BackButton>().scene =
+        freecell::SceneManagerZarpoFreeCell::MainSceneFreeCell;
     placed(screen, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);

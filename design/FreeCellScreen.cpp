@@ -16,6 +16,7 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
+#include "games/freecell/SceneManagerZarpoFreeCell.h"
 #include "i18n/TextScript.h"
 #include "shell/BackButton.h"
 
@@ -72,7 +73,8 @@ Node& pile(Node& parent, const std::string& kind, int number, Vec3 at, const std
 void buildFreeCellScreen(engine::SceneTree&, Node& root) {
     Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& game = table.addComponent<CanvasGameFreeCell>();
-    table.addComponent<shell::BackButton>().scene = "MainSceneFreeCell";
+    table.addComponent<shell::BackButton>().scene =
+        freecell::SceneManagerZarpoFreeCell::MainSceneFreeCell;
     game.audioSource = &table.addComponent<engine::AudioSource>();
     game.flipCard = art::makeCardSound();
     for (int pal = 1; pal <= 4; ++pal)

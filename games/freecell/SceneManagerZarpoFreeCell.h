@@ -16,6 +16,8 @@ class SceneManagerZarpoFreeCell : public engine::ComponentOf<SceneManagerZarpoFr
   public:
     static inline const std::string GameSceneFreeCell = "GameSceneFreeCell";
     static inline const std::string FinishSceneFreeCell = "FinishGameSceneFreeCell";
+    // The FreeCell menu, where the back key of the table and the finish screen leads.
+    static inline const std::string MainSceneFreeCell = "MainSceneFreeCell";
 
     // Opens the named screen in place of the current one, at the end of the frame.
     void openScene(const std::string& scene);
