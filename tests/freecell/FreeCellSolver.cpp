@@ -142,6 +142,36 @@ std::vector<SolverCard> lift(SolverTable& t, SolverCard card) {
 }
 }  // namespace
 
+bool tapDoes(const SolverTable& t, const SolverMove& m) {
+    const SolverCard card = parse(m.card);
+    const Where w = find(t, card);
+    const bool loose =
+        w.cell >= 0 ||
+        (w.cascade >= 0 && w.depth + 1 == static_cast<int>(t.cascades[w.cascade].size()));
+    auto is = [&](SolverMove::Place to, int index) { return m.to == to && m.index == index; };
+    if (loose && rank(card) == t.foundations[suit(card) - 1] + 1)
+        return is(SolverMove::Place::Foundation, suit(card) - 1);
+    const int b = w.cell >= 0 ? w.cell : w.cascade;
+    const int s = w.cascade >= 0 ? 1 : 0;
+    const int length =
+        w.cascade >= 0 ? static_cast<int>(t.cascades[w.cascade].size()) - w.depth : 1;
+    const int free = empties(t);
+    for (const bool wantEmpty : {false, true}) {
+        for (int i = 7; i >= s; --i) {
+            const int n = (b + i) % 8;
+            const auto& dest = t.cascades[n];
+            if (dest.empty() != wantEmpty) continue;
+            if (length <= 1 + free - (dest.empty() ? 1 : 0) &&
+                (dest.empty() || onto(card, dest.back())))
+                return is(SolverMove::Place::Cascade, n);
+        }
+    }
+    const int c = w.cell >= 0 ? w.cell : 0;
+    for (int j = 0; j < 4 && loose; ++j)
+        if (t.cells[(c + j) % 4] == 0) return is(SolverMove::Place::Cell, (c + j) % 4);
+    return false;
+}
+
 int riseAutomatically(SolverTable& t, SolverCard last) {
     int risen = 0;
     for (;;) {

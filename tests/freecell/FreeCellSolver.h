@@ -30,6 +30,8 @@ struct SolverMove {
 // The automatic moves after a move of `last` (rank + 16 * suit), as the table makes them;
 // returns how many cards rose.
 int riseAutomatically(SolverTable& t, SolverCard last);
+// Whether a tap on the card of `m` sends it where `m` does: the table's own choice of place.
+bool tapDoes(const SolverTable& t, const SolverMove& m);
 // Applies a move (and its automatic moves) to the table.
 void applyMove(SolverTable& t, const SolverMove& m);
 // The moves that win the deal, or nothing when none were found within `maxStates`.

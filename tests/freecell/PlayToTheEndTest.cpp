@@ -1,5 +1,6 @@
-// A deal played to its end by drags through the real screen, and by a script of drags of the
-// nodes a dump names: the finish screen, the result in the store and ten more coins.
+// A deal played to its end by taps and drags through the real screen, and by a script of taps
+// and drags of the nodes a dump names: the finish screen, the result in the store and ten more
+// coins.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,13 +73,14 @@ const Node& target(const FreeCellTable& t, const SolverMove& m) {
     return t.foundation(m.index);
 }
 
-// A script line per move: the dragged card onto the top card of a cascade, or onto the pile.
+// A script line per move: a tap on the card when the table would send it there, else a drag
+// onto the top card of a cascade, or onto the pile.
 std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
                      const std::vector<SolverMove>& moves) {
     std::ostringstream s;
     s << "# From the main menu to FreeCell, then deal " << kScriptSeed << " (--seed " << kScriptSeed
-      << ") won by " << moves.size() << " drags, each\n# followed by a wait for the cards that"
-      << " rise by themselves after it. Written by PlayToTheEndTest\n# "
+      << ") won by " << moves.size() << " taps and drags,\n# each followed by a wait for the cards"
+      << " that rise by themselves after it. Written by PlayToTheEndTest\n# "
          "(FREECELL_WRITE_SCRIPT=FILE)."
       << "\nload MainSceneZorarured\nwait 1\ntap ButtonGame2\nwait 1\ntap ButtonPlay\nwait 4\n"
       << "expect CanvasGame active true\nprefs\n";
@@ -91,7 +93,12 @@ std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
         } else {
             onto = target(t, m).name();
         }
-        s << "drag Card" << m.card << " " << onto << "\nwait " << 1 + 0.5 * m.automatic << "\n";
+        // A tap where it sends the card to the same place, else a drag.
+        if (tapDoes(table, m))
+            s << "tap Card" << m.card;
+        else
+            s << "drag Card" << m.card << " " << onto;
+        s << "\nwait " << 1 + 0.5 * m.automatic << "\n";
         applyMove(table, m);
     }
     s << "wait 3\nexpect CanvasFinish active true\nwait 3\nprefs\n"
@@ -103,7 +110,7 @@ std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
 class FreeCellToTheEnd : public FreeCellFixture,
                          public ::testing::WithParamInterface<std::uint32_t> {};
 
-TEST_P(FreeCellToTheEnd, ADealIsWonByDragsAndEndsOnTheFinishScreenWithTenCoins) {
+TEST_P(FreeCellToTheEnd, ADealIsWonByTapsAndDragsAndEndsOnTheFinishScreenWithTenCoins) {
     table.deal(GetParam());
     const SolverTable start = read(table);
     const auto moves = solve(start);
@@ -112,7 +119,10 @@ TEST_P(FreeCellToTheEnd, ADealIsWonByDragsAndEndsOnTheFinishScreenWithTenCoins) 
     if (out && GetParam() == kScriptSeed) std::ofstream(out) << scriptOf(table, start, *moves);
     SolverTable expected = start;
     for (const SolverMove& m : *moves) {
-        table.dragTo(table.card(m.card), target(table, m));
+        if (tapDoes(expected, m))
+            table.tapCard(table.card(m.card));
+        else
+            table.dragTo(table.card(m.card), target(table, m));
         applyMove(expected, m);
         if (expected.foundations == std::array<int, 4>{13, 13, 13, 13}) {
             // The last cards rise; the finish screen opens 2.4 s after the last one lands.
