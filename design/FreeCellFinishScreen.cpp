@@ -5,6 +5,7 @@
 #include "design/CoinDesign.h"
 #include "design/Placement.h"
 #include "economy/CoinsHelper.h"
+#include "economy/FullBanner.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,7 @@ void buildFreeCellFinishScreen(engine::SceneTree&, Node& root) {
     button(screen, "ButtonAchievements", "achievements", "button_gold", {5.1f, -16.2f, 0},
            {9.6f, 2.4f})
         .addListener([&finish] { finish.openAchivements(); });
+    placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 }
 
 }  // namespace design

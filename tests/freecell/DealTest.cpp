@@ -115,12 +115,6 @@ TEST_F(FreeCellDeal, KeepsTheScreenAwakeWhileOpen) {
     EXPECT_EQ(table.device.sleepTimeout(), 1);
 }
 
-}  // namespace
-}  // namespace freecell::test
-
-namespace freecell::test {
-namespace {
-
 TEST_F(FreeCellDeal, AGlideToTheOriginEndsWhereItsDestinationLies) {
     table.deal(26);
     table.lay({.cascades = {{{"7#2"}}}, .foundations = {{1, 1, 1, 1}}});
