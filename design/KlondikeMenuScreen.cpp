@@ -5,6 +5,7 @@
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
 #include "design/DialogsDesign.h"
+#include "design/GameServicePanel.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
 #include "economy/CoinsHelper.h"
@@ -132,7 +133,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
         .node()
         .addComponent<i18n::TextScript>("klondike");
     // The game service's panel goes between the title and the modes.
-    placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f});
+    gameServicePanel(placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f}), {0, 0, 0});
 
     modeButton(menu, nav, GamePref::SPANISH_1, 3.4f);
     modeButton(menu, nav, GamePref::SPANISH_3, -1.0f);

@@ -161,7 +161,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
 
     Node& finishButton = placed(table, "ButtonAutocompletar", {0, -14.4f, 0}, {9, 2.4f});
     finishButton.addComponent<Image>("button_gold");
-    finishButton.addComponent<Button>();
+    finishButton.addComponent<Button>().addListener([&game] { game.onClickAutocompletar(); });
     Text& finishLabel =
         text(finishButton, "Label", "", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00));
     finishLabel.setBold(true);

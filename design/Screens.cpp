@@ -5,11 +5,13 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/FinishArt.h"
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
+#include "design/AchievementsScreen.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
@@ -17,14 +19,19 @@
 #include "design/FreeCellFinishScreen.h"
 #include "design/FreeCellMenuScreen.h"
 #include "design/FreeCellScreen.h"
+#include "design/GameServicePages.h"
+#include "design/KlondikeFinishScreen.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/LeaderboardScreen.h"
+#include "design/LeaderboardsScreen.h"
 #include "design/SpiderFinishScreen.h"
 #include "design/SpiderMenuScreen.h"
 #include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
+#include "games/klondike/SceneManagerZarpo.h"
 
 namespace design {
 
@@ -34,6 +41,10 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
+    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
+    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
+    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
     tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
@@ -51,6 +62,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addTablePictures(bank);
     art::addSpiderPictures(bank);
     art::addCoinPictures(bank);
+    art::addFinishPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
     art::addLanguagePictures(bank);
