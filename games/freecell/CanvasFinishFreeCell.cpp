@@ -3,6 +3,7 @@
 #include "app/Util.h"
 #include "economy/CoinFlight.h"
 #include "economy/CoinsHelper.h"
+#include "engine/GameService.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
@@ -27,16 +28,24 @@ engine::Task hideLater(engine::Node* bag, double seconds) {
 }  // namespace
 
 void CanvasFinishFreeCell::shown() {
-    const engine::Prefs& prefs = tree()->services().prefs();
+    engine::SceneTree& t = *tree();
+    const engine::Prefs& prefs = t.services().prefs();
     show(textNPoints, std::to_string(GamePrefFreeCell::getPoints(prefs)));
     show(textNMovements, std::to_string(GamePrefFreeCell::getMovements(prefs)));
     show(textNTime, GamePrefFreeCell::getTime(prefs));
-    finishCoins = economy::CoinsHelper::getCoins(prefs) + coinsToUp;
-    show(textCoins, "+" + std::to_string(coinsToUp));
-    createCoinsEffect();
+    // Back from a page of the game service opened here, the win has been paid and reported.
+    const bool again = t.services().gameService().takeResumed(t.activeScreen());
+    finishCoins = economy::CoinsHelper::getCoins(prefs) + (again ? 0 : coinsToUp);
+    if (again) {
+        show(textCoins, "");
+        if (paquetCoin) paquetCoin->setActive(false);
+    } else {
+        show(textCoins, "+" + std::to_string(coinsToUp));
+        createCoinsEffect();
+    }
     show(textFinish, std::to_string(GamePrefFreeCell::getWinMatches(prefs)));
     show(textBestPoints, std::to_string(GamePrefFreeCell::getMaxPoints(prefs)));
-    reportResult(GamePrefFreeCell::getPoints(prefs));
+    if (!again) reportResult(GamePrefFreeCell::getPoints(prefs));
 }
 
 void CanvasFinishFreeCell::createCoinsEffect() {

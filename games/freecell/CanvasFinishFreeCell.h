@@ -48,7 +48,7 @@ class CanvasFinishFreeCell : public engine::ComponentOf<CanvasFinishFreeCell> {
 
   private:
     void createCoinsEffect();
-    // The calls to the game service (CanvasFinishFreeCellServices.cpp).
+    // The result to the game service (CanvasFinishFreeCellServices.cpp).
     void reportResult(int points);
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockText.h"
+#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
 #include "games/freecell/CardMonoFreeCell.h"
@@ -199,6 +200,10 @@ void CanvasGameFreeCell::updateColorCartesTauler() {
 }
 
 void CanvasGameFreeCell::started() {
+    // The clock is read from game time, so the step need not keep an idle window drawing:
+    // ClockWake wakes it for each second.
+    setPassiveFrameSteps(true);
+    lastFrameTime_ = tree()->time();
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
@@ -255,20 +260,26 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     updateColorCartesTauler();
     incrementarPunts(200);
     isTimeGo = true;
+    node().addComponent<cards::ClockWake>();
 }
 
 void CanvasGameFreeCell::frame() {
+    const double now = tree()->time();
+    // Idle time the window skipped counts too: the clock is game time, not frames.
+    const double elapsed = now - lastFrameTime_;
+    lastFrameTime_ = now;
     if (!isTimeGo) return;
-    timer += static_cast<float>(tree()->deltaTime());
+    timer += static_cast<float>(elapsed);
     if (textTemps) textTemps->setText(cards::clockText(timer));
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;
         incrementarPunts(-2);
     }
-    rebuildDraggables();
+    // Frames are needed until the handlers are back; then the window may sleep.
+    setPassiveFrameSteps(rebuildDraggables());
 }
 
-void CanvasGameFreeCell::rebuildDraggables() {
+bool CanvasGameFreeCell::rebuildDraggables() {
     bool gliding = false, handled = false;
     std::vector<Node*> stack{&node()};
     while (!stack.empty() && !gliding) {
@@ -278,10 +289,14 @@ void CanvasGameFreeCell::rebuildDraggables() {
         handled = handled || n->getComponent<DraggableFreeCell>() != nullptr;
         for (std::size_t i = 0; i < n->childCount(); ++i) stack.push_back(n->child(i));
     }
-    if (gliding)
+    if (gliding) {
         nextMoveEffect = timer + 0.2f;
-    else if (timer > nextMoveEffect && !handled)
-        updateDraggables();
+        return false;
+    }
+    if (handled) return true;
+    if (timer <= nextMoveEffect) return false;
+    updateDraggables();
+    return true;
 }
 
 }  // namespace freecell

@@ -125,12 +125,15 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
 
   private:
     void checkMilestones();
-    void rebuildDraggables();
+    // Rebuilds the drag handlers once no card has glided for 0.2 s; whether any are on now.
+    bool rebuildDraggables();
     // The calls to the phone's toast, the game service and the advertising, all in
     // CanvasGameFreeCellServices.cpp.
     void showToast(const std::string& text, float seconds);
     void unlockArchievementsInGame(int objectiu);
     void showInterstitial();
+
+    double lastFrameTime_ = 0;  // game time of the previous per-frame step
 };
 
 }  // namespace freecell

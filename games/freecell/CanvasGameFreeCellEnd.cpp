@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
+#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
@@ -33,6 +34,8 @@ void CanvasGameFreeCell::checkMilestones() {
 
 engine::Task CanvasGameFreeCell::finishPartida() {
     isTimeGo = false;
+    if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
+    setPassiveFrameSteps(true);
     engine::Prefs& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
     GamePrefFreeCell::savePoints(prefs, score);

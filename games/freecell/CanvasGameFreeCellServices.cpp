@@ -1,9 +1,8 @@
 // The table's calls to services of the shell: the toast, the game service and the advertising.
-// The game service is still to come; its body is where it is wired, and until then that call
-// reaches nothing.
 #include "app/Util.h"
 #include "economy/FullBanner.h"
 #include "games/freecell/CanvasGameFreeCell.h"
+#include "services/PlayGames.h"
 
 namespace freecell {
 
@@ -12,8 +11,7 @@ void CanvasGameFreeCell::showToast(const std::string& text, float seconds) {
 }
 
 void CanvasGameFreeCell::unlockArchievementsInGame(int objectiu) {
-    // services::PlayGames::unlockArchievementsInGameFreeCell(*tree(), objectiu);
-    static_cast<void>(objectiu);
+    services::PlayGames::unlockArchievementsInGameFreeCell(*tree(), objectiu);
 }
 
 void CanvasGameFreeCell::showInterstitial() {

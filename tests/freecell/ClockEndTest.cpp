@@ -8,20 +8,51 @@
 #include "economy/CoinsHelper.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ScriptedGameService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/klondike/GamePref.h"
+#include "services/GPSID.h"
 #include "tests/freecell/FreeCellFixture.h"
+#include "tools/AppContext.h"
 
 namespace freecell::test {
 namespace {
 
 using engine::Node;
 
+// The calls the game service received, "what id" each.
+std::vector<std::string> serviceCalls(const FreeCellTable& table) {
+    std::vector<std::string> out;
+    auto& service = dynamic_cast<engine::ScriptedGameService&>(table.program().gameService());
+    for (const auto& c : service.calls()) out.push_back(c.what + " " + c.id);
+    return out;
+}
+
 using FreeCellClock = FreeCellFixture;
+
+TEST_F(FreeCellClock, AnIdleTableLetsTheWindowSleepBetweenTheClocksSeconds) {
+    table.deal(60);
+    table.stepSeconds(0.3);
+    EXPECT_FALSE(table.tree.busy());
+    EXPECT_LE(table.tree.nextTaskTime() - table.tree.time(), 1.01 + 1e-9);
+    // Time the window skipped while asleep still counts.
+    const float before = table.game().timer;
+    table.tree.skipIdleTime(0.9);
+    table.tree.runFrame(0);
+    EXPECT_NEAR(table.game().timer - before, 0.9, 1e-4);
+    // After a move the table keeps the window awake until the handlers are back.
+    table.tapCard(*table.game().getLastCartaPilo(0));
+    table.step();
+    EXPECT_TRUE(table.tree.busy());
+    table.settle();
+    table.stepSeconds(0.3);
+    EXPECT_FALSE(table.tree.busy());
+    EXPECT_FALSE(table.game().allDraggables().empty());
+}
 
 TEST_F(FreeCellClock, RunsFromTheEndOfTheDealAndCostsTwoPointsEveryFiveSeconds) {
     table.open(61);
@@ -68,11 +99,15 @@ TEST_F(FreeCellEnd, MilestonesAreReportedOncePerGameInTheirOrder) {
     EXPECT_TRUE(g.isObjectiuAssolit(1));
     EXPECT_TRUE(g.disable1);
     EXPECT_FALSE(g.disable3);
+    const std::vector<std::string> once{"reportProgress " +
+                                        services::GPSID::achievement_colocar_los_cuatro_1()};
+    EXPECT_EQ(serviceCalls(table), once);
     // Taking an ace off and putting it back reports nothing new.
     table.dragTo(table.card("1#4"), table.cell(0));
     table.settle(5);
     EXPECT_TRUE(g.disable1);
     EXPECT_FALSE(g.disable3);
+    EXPECT_EQ(serviceCalls(table), once);
     // A new table starts with no milestone reported.
     table.deal(63);
     EXPECT_FALSE(table.game().disable1);
@@ -92,6 +127,7 @@ TEST_F(FreeCellEnd, TheThirteenthCardOfTheLastFoundationEndsTheGameAtOnce) {
     table.dragTo(table.card("13#4"), table.foundation(3));
     EXPECT_FALSE(g.isTimeGo);
     EXPECT_FALSE(g.disable6);
+    EXPECT_TRUE(serviceCalls(table).empty());
     EXPECT_EQ(GamePrefFreeCell::getPoints(table.prefs), 341);
     EXPECT_EQ(GamePrefFreeCell::getMovements(table.prefs), table.moves());
     EXPECT_EQ(GamePrefFreeCell::getTime(table.prefs), clock);
@@ -163,6 +199,32 @@ TEST_F(FreeCellFinish, ShowsTheResultAndCreditsTenCoinsEvenWhenLeftEarly) {
     EXPECT_LT(landed, 10);
     table.tree.loadScreenNow("Demo");
     EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 50);
+}
+
+TEST_F(FreeCellFinish, ReportsTheScoreAndTheWinsAndNotAgainBackFromAServicePage) {
+    GamePrefFreeCell::savePoints(table.prefs, 640);
+    table.tree.loadScreenNow("FinishGameSceneFreeCell");
+    table.step();
+    const std::vector<std::string> reports{
+        "reportScore " + services::GPSID::leaderboard_zorarured_freecell(),
+        "reportProgress " + services::GPSID::achievement_acabar_1_partida(),
+        "increment " + services::GPSID::achievement_acabar_5_partidas()};
+    EXPECT_EQ(serviceCalls(table), reports);
+    auto press = [&](const char* button) {
+        table.tree.findByName(button)->getComponent<engine::ui::Button>()->onTap({});
+        table.step(2);
+    };
+    press("ButtonLeaderBoard");  // signed out: a sign-in first
+    press("ButtonLeaderBoard");
+    ASSERT_NE(table.tree.activeScreen(), "FinishGameSceneFreeCell");
+    table.tree.input().backKey();
+    table.step(3);
+    ASSERT_EQ(table.tree.activeScreen(), "FinishGameSceneFreeCell");
+    table.stepSeconds(3);
+    const std::vector<std::string> calls = serviceCalls(table);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3), reports);
+    EXPECT_EQ(calls.size(), 5u);
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 10);
 }
 
 TEST_F(FreeCellFinish, TheFlightAddsExactlyTenAndTheNextGameDealsAgain) {

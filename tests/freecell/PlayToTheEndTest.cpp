@@ -15,6 +15,7 @@
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
+#include "services/GPSID.h"
 #include "tests/freecell/FreeCellFixture.h"
 #include "tests/freecell/FreeCellSolver.h"
 #include "tools/AppContext.h"
@@ -103,7 +104,8 @@ std::string scriptOf(const FreeCellTable& t, const SolverTable& start,
     }
     s << "wait 3\nexpect CanvasFinish active true\nwait 3\nprefs\n"
       << "# The next game deals again.\ntap ButtonSiguiente\nwait 4\n"
-      << "expect CanvasGame active true\nexpect TextPunts text 200\n";
+      << "expect CanvasGame active true\nexpect TextPunts text 200\n"
+      << "# The milestones and the win, as the game service received them.\nservice\n";
     return s.str();
 }
 
@@ -162,9 +164,10 @@ TEST(FreeCellScript, WinsTheDealItWasWrittenFor) {
     EXPECT_EQ(GamePrefFreeCell::getWinMatches(app->prefs()), 1);
     // The store as printed on the table before the game, and after the finish screen.
     std::istringstream lines(out.str());
-    std::string before, after, ads;
+    std::string before, after, service, ads;
     std::getline(lines, before);
     std::getline(lines, after);
+    std::getline(lines, service);
     std::getline(lines, ads);
     const auto coins = [](const std::string& line) {
         return nlohmann::json::parse(line)["game_coins"]["value"].get<int>();
@@ -172,6 +175,22 @@ TEST(FreeCellScript, WinsTheDealItWasWrittenFor) {
     EXPECT_EQ(coins(after), coins(before) + 10);
     EXPECT_EQ(nlohmann::json::parse(after)["win_matches"]["value"], 1);
     EXPECT_EQ(nlohmann::json::parse(ads)["interstitials"], 1) << ads;
+    // Signed in from the main menu: three milestones in their order, then the finish screen's
+    // score, win and step.
+    std::vector<std::string> calls;
+    const nlohmann::json received = nlohmann::json::parse(service);
+    for (const auto& c : received["calls"])
+        if (c["call"] != "signIn:ok")
+            calls.push_back(c["call"].get<std::string>() + " " + c["id"].get<std::string>());
+    using services::GPSID;
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "reportProgress " + GPSID::achievement_colocar_los_cuatro_1(),
+                         "reportProgress " + GPSID::achievement_colocar_los_cuatro_3(),
+                         "reportProgress " + GPSID::achievement_colocar_los_cuatro_6(),
+                         "reportScore " + GPSID::leaderboard_zorarured_freecell(),
+                         "reportProgress " + GPSID::achievement_acabar_1_partida(),
+                         "increment " + GPSID::achievement_acabar_5_partidas()}))
+        << service;
 }
 
 }  // namespace
