@@ -5,6 +5,7 @@
 
 #include "app/TextToSpeechZarpo.h"
 #include "app/Util.h"
+#include "design/DialogsDesign.h"
 #include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
@@ -120,7 +121,8 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
 
-    buildLanguageChooser(screen, &opener, &name);
+    addDialogs(screen, false);
+    buildLanguageChooser(*screen.find("DialogsLibrary"), &opener, &name);
 }
 
 }  // namespace design

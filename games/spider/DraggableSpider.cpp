@@ -4,6 +4,7 @@
 #include "engine/SceneTree.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
+#include "games/spider/MoveEffectTirarSpider.h"
 
 namespace spider {
 
@@ -40,6 +41,19 @@ void DraggableSpider::putBack() {
     canvasGame->deshabilitarDropZonePilons();
     // Handlers rebuilt while the run was held saw the card it lies on as the top.
     canvasGame->updateDraggables();
+}
+
+void DraggableSpider::onEndDrag(const engine::PointerEvent& e) {
+    const bool flyBack = isMove && !changeZone && canvasGame;
+    const engine::Vec3 released = node().position();
+    CardDrag::onEndDrag(e);
+    if (!flyBack) return;
+    const engine::Vec3 home = node().position();
+    canvasGame->getPiloPare(&node())->setAsLastSibling();
+    node().setPosition(released);
+    auto& glide = node().addComponent<MoveEffectTirarSpider>();
+    glide.aimAt(home);
+    glide.canvasGame = canvasGame;
 }
 
 void DraggableSpider::onTap(const engine::PointerEvent&) {

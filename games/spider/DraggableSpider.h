@@ -19,6 +19,8 @@ class DraggableSpider : public engine::ComponentOf<DraggableSpider, cards::CardD
     static DraggableSpider* of(const engine::PointerEvent& e);
 
     void onTap(const engine::PointerEvent& e) override;
+    // A run no zone took flies back from where it was let go.
+    void onEndDrag(const engine::PointerEvent& e) override;
 
   protected:
     void created() override;

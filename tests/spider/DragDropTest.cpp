@@ -78,6 +78,8 @@ TEST_F(SpiderFixture, AGreyCardIsNotLiftedAndADropOffEveryZoneFliesBack) {
     Node& eight = *table.pileCards(0)[1];
     const Vec3 was = eight.position();
     table.drag(table.touchPoint(eight), {0, -15});
+    EXPECT_TRUE(table.moving()) << "the run flies back from where it was let go";
+    EXPECT_LT(eight.position().y, was.y - 1);
     table.settle();
     EXPECT_EQ(eight.parent(), &nine);
     EXPECT_EQ(eight.position(), was);

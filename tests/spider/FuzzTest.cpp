@@ -87,7 +87,7 @@ class RandomPlayer : public cards::test::RandomPlay {
 
     // A tap that completes a suit, when the table offers one: the run from the card goes down
     // to the ace and the pile it goes to climbs to the king, all of one suit.
-    void completingTap() {
+    bool completingTap() {
         const CanvasGameSpider& g = table_.game();
         for (Node* c : table_.allCards()) {
             auto* d = c->getComponent<DraggableSpider>();
@@ -106,11 +106,14 @@ class RandomPlayer : public cards::test::RandomPlay {
             const Vec2 p = jitter(table_.touchPoint(*c), 0.1f);
             note("tap " + c->name() + " to complete a suit at " + at(p));
             tap(p);
-            return;
+            return true;
         }
+        return false;
     }
 
     void gesture() override {
+        // Often enough that suits leave before random moves bury their aces.
+        if (between(0, 7) == 0 && completingTap()) return;
         const int r = between(0, 99);
         Node* c = someCard();
         if (r < 30 && c) {
@@ -121,10 +124,8 @@ class RandomPlayer : public cards::test::RandomPlay {
             const Vec2 from = jitter(table_.touchPoint(*c), 0.15f), to = dropTarget();
             note("drag " + c->name() + " from " + at(from) + " to " + at(to));
             drag(from, to);
-        } else if (r < 58) {
-            legalDrag();
         } else if (r < 62) {
-            completingTap();
+            legalDrag();
         } else if (r < 70) {
             const Vec2 p = jitter(table_.stockPoint(), 0.2f);
             note("tap the stock at " + at(p));
