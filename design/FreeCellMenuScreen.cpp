@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "design/CoinDesign.h"
+#include "design/GameServicePanel.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
 #include "economy/CoinsHelper.h"
@@ -91,8 +92,8 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
     label(menu, "TextGame", {0, 9.2f, 0}, {21, 1.6f}, 1.3f, Color::rgb(0xffd54a))
         .node()
         .addComponent<i18n::TextScript>("freecell");
-    // The game service's panel goes between the title and the records.
-    placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f});
+    // The game service's panel, between the title and the records.
+    gameServicePanel(placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f}), {0, 0, 0});
 
     const engine::Prefs& prefs = tree.services().prefs();
     record(menu, "TextWinMatches", "games_won", freecell::GamePrefFreeCell::getWinMatches(prefs),
