@@ -14,17 +14,6 @@ namespace {
 // Slots lie on the felt, so they are white and see-through.
 constexpr double kMarkAlpha = 0.45;
 
-void drawSlotFrame(const CairoCanvas& canvas, const CardBox& box) {
-    cairo_t* cr = canvas.cr();
-    const double lw = std::max(1.5, 0.025 * box.u);
-    canvas.roundedRect(lw / 2, lw / 2, box.w - lw, box.h - lw, 0.07 * box.u - lw / 2);
-    ink(cr, 0xffffff, 0.1);
-    cairo_fill_preserve(cr);
-    ink(cr, 0xffffff, 0.5);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
-}
-
 void crownPath(cairo_t* cr) {
     cairo_move_to(cr, -0.5, 0.4);
     cairo_line_to(cr, -0.5, -0.25);
@@ -41,6 +30,17 @@ void crownPath(cairo_t* cr) {
 }
 
 }  // namespace
+
+void drawSlotFrame(const CairoCanvas& canvas, const CardBox& box) {
+    cairo_t* cr = canvas.cr();
+    const double lw = std::max(1.5, 0.025 * box.u);
+    canvas.roundedRect(lw / 2, lw / 2, box.w - lw, box.h - lw, 0.07 * box.u - lw / 2);
+    ink(cr, 0xffffff, 0.1);
+    cairo_fill_preserve(cr);
+    ink(cr, 0xffffff, 0.5);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+}
 
 engine::Image paintPokerAceSlot(int w, int h, int pal) {
     CairoCanvas canvas(w, h);

@@ -5,6 +5,12 @@
 
 namespace art {
 
+class CairoCanvas;
+struct CardBox;
+
+// The see-through rounded outline every empty slot on the felt shows.
+void drawSlotFrame(const CairoCanvas& canvas, const CardBox& box);
+
 // A faint outline card with the poker suit pal: an empty foundation that takes that suit.
 engine::Image paintPokerAceSlot(int w, int h, int pal);
 // A faint outline card with the Spanish suit pal.

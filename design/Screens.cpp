@@ -6,6 +6,7 @@
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
 #include "art/FinishArt.h"
+#include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
 #include "art/SpiderArt.h"
@@ -15,6 +16,9 @@
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/DialogsDesign.h"
+#include "design/FreeCellFinishScreen.h"
+#include "design/FreeCellMenuScreen.h"
+#include "design/FreeCellScreen.h"
 #include "design/GameServicePages.h"
 #include "design/KlondikeFinishScreen.h"
 #include "design/KlondikeMenuScreen.h"
@@ -47,6 +51,9 @@ void registerScreens(engine::SceneTree& tree) {
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
+    tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen);
+    tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
+    tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -60,6 +67,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addMenuPictures(bank);
     art::addLanguagePictures(bank);
     art::addDialogPictures(bank);
+    art::addFreeCellPictures(bank);
 }
 
 }  // namespace design

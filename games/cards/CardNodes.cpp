@@ -56,6 +56,17 @@ engine::Node* chainTop(engine::Node* pile) {
     return n;
 }
 
+engine::Node* cardOn(const engine::Node* card) {
+    engine::Node* above = card->child(0);
+    return isCard(above) ? above : nullptr;
+}
+
+int runLength(const engine::Node* card) {
+    int n = 1;
+    for (const engine::Node* c = cardOn(card); c; c = cardOn(c)) ++n;
+    return n;
+}
+
 void reparentCard(engine::Node& card, engine::Node& parent) {
     // Keeping the world rotation would carry a turning card's angle over to a card put on it
     // or lifted off it, which then lies askew for good.

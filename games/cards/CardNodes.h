@@ -33,6 +33,10 @@ std::string pileName(int number);
 engine::Node* pileOf(engine::Node* node);
 // The last node of a tableau chain: its top card, or the pile itself when it is empty.
 engine::Node* chainTop(engine::Node* pile);
+// The card lying on `card` in its chain, or null.
+engine::Node* cardOn(const engine::Node* card);
+// The cards of the run that begins at `card`: itself and those lying on it.
+int runLength(const engine::Node* card);
 
 // Moves a card under `parent` where it is drawn. Its rotation stays its own turn: a card put on
 // a card that is turning over turns along, and one lifted off it lies flat.

@@ -74,6 +74,18 @@ TEST(CardNodes, ClimbAChainToItsPileAndFindItsTop) {
     EXPECT_EQ(chainTop(&empty), &empty);
 }
 
+TEST(CardNodes, MeasureTheRunFromACardToTheTopOfItsChain) {
+    engine::Node pile("Pilo02");
+    engine::Node& bottom = pile.createChild("Card9#1");
+    engine::Node& middle = bottom.createChild("Card8#2");
+    engine::Node& top = middle.createChild("Card7#1");
+    top.createChild("Label");  // not a card
+    EXPECT_EQ(cardOn(&bottom), &middle);
+    EXPECT_EQ(cardOn(&top), nullptr);
+    EXPECT_EQ(runLength(&bottom), 3);
+    EXPECT_EQ(runLength(&top), 1);
+}
+
 TEST(Counter, ReadsDecimalTextsAndNeverShowsANegativeValue) {
     engine::Node n("TextPunts");
     auto& text = n.addComponent<engine::ui::Text>();

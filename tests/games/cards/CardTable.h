@@ -51,6 +51,8 @@ class CardTable {
 
     // Runs after every frame that step() runs, e.g. to check the table's invariants.
     std::function<void()> afterEachFrame;
+    // The whole headless program, for its service doubles.
+    tools::AppContext& program() const { return *program_; }
 
   private:
     // First: the references below point into it.

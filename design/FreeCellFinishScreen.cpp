@@ -1,0 +1,112 @@
+#include "design/FreeCellFinishScreen.h"
+
+#include <string>
+
+#include "design/CoinDesign.h"
+#include "design/Placement.h"
+#include "economy/CoinsHelper.h"
+#include "economy/FullBanner.h"
+#include "engine/Camera.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/freecell/CanvasFinishFreeCell.h"
+#include "games/freecell/SceneManagerZarpoFreeCell.h"
+#include "i18n/TextScript.h"
+#include "shell/BackButton.h"
+
+namespace design {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+using engine::ui::Image;
+using engine::ui::Text;
+using freecell::CanvasFinishFreeCell;
+
+namespace {
+constexpr Color kInk = Color::rgb(0xfdfbf5);
+constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
+constexpr Color kButtonInk = Color::rgb(0x3b2a00);
+
+Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
+           float fontSize, Color color = kInk) {
+    return placed(parent, name, at, size).addComponent<Text>(s, fontSize, color);
+}
+
+// A caption on the left of a row, its value on the right; returns the value.
+Text& row(Node& panel, const std::string& name, const std::string& tag, float y) {
+    Text& caption = text(panel, name + "Caption", "", {-3.2f, y, 0}, {9, 1.4f}, 1.0f, kSoftInk);
+    caption.setAlign(engine::TextAlign::Left);
+    caption.node().addComponent<i18n::TextScript>(tag);
+    Text& value = text(panel, name, "0", {5.2f, y, 0}, {5, 1.4f}, 1.2f);
+    value.setBold(true);
+    value.setAlign(engine::TextAlign::Right);
+    return value;
+}
+
+engine::ui::Button& button(Node& parent, const std::string& name, const std::string& tag,
+                           const std::string& picture, Vec3 at, Vec2 size) {
+    Node& n = placed(parent, name, at, size);
+    n.addComponent<Image>(picture);
+    auto& b = n.addComponent<engine::ui::Button>();
+    Text& label =
+        text(n, "Label", "", {0, 0, 0}, {size.x - 0.6f, size.y - 0.4f}, 1.05f, kButtonInk);
+    label.setBold(true);
+    label.node().addComponent<i18n::TextScript>(tag);
+    return b;
+}
+}  // namespace
+
+void buildFreeCellFinishScreen(engine::SceneTree&, Node& root) {
+    Node& screen = placed(root, "CanvasFinish", {0, 0, 0}, engine::Camera::kWorldSize);
+    auto& finish = screen.addComponent<CanvasFinishFreeCell>();
+    screen.addComponent<shell::BackButton>().scene =
+        freecell::SceneManagerZarpoFreeCell::MainSceneFreeCell;
+    placed(screen, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
+        .addComponent<Image>("table_felt")
+        .setRaycastTarget(false);
+
+    economy::CoinsHelper& coins = coinCounter(screen, {7.9f, 18.0f, 0});
+    finish.coinsUpMeter = coins.TextCoins->node().parent()->find("ImageCoin");
+
+    Node& title = placed(screen, "TextTitle", {0, 13.8f, 0}, {21.5f, 3});
+    title.addComponent<Text>("", 1.9f, kInk).setBold(true);
+    title.addComponent<i18n::TextScript>("congratulations");
+    text(screen, "TextGame", "", {0, 11.4f, 0}, {20, 1.6f}, 1.2f, kSoftInk)
+        .node()
+        .addComponent<i18n::TextScript>("freecell");
+
+    Node& panel = placed(screen, "PanelResult", {0, 4.6f, 0}, {19.5f, 10.5f});
+    panel.addComponent<Image>("hud_panel").setRaycastTarget(false);
+    finish.textNPoints = &row(panel, "TextNPoints", "points", 3.8f);
+    finish.textNMovements = &row(panel, "TextNMovements", "movements", 1.9f);
+    finish.textNTime = &row(panel, "TextNTime", "time", 0);
+    finish.textFinish = &row(panel, "TextFinish", "games_won", -1.9f);
+    finish.textBestPoints = &row(panel, "TextBestPoints", "best_score", -3.8f);
+    finish.textNTime->setText("00:00");
+
+    // The bag the coins leave from, with the count still to fly.
+    Node& bag = placed(screen, "PaquetCoin", {-1.6f, -4.4f, 0}, {3.6f, 3.6f});
+    bag.addComponent<Image>("coin_bag").setRaycastTarget(false);
+    finish.paquetCoin = &bag;
+    finish.coinsNewCoins = &placed(screen, "CoinsNewCoins", {-1.6f, -4.0f, 0}, {1.2f, 1.2f});
+    finish.textCoins = &text(screen, "TextNCoins", "+10", {2.4f, -4.4f, 0}, {4, 2}, 1.8f);
+    finish.textCoins->setBold(true);
+
+    button(screen, "ButtonSiguiente", "next_game", "button_gold", {0, -9.6f, 0}, {12, 2.8f})
+        .addListener([&finish] { finish.buttonClickSiguiente(); });
+    button(screen, "ButtonShare", "share", "button_gold", {0, -12.9f, 0}, {12, 2.4f})
+        .addListener([&finish] { finish.sharePoints(); });
+    button(screen, "ButtonLeaderBoard", "leaderboard", "button_gold", {-5.1f, -16.2f, 0},
+           {9.6f, 2.4f})
+        .addListener([&finish] { finish.openLeaderBoard(); });
+    button(screen, "ButtonAchievements", "achievements", "button_gold", {5.1f, -16.2f, 0},
+           {9.6f, 2.4f})
+        .addListener([&finish] { finish.openAchivements(); });
+    placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+}
+
+}  // namespace design

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class SceneTree;
+class Node;
+}  // namespace engine
+
+namespace design {
+
+// The FreeCell menu "MainSceneFreeCell": the title, FreeCell's wins and best score, the button
+// that deals a new game, and the switches to the other games' menus.
+void buildFreeCellMenuScreen(engine::SceneTree& tree, engine::Node& root);
+
+}  // namespace design

@@ -1,0 +1,302 @@
+#include "games/freecell/CanvasGameFreeCell.h"
+
+#include "app/ComponentSo.h"
+#include "app/StringUtil.h"
+#include "app/Util.h"
+#include "engine/AudioSource.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/cards/CardNodes.h"
+#include "games/cards/ClockText.h"
+#include "games/cards/ClockWake.h"
+#include "games/cards/Counter.h"
+#include "games/cards/Glide.h"
+#include "games/freecell/CardMonoFreeCell.h"
+#include "games/freecell/DraggableFreeCell.h"
+#include "games/freecell/DropZoneFreeCell.h"
+#include "games/freecell/MoveEffectTirarFreeCell.h"
+
+namespace freecell {
+
+using engine::Node;
+using engine::Vec3;
+using engine::ui::Image;
+
+namespace {
+constexpr engine::Color kMovable = engine::Color::white();
+constexpr engine::Color kNotMovable{0.8f, 0.8f, 0.8f, 1};
+
+bool startsWith(const std::string& s, std::string_view prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+void tint(Node& card, engine::Color c) {
+    if (auto* image = card.getComponent<Image>()) image->setTint(c);
+}
+}  // namespace
+
+bool CanvasGameFreeCell::isCarta(const Node* node) {
+    return cards::isCard(node);
+}
+
+bool CanvasGameFreeCell::isPilo(const Node* node) {
+    return cards::isPile(node);
+}
+
+int CanvasGameFreeCell::getNPilo(const Node* node) {
+    return cards::pileNumber(node);
+}
+
+bool CanvasGameFreeCell::isPiloTauler(const Node* node) {
+    return node && startsWith(node->name(), "PiloTauler");
+}
+
+bool CanvasGameFreeCell::isPiloFreecell(const Node* node) {
+    return node && startsWith(node->name(), "PiloFreecell");
+}
+
+bool CanvasGameFreeCell::isPiloFinal(const Node* node) {
+    return node && startsWith(node->name(), "PiloFinal");
+}
+
+CardFreeCell CanvasGameFreeCell::getCard(const Node* node) {
+    const auto* mono = node ? node->getComponent<CardMonoFreeCell>() : nullptr;
+    return mono ? mono->getCard() : CardFreeCell();
+}
+
+Node* CanvasGameFreeCell::getPiloPare(Node* node) const {
+    return cards::pileOf(node);
+}
+
+Node* CanvasGameFreeCell::getLastCartaPilo(int pilo) const {
+    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
+}
+
+int CanvasGameFreeCell::cardCount(const Node* pile) {
+    if (isPiloTauler(pile)) return isCarta(pile->child(0)) ? cards::runLength(pile->child(0)) : 0;
+    int n = 0;
+    for (const Node* c : pile->children()) n += isCarta(c);
+    return n;
+}
+
+std::vector<CardFreeCell> CanvasGameFreeCell::inicialitzarBaralla() {
+    std::vector<CardFreeCell> deck;
+    for (int numero = 1; numero <= nCartesPal; ++numero)
+        for (int pal = 1; pal <= 4; ++pal) deck.emplace_back(numero, pal);
+    app::StringUtil::Shuffle(deck);
+    return deck;
+}
+
+std::string CanvasGameFreeCell::getSprite(const CardFreeCell& card) const {
+    const int index = card.numero + nCartesPal * (card.pal - 1) - 1;
+    return index >= 0 && index < static_cast<int>(spriteCartes.size())
+               ? spriteCartes[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+void CanvasGameFreeCell::flipSound() {
+    if (audioSource && app::ComponentSo::isSound(tree()->services().prefs()))
+        audioSource->playOneShot(flipCard);
+}
+
+void CanvasGameFreeCell::moureCartaEffect(Node* cartaTirada, Node* desti, Vec3 posicio) {
+    flipSound();
+    cards::Glide::stopGlides(*cartaTirada);
+    cards::reparentCard(*cartaTirada, *desti);
+    auto& effect = cartaTirada->addComponent<MoveEffectTirarFreeCell>();
+    effect.canvasGame = this;
+    effect.endPosition = posicio == Vec3{0, 0, 0} ? desti->position() : posicio;
+    // The glide's own steps take the handlers away too, but a gesture could still reach one in
+    // the frame before its first step.
+    removeDraggables();
+    updateColorCartesTauler();
+}
+
+void CanvasGameFreeCell::habilitarDropZonePilons() {
+    pilonsDropZone->setActive(true);
+    for (Node* zone : pilonsDropZone->children()) {
+        const auto* drop = zone->getComponent<DropZoneFreeCell>();
+        if (!drop || drop->tipus != DropZoneFreeCell::Tipus::Tauler) continue;
+        const int n = getNPilo(zone);
+        if (n >= 0 && n < static_cast<int>(pilonsTauler.size()))
+            zone->setPosition(getLastCartaPilo(n)->position());
+    }
+}
+
+void CanvasGameFreeCell::deshabilitarDropZonePilons() {
+    if (pilonsDropZone) pilonsDropZone->setActive(false);
+}
+
+void CanvasGameFreeCell::incrementarPunts(int punts) {
+    cards::addToCounter(textPunts, punts);
+}
+
+void CanvasGameFreeCell::incrementarMoviement() {
+    cards::addToCounter(textMoviments, 1);
+    incrementarPunts(-1);
+}
+
+bool CanvasGameFreeCell::isPossibleDrag(const Node* node) const {
+    const Node* above = cards::cardOn(node);
+    if (!above) return true;
+    const CardFreeCell below = getCard(node), on = getCard(above);
+    return below.numero == on.numero + 1 && below.getColor() != on.getColor();
+}
+
+void CanvasGameFreeCell::updateDraggables() {
+    removeDraggables();
+    for (Node* pile : pilonsTauler) {
+        Node* card = cards::chainTop(pile);
+        // From the top down, as long as the run above stays in order.
+        while (isCarta(card) && isPossibleDrag(card)) {
+            card->addComponent<DraggableFreeCell>();
+            card = card->parent();
+        }
+    }
+    for (Node* cell : pilonsFreecell)
+        for (Node* card : cell->children())
+            if (isCarta(card)) card->addComponent<DraggableFreeCell>();
+    for (Node* foundation : pilonsFinal)
+        if (foundation->childCount() > 0)
+            foundation->child(foundation->childCount() - 1)->addComponent<DraggableFreeCell>();
+}
+
+std::vector<DraggableFreeCell*> CanvasGameFreeCell::allDraggables() const {
+    std::vector<DraggableFreeCell*> out;
+    std::vector<Node*> stack{&node()};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (DraggableFreeCell* d : n->getComponents<DraggableFreeCell>()) out.push_back(d);
+        for (std::size_t i = 0; i < n->childCount(); ++i) stack.push_back(n->child(i));
+    }
+    return out;
+}
+
+void CanvasGameFreeCell::removeDraggables() {
+    for (DraggableFreeCell* d : allDraggables()) {
+        // A card held when its handler goes would stay where the finger left it: the drag
+        // ends here, and the card returns to where it began unless a move sent it on its way.
+        if (d->isMove) {
+            if (!d->changeZone && !d->node().getComponent<cards::Glide>())
+                d->node().setPosition(d->initialPosition);
+            deshabilitarDropZonePilons();
+        }
+        d->node().removeComponent(*d);
+    }
+}
+
+void CanvasGameFreeCell::updateColorCartesTauler() {
+    if (!marcarCartesNoMobil) return;
+    for (Node* pile : pilonsTauler) {
+        bool movable = true;
+        for (Node* card = cards::chainTop(pile); isCarta(card); card = card->parent()) {
+            movable = movable && isPossibleDrag(card);
+            tint(*card, movable ? kMovable : kNotMovable);
+        }
+    }
+}
+
+void CanvasGameFreeCell::started() {
+    // The clock is read from game time, so the step need not keep an idle window drawing:
+    // ClockWake wakes it for each second.
+    setPassiveFrameSteps(true);
+    lastFrameTime_ = tree()->time();
+    startTask(prepararTauler());
+    app::Util::screenOn(tree()->services().device());
+}
+
+void CanvasGameFreeCell::hidden() {
+    app::Util::screenOff(tree()->services().device());
+}
+
+void CanvasGameFreeCell::destroyed() {
+    if (tree()) app::Util::screenOff(tree()->services().device());
+}
+
+engine::Task CanvasGameFreeCell::prepararTauler() {
+    cartesBaralla = inicialitzarBaralla();
+    deshabilitarDropZonePilons();
+    auto addZone = [this](const std::string& name, DropZoneFreeCell::Tipus tipus) -> Node& {
+        Node& zone = pilonsDropZone->addChild(plantillaDropZone->clone());
+        zone.setName(name);
+        zone.getComponent<DropZoneFreeCell>()->tipus = tipus;
+        zone.setActive(true);
+        return zone;
+    };
+    for (std::size_t i = 0; i < pilonsTauler.size(); ++i)
+        addZone("PiloTaulerDropZone0" + std::to_string(i), DropZoneFreeCell::Tipus::Tauler);
+    for (std::size_t j = 0; j < pilonsFreecell.size(); ++j)
+        addZone("PiloFreecellDropZone0" + std::to_string(j), DropZoneFreeCell::Tipus::Freecell)
+            .setPosition(pilonsFreecell[j]->position());
+    for (std::size_t k = 0; k < pilonsFinal.size(); ++k)
+        addZone("PiloTaulerFinalDropZone0" + std::to_string(k), DropZoneFreeCell::Tipus::Final)
+            .setPosition(pilonsFinal[k]->position());
+
+    const int N = static_cast<int>(pilonsTauler.size());
+    while (!cartesBaralla.empty()) {
+        const CardFreeCell card = cartesBaralla.front();
+        cartesBaralla.erase(cartesBaralla.begin());
+        Node& n = piloSortida->addChild(plantillaCarta->clone());
+        n.setLocalPosition({0, 0, 0});
+        n.getComponent<CardMonoFreeCell>()->setValues(card, getSprite(card), true);
+        n.setName(cards::cardName(card.ToString()));
+        n.setActive(true);
+        const int r = static_cast<int>(cartesBaralla.size());
+        Node* pile = pilonsTauler[static_cast<std::size_t>((r + 4) % N)];
+        const Vec3 p = pile->position();
+        const auto c = static_cast<float>(pile->childCount());
+        moureCartaEffect(&n, pile, {p.x, p.y - separacioCartesPilo * c, 0});
+        co_await engine::wait(0.05);
+    }
+    for (Node* pile : pilonsTauler)
+        while (pile->childCount() > 1)
+            cards::reparentCard(*pile->child(pile->childCount() - 1),
+                                *pile->child(pile->childCount() - 2));
+    co_await engine::wait(1);
+    updateDraggables();
+    updateColorCartesTauler();
+    incrementarPunts(200);
+    isTimeGo = true;
+    node().addComponent<cards::ClockWake>();
+}
+
+void CanvasGameFreeCell::frame() {
+    const double now = tree()->time();
+    // Idle time the window skipped counts too: the clock is game time, not frames.
+    const double elapsed = now - lastFrameTime_;
+    lastFrameTime_ = now;
+    if (!isTimeGo) return;
+    timer += static_cast<float>(elapsed);
+    if (textTemps) textTemps->setText(cards::clockText(timer));
+    if (timer > static_cast<float>(segonsPenalitzacio)) {
+        segonsPenalitzacio += 5;
+        incrementarPunts(-2);
+    }
+    // Frames are needed until the handlers are back; then the window may sleep.
+    setPassiveFrameSteps(rebuildDraggables());
+}
+
+bool CanvasGameFreeCell::rebuildDraggables() {
+    bool gliding = false, handled = false;
+    std::vector<Node*> stack{&node()};
+    while (!stack.empty() && !gliding) {
+        Node* n = stack.back();
+        stack.pop_back();
+        gliding = n->getComponent<MoveEffectTirarFreeCell>() != nullptr;
+        handled = handled || n->getComponent<DraggableFreeCell>() != nullptr;
+        for (std::size_t i = 0; i < n->childCount(); ++i) stack.push_back(n->child(i));
+    }
+    if (gliding) {
+        nextMoveEffect = timer + 0.2f;
+        return false;
+    }
+    if (handled) return true;
+    if (timer <= nextMoveEffect) return false;
+    updateDraggables();
+    return true;
+}
+
+}  // namespace freecell

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Task.h"
+#include "games/freecell/CardFreeCell.h"
+
+namespace engine {
+class AudioSource;
+class Node;
+class Prefs;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace freecell {
+
+class DraggableFreeCell;
+
+// The controller of the FreeCell table: cascades ("PiloTauler" + two digits), free cells
+// ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
+// the automatic moves to the foundations, the clock and the end of a won game. Cascades are
+// chains of card nodes; free cells and foundations hold their cards as direct children.
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
+  public:
+    // Set in the screen's design.
+    engine::AudioSource* audioSource = nullptr;
+    engine::Sound flipCard;
+    std::vector<std::string> spriteCartes;  // 52 faces, suit by suit, each from the ace up
+    engine::Node* plantillaCarta = nullptr;
+    engine::Node* plantillaDropZone = nullptr;
+    engine::Node* textFinish = nullptr;
+    engine::Node* piloSortida = nullptr;
+    engine::Node* pilonsDropZone = nullptr;
+    std::vector<engine::Node*> pilonsTauler;
+    std::vector<engine::Node*> pilonsFinal;
+    std::vector<engine::Node*> pilonsFreecell;
+    engine::ui::Text* textPunts = nullptr;
+    engine::ui::Text* textMoviments = nullptr;
+    engine::ui::Text* textTemps = nullptr;
+    // Game state.
+    std::int32_t nCartesPal = 13;
+    bool disable1 = false;
+    bool disable3 = false;
+    bool disable6 = false;
+    std::vector<CardFreeCell> cartesBaralla;
+    float timer = 0;
+    bool isTimeGo = false;
+    float separacioCartesPilo = 0.7f;
+    bool marcarCartesNoMobil = true;
+    std::int32_t segonsPenalitzacio = 5;
+    float nextMoveEffect = 0.2f;
+
+    // Node queries; they read nothing but the node's name.
+    static bool isCarta(const engine::Node* node);
+    static bool isPilo(const engine::Node* node);
+    // The number in the last two characters of the name; -1 when they are not digits.
+    static int getNPilo(const engine::Node* node);
+    static bool isPiloTauler(const engine::Node* node);
+    static bool isPiloFreecell(const engine::Node* node);
+    static bool isPiloFinal(const engine::Node* node);
+    static CardFreeCell getCard(const engine::Node* node);
+
+    // Table.
+    engine::Node* getPiloPare(engine::Node* node) const;
+    engine::Node* getLastCartaPilo(int pilo) const;
+    std::vector<CardFreeCell> inicialitzarBaralla();
+    std::string getSprite(const CardFreeCell& card) const;
+    void flipSound();
+    // Moves the card (with the run on it) under `desti` at once and glides it to `posicio`,
+    // or to where `desti` lies when `posicio` is (0, 0, 0).
+    void moureCartaEffect(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicio);
+    void habilitarDropZonePilons();
+    void deshabilitarDropZonePilons();
+    void incrementarPunts(int punts);
+    // One move more, one point less.
+    void incrementarMoviement();
+    // No card lies on the node, or the card on it is one rank lower in the other colour.
+    bool isPossibleDrag(const engine::Node* node) const;
+    void updateDraggables();
+    void removeDraggables();
+    void updateColorCartesTauler();
+    engine::Task prepararTauler();
+
+    // Move rules.
+    bool isPiloTaulerPossible(int nPilo, const engine::Node* card) const;
+    int maxCartesMoure() const;
+    // -1 when the run from `card` may go onto cascade nPilo; otherwise the most cards that may.
+    int getMaxCartesMoureNOPossible(int nPilo, const engine::Node* card) const;
+    bool isPiloFreecellPossible(int piloFreecell, const engine::Node* cartaMoure) const;
+    // `pal` is the suit, 1 to 4: foundation pal - 1 takes it.
+    bool isPiloFinalPossible(int pal, const engine::Node* cartaMoure) const;
+    void collocarPiloTauler(engine::Node* carta, int nPilo);
+    void collocarPiloFreecell(engine::Node* carta, int nPilo);
+    void collocarPiloFinal(engine::Node* carta, int nPilo);
+    // The toast for a run longer than `limit` cards, and its text ("#" the cards that may
+    // move, "&" the free places that allow it).
+    void showMaxCardsMove(int limit);
+    static std::string maxCardsMoveText(const engine::Prefs& prefs, int limit);
+
+    // Taps and automatic moves.
+    bool moureCartaAutomaticament(engine::Node* carta, bool exigirPilonsFinal);
+    engine::Task nextMovimentAutomatic(engine::Node* lastCardMoved);
+
+    // Clock, milestones and the end.
+    bool isObjectiuAssolit(int objectiu) const;
+    engine::Task finishPartida();
+
+    // Cards on a cascade, free cell or foundation (a cascade counts its chain).
+    static int cardCount(const engine::Node* pile);
+    // Every drag handler on the table.
+    std::vector<DraggableFreeCell*> allDraggables() const;
+
+  protected:
+    void started() override;
+    void frame() override;
+    void hidden() override;
+    void destroyed() override;
+
+  private:
+    void checkMilestones();
+    // Rebuilds the drag handlers once no card has glided for 0.2 s; whether any are on now.
+    bool rebuildDraggables();
+    // The calls to the phone's toast, the game service and the advertising, all in
+    // CanvasGameFreeCellServices.cpp.
+    void showToast(const std::string& text, float seconds);
+    void unlockArchievementsInGame(int objectiu);
+    void showInterstitial();
+
+    double lastFrameTime_ = 0;  // game time of the previous per-frame step
+};
+
+}  // namespace freecell
