@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Logs.h"
 #include "app/TextToSpeechZarpo.h"
 #include "design/LanguageChooser.h"
 #include "engine/Diagnostics.h"
@@ -30,7 +31,12 @@ constexpr char kGrid[] =
 
 class ChooserTest : public test::AppScreens {
   protected:
-    void SetUp() override { open("ConfigGameSceneZorarured"); }
+    void SetUp() override {
+        // The chooser's log line is checked; screens carrying start-up may have switched the
+        // process's logging off.
+        app::Logs::isDebug = true;
+        open("ConfigGameSceneZorarured");
+    }
     DialogChangeLanguage& chooser() {
         return *at("CanvasConfig/DialogsLibrary/DialogChangeLanguage")
                     .getComponent<DialogChangeLanguage>();
