@@ -41,7 +41,7 @@ namespace {
 constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kDarkInk = Color::rgb(0x23301f);
 constexpr Color kSoftInk = Color::rgb(0x5d6b55);
-constexpr Vec2 kModeButton{20.0f, 4.0f};
+constexpr Vec2 kModeButton{20.0f, 3.8f};
 
 Text& label(Node& parent, const std::string& name, Vec3 at, Vec2 size, float fontSize,
             Color color) {
@@ -123,22 +123,22 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     store.addComponent<Button>().setInteractable(tree.hasScreen("Shop"));
     store.addComponent<shell::ButtonPressEventTrigger>();
 
-    placed(menu, "ImageFan", {0, 14.6f, 0}, {9.0f, 4.2f})
+    placed(menu, "ImageFan", {0, 15.2f, 0}, {9.0f, 4.2f})
         .addComponent<Image>("menu_fan")
         .setRaycastTarget(false);
-    Text& title = label(menu, "TextTitle", {0, 11.2f, 0}, {21, 2.4f}, 2.1f, kInk);
+    Text& title = label(menu, "TextTitle", {0, 12.0f, 0}, {21, 2.4f}, 2.1f, kInk);
     title.setText(tree.services().device().productName());
     title.setBold(true);
-    label(menu, "TextGame", {0, 9.2f, 0}, {21, 1.6f}, 1.3f, Color::rgb(0xffd54a))
+    label(menu, "TextGame", {0, 10.1f, 0}, {21, 1.6f}, 1.3f, Color::rgb(0xffd54a))
         .node()
         .addComponent<i18n::TextScript>("klondike");
     // The game service's panel goes between the title and the modes.
-    gameServicePanel(placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f}), {0, 0, 0});
+    gameServicePanel(placed(menu, "PlaceGameService", {0, 7.95f, 0}, {21, 2.2f}), {0, 0, 0});
 
-    modeButton(menu, nav, GamePref::SPANISH_1, 3.4f);
-    modeButton(menu, nav, GamePref::SPANISH_3, -1.0f);
-    modeButton(menu, nav, GamePref::POCKER_1, -5.4f);
-    modeButton(menu, nav, GamePref::POCKER_3, -9.8f);
+    modeButton(menu, nav, GamePref::SPANISH_1, 4.2f);
+    modeButton(menu, nav, GamePref::SPANISH_3, 0.0f);
+    modeButton(menu, nav, GamePref::POCKER_1, -4.2f);
+    modeButton(menu, nav, GamePref::POCKER_3, -8.4f);
 
     // The other games, each only once its menu exists.
     std::vector<int> games;
@@ -148,12 +148,12 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     float x = -10.0f + gameSlot / 2;
     for (int g : games) {
         const char* tag = g == SceneManagerZarpo::GAME_SPIDER ? "spider" : "freecell";
-        plainButton(menu, "ButtonGame" + std::to_string(g), tag, "", {x, -13.6f, 0},
+        plainButton(menu, "ButtonGame" + std::to_string(g), tag, "", {x, -12.2f, 0},
                     {gameSlot - 0.4f, 2.6f})
             .addListener([&nav, g] { nav.goToGame(g); });
         x += gameSlot;
     }
-    const float lowY = games.empty() ? -13.6f : -16.6f;
+    const float lowY = games.empty() ? -12.2f : -15.2f;
     Button& settings =
         plainButton(menu, "ButtonSettings", "settings", "gear", {-5.1f, lowY, 0}, {9.8f, 2.6f});
     settings.addListener([&nav] { nav.openSceneConfig(); });
