@@ -40,7 +40,7 @@ AdStage::AdStage(std::string name, AdLayout layout)
 
 AdStage::~AdStage() {
     if (!host_) return;
-    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
+    if (fullScreen_ && tree_) tree_->input().releaseBackKey(this);
     host_->stage = nullptr;
     host_->node().destroy();
 }
@@ -56,7 +56,7 @@ void AdStage::attach(SceneTree& tree) {
 }
 
 void AdStage::hostGone() {
-    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
+    if (fullScreen_ && tree_) tree_->input().releaseBackKey(this);
     tree_ = nullptr;
     host_ = nullptr;
     banner_ = nullptr;
@@ -109,11 +109,11 @@ bool AdStage::showFullScreen(AdFormat format, const AdTimings& timings,
     player->timings = timings;
     player->closed = [this, closed = std::move(closed)](AdResult r) {
         fullScreen_ = nullptr;
-        if (tree_) tree_->input().backKeyTaker = nullptr;
+        if (tree_) tree_->input().releaseBackKey(this);
         if (closed) closed(r);
     };
     AdPlayer& running = static_cast<AdPlayer&>(root.attachComponent(std::move(player)));
-    tree_->input().backKeyTaker = [&running] { running.backKey(); };
+    tree_->input().takeBackKey(this, [&running] { running.backKey(); });
     return true;
 }
 
