@@ -15,8 +15,9 @@ namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
-    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
-    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
+    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
+                        relayKlondikeSettingsScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
 }

@@ -64,7 +64,8 @@ std::string Device::localeFromEnvironment() {
 }
 
 void Device::setScreenSize(int width, int height) {
-    orientation_ = width > height ? Orientation::LandscapeLeft : Orientation::Portrait;
+    deviceOrientation_ = width > height ? Orientation::LandscapeLeft : Orientation::Portrait;
+    screenOrientation_ = deviceOrientation_;
 }
 
 void Device::setSleepTimeout(int seconds) {

@@ -26,10 +26,14 @@ class Device {
     // Sets the language from a locale text such as "pt_BR.UTF-8" or "ca".
     void setLanguageFromLocale(const std::string& locale);
 
-    Orientation screenOrientation() const { return orientation_; }
-    Orientation deviceOrientation() const { return orientation_; }
-    // Desktop: the window's aspect decides.
+    // The way the screen on show is laid out; a portrait-only screen stays portrait in a wide
+    // window, as on a phone locked upright.
+    Orientation screenOrientation() const { return screenOrientation_; }
+    // The way the device is held. Desktop: the window's aspect decides.
+    Orientation deviceOrientation() const { return deviceOrientation_; }
+    // Sets both from the window's aspect; the display tree then sets the screen's own.
     void setScreenSize(int width, int height);
+    void setScreenOrientation(Orientation o) { screenOrientation_ = o; }
 
     // The system's own sleep setting, the timeout before anything changes it.
     static constexpr int kSystemSleepSetting = -2;
@@ -55,7 +59,8 @@ class Device {
     PlatformKind platform_ = PlatformKind::Desktop;
     std::string language_ = "Unknown";
     std::string languageCode_;
-    Orientation orientation_ = Orientation::Portrait;
+    Orientation screenOrientation_ = Orientation::Portrait;
+    Orientation deviceOrientation_ = Orientation::Portrait;
     int sleepTimeout_ = kSystemSleepSetting;
     bool quitRequested_ = false;
 };

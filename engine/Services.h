@@ -32,6 +32,7 @@ class Services {
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
     Launcher& launcher() const { return need(launcher_, "launcher"); }
     bool hasClock() const { return clock_ != nullptr; }
+    bool hasDevice() const { return device_ != nullptr; }
 
   private:
     template <class T>

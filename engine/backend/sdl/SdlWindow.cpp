@@ -109,8 +109,7 @@ void SdlWindow::fitCamera(SceneTree& tree) {
     pixelScaleX_ = ww > 0 ? float(pw) / ww : 1;
     pixelScaleY_ = wh > 0 ? float(ph) / wh : 1;
     if (tree.camera().screenWidth() != pw || tree.camera().screenHeight() != ph) {
-        tree.camera().setScreenSize(pw, ph);
-        tree.services().device().setScreenSize(pw, ph);
+        tree.setScreenSize(pw, ph);
         dirty_ = true;
     }
 }
