@@ -114,7 +114,7 @@ void addCoinPictures(engine::PictureBank& bank) {
         return plate(w, h, Color::rgb(0x000000, 0.35f), Color::rgb(kGold, 0.85f));
     });
     bank.add("toast_panel", [](int w, int h) {
-        return plate(w, h, Color::rgb(0x1d1d1f, 0.92f), Color::rgb(0xfdfbf5, 0.55f));
+        return plate(w, h, Color::rgb(0x1d1d1f, 0.96f), Color::rgb(0xfdfbf5, 0.55f));
     });
 }
 

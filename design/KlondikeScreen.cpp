@@ -5,10 +5,9 @@
 #include "app/ComponentSo.h"
 #include "art/CardArt.h"
 #include "art/TableArt.h"
-#include "design/CoinDesign.h"
 #include "design/Placement.h"
-#include "economy/CoinsHelper.h"
-#include "economy/DailyCoinsManager.h"
+#include "economy/AdmobSmall.h"
+#include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
@@ -21,7 +20,7 @@
 #include "games/klondike/DropZonePiloFinal.h"
 #include "games/klondike/GamePref.h"
 #include "i18n/TextScript.h"
-#include "shell/App.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -51,7 +50,6 @@ struct TableDesign {
     Vec3 counters[3];
     Vec3 mode;
     Vec3 sound;
-    Vec3 coins;
     Vec3 stockCount;
     Vec3 autoFinish;
     Vec2 autoFinishSize;
@@ -72,9 +70,8 @@ constexpr TableDesign kPortrait{
     .counters = {{-5, 17.9f, 0}, {0, 17.9f, 0}, {5, 17.9f, 0}},
     .mode = {-9.9f, 18.4f, 0},
     .sound = {9.9f, 18.4f, 0},
-    .coins = {7.9f, 16.2f, 0},
     .stockCount = {3 * 3.1f, 13.0f - 4.1f / 2 - 0.5f, 0},
-    .autoFinish = {0, -16.6f, 0},
+    .autoFinish = {0, -14.4f, 0},
     .autoFinishSize = {9, 2.4f},
 };
 
@@ -92,7 +89,6 @@ constexpr TableDesign kLandscape{
     .counters = {{-15.7f, 3.6f, 0}, {-15.7f, 0.3f, 0}, {-15.7f, -3.0f, 0}},
     .mode = {-15.7f, 8.6f, 0},
     .sound = {15.7f, 8.6f, 0},
-    .coins = {15.7f, 5.2f, 0},
     .stockCount = {3 * 3.3f + kLandscapeCardH * 2.9f / 4.1f / 2 + 0.9f, 8.75f, 0},
     .autoFinish = {15.7f, -8.6f, 0},
     .autoFinishSize = {7.8f, 2.4f},
@@ -154,8 +150,6 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
     }
     put(table.find("ImageModeJoc"), d.mode, {2.2f, 2.2f});
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
-    // While the table carries the coin counter.
-    if (Node* coins = table.find("CoinsCounter")) coins->setLocalPosition(d.coins);
 
     const Vec3 stock{d.column(6), d.topRowY, 0};
     for (int k = 0; k < 4; ++k) {
@@ -196,8 +190,8 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.services().prefs());
 
     Node& table = made(root, "CanvasGame");
-    // Until the menus exist the table is where the app starts.
-    table.addComponent<shell::App>().isDebugZarpo = false;
+    // The back key leaves the game for the menu.
+    table.addComponent<shell::BackButton>();
     auto& game = table.addComponent<CanvasGame>();
     game.audioSource = &table.addComponent<engine::AudioSource>();
     game.flipCard = art::makeCardSound();
@@ -224,9 +218,6 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     Node& mode = made(table, "ImageModeJoc");
     game.imageModeJoc = &mode.addComponent<Image>(art::modeName(spanish, three ? 3 : 1));
     game.imageModeJoc->setRaycastTarget(false);
-    economy::CoinsHelper& coins = coinCounter(table, {7.9f, 16.2f, 0});
-    table.addComponent<economy::DailyCoinsManager>().coinsUpMeter =
-        coins.TextCoins->node().parent()->find("ImageCoin");
     Node& sound = made(table, "ButtonSound");
     sound.addComponent<Image>("sound_off");
     sound.addComponent<Button>();
@@ -289,6 +280,10 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     templ.addComponent<klondike::CardMono>();
     templ.setActive(false);
     game.plantillaCarta = &templ;
+
+    // The banner at the bottom, below the lowest a tableau run reaches, and the interstitials.
+    placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
+    placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     const engine::Camera& camera = tree.camera();
     layTable(table, designFor(camera.layout()), game, camera.worldSize());

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "app/TextToSpeechZarpo.h"
 #include "app/Util.h"
+#include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "games/klondike/CanvasConfig.h"
 #include "i18n/TextScript.h"
+#include "shell/BackButton.h"
 
 namespace design {
 
@@ -34,46 +37,58 @@ constexpr float kBoxSide = 2.2f;
 struct SettingsDesign {
     float rowWidth;
     Vec3 title;
-    Vec3 toggles[3];  // Spanish cards, three cards, easy movements
-    Vec3 links[2];    // report a problem, share
+    Vec3 toggles[4];  // Spanish cards, three cards, easy movements, speech
+    Vec3 language;
+    Vec3 links[2];  // report a problem, share
     Vec3 back;
 };
 
 // Upright: one column, the back button at the foot.
 constexpr SettingsDesign kPortrait{
     .rowWidth = 19.5f,
-    .title = {0, 13.5f, 0},
-    .toggles = {{0, 6.5f, 0}, {0, 2.3f, 0}, {0, -1.9f, 0}},
-    .links = {{0, -6.3f, 0}, {0, -9.5f, 0}},
-    .back = {0, -14.0f, 0},
+    .title = {0, 15.0f, 0},
+    .toggles = {{0, 10.0f, 0}, {0, 6.2f, 0}, {0, 2.4f, 0}, {0, -1.4f, 0}},
+    .language = {0, -5.2f, 0},
+    .links = {{0, -8.8f, 0}, {0, -11.8f, 0}},
+    .back = {0, -15.6f, 0},
 };
 
-// Wide: the play choices on the left, the other rows on the right, back in the middle below.
+// Wide: the play choices and speech on the left; the language, the other rows and back on the
+// right, row for row.
 constexpr SettingsDesign kLandscape{
-    .rowWidth = 17.0f,
-    .title = {0, 8.4f, 0},
-    .toggles = {{-9.3f, 3.9f, 0}, {-9.3f, 0.1f, 0}, {-9.3f, -3.7f, 0}},
-    .links = {{9.3f, 3.9f, 0}, {9.3f, 0.1f, 0}},
-    .back = {0, -8.6f, 0},
+    .rowWidth = 17.5f,
+    .title = {0, 9.0f, 0},
+    .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.0f, 0}, {-9.8f, -3.0f, 0}, {-9.8f, -7.0f, 0}},
+    .language = {9.8f, 5.0f, 0},
+    .links = {{9.8f, 1.0f, 0}, {9.8f, -3.0f, 0}},
+    .back = {9.8f, -7.0f, 0},
 };
 
-Image& picture(Node& parent, const std::string& name, const std::string& pic, Vec3 at, Vec2 size) {
-    auto& image = placed(parent, name, at, size).addComponent<Image>(pic);
+const SettingsDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+// Nodes are made where they start and placed by laySettings, for either layout.
+Node& made(Node& parent, const std::string& name) {
+    return placed(parent, name, {0, 0, 0}, {0, 0});
+}
+
+Image& picture(Node& parent, const std::string& name, const std::string& pic) {
+    auto& image = made(parent, name).addComponent<Image>(pic);
     image.setRaycastTarget(false);
     return image;
 }
 
 // A whole row takes the tap: its caption on the left, the check box on the right.
 Toggle& toggleRow(Node& parent, const std::string& name) {
-    Node& row = placed(parent, name, {0, 0, 0}, {0, 0});
+    Node& row = made(parent, name);
     row.addComponent<Image>("hud_panel");
     auto& toggle = row.addComponent<Toggle>();
-    picture(row, "Box", "toggle_off", {0, 0, 0}, {kBoxSide, kBoxSide});
-    Node& check = placed(row, "Checkmark", {0, 0, 0}, {kBoxSide, kBoxSide});
+    picture(row, "Box", "toggle_off");
+    Node& check = made(row, "Checkmark");
     check.addComponent<Image>("toggle_on").setRaycastTarget(false);
     toggle.setCheckmark(&check);
-    auto& caption = placed(row, "Label", {0, 0, 0}, {0, 0}).addComponent<Text>("", 1.05f, kInk);
-    caption.setAlign(engine::TextAlign::Left);
+    made(row, "Label").addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
     return toggle;
 }
 
@@ -81,21 +96,34 @@ void layToggleRow(Node& row, Vec3 at, float width) {
     row.setLocalPosition(at);
     row.setSize({width, kRowHeight});
     const float boxX = width / 2 - kBoxSide / 2 - 0.7f;
-    row.find("Box")->setLocalPosition({boxX, 0, 0});
-    row.find("Checkmark")->setLocalPosition({boxX, 0, 0});
+    for (const char* part : {"Box", "Checkmark"}) {
+        row.find(part)->setLocalPosition({boxX, 0, 0});
+        row.find(part)->setSize({kBoxSide, kBoxSide});
+    }
     const float labelWidth = width - kBoxSide - 2.4f;
     Node& label = *row.find("Label");
     label.setLocalPosition({-width / 2 + 0.8f + labelWidth / 2, 0, 0});
     label.setSize({labelWidth, kRowHeight - 0.4f});
 }
 
+void layLanguageRow(Node& row, Vec3 at, float width) {
+    row.setLocalPosition(at);
+    row.setSize({width, kRowHeight});
+    row.find("Label")->setLocalPosition({-width / 4 + 0.3f, 0, 0});
+    row.find("Label")->setSize({width / 2 - 1.4f, kRowHeight - 0.4f});
+    row.find("TextIdioma")->setLocalPosition({width / 2 - 7.35f, 0, 0});
+    row.find("TextIdioma")->setSize({5.6f, kRowHeight - 0.4f});
+    row.find("ButtonLanguage")->setLocalPosition({width / 2 - 2.4f, 0, 0});
+    row.find("ButtonLanguage")->setSize({3.3f, 2.2f});
+}
+
 // A plain row that does one thing when tapped.
 void linkButton(Node& parent, const std::string& name, const char* tag,
                 std::function<void()> onClick) {
-    Node& row = placed(parent, name, {0, 0, 0}, {0, 0});
+    Node& row = made(parent, name);
     row.addComponent<Image>("hud_panel");
     row.addComponent<engine::ui::Button>().addListener(std::move(onClick));
-    Node& label = placed(row, "Label", {0, 0, 0}, {0, 0});
+    Node& label = made(row, "Label");
     label.addComponent<Text>("", 1.05f, kInk);
     label.addComponent<i18n::TextScript>(tag);
 }
@@ -106,61 +134,84 @@ void layLinkButton(Node& row, Vec3 at, float width) {
     row.find("Label")->setSize({width - 1.6f, kLinkHeight - 0.4f});
 }
 
-void laySettings(Node& screen, const SettingsDesign& d, Vec2 world) {
+// The caption of a toggle row: it carries the translated text, so a change of language re-texts
+// it at once.
+Node& caption(const Toggle& row) {
+    return *row.node().find("Label");
+}
+
+void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
+    const SettingsDesign& d = designFor(layout);
     screen.setSize(world);
     screen.find("Background")->setSize(world);
     screen.find("TextTitle")->setLocalPosition(d.title);
-    const char* toggles[] = {"ToggleSpanishCards", "ToggleDestapades3Cartes",
-                             "ToggleEasyMovements"};
-    for (int i = 0; i < 3; ++i) layToggleRow(*screen.find(toggles[i]), d.toggles[i], d.rowWidth);
+    screen.find("TextTitle")->setSize({20, 3});
+    const char* toggles[] = {"ToggleSpanishCards", "ToggleDestapades3Cartes", "ToggleEasyMovements",
+                             "ToggleSonido"};
+    for (int i = 0; i < 4; ++i) layToggleRow(*screen.find(toggles[i]), d.toggles[i], d.rowWidth);
+    layLanguageRow(*screen.find("RowLanguage"), d.language, d.rowWidth);
     layLinkButton(*screen.find("ButtonSendBug"), d.links[0], d.rowWidth);
     layLinkButton(*screen.find("ButtonShare"), d.links[1], d.rowWidth);
-    screen.find("ButtonBack")->setLocalPosition(d.back);
-}
-
-const SettingsDesign& designFor(engine::Layout layout) {
-    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+    Node& back = *screen.find("ButtonBack");
+    back.setLocalPosition(d.back);
+    back.setSize({9, 2.6f});
+    back.find("Label")->setLocalPosition({0.7f, 0, 0});
+    back.find("Label")->setSize({6.8f, 2.2f});
+    layLanguageChooser(*screen.find("DialogChangeLanguage"), layout, world);
 }
 }  // namespace
 
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
-    Node& screen = placed(root, "CanvasConfig", {0, 0, 0}, {0, 0});
+    Node& screen = made(root, "CanvasConfig");
     auto& config = screen.addComponent<klondike::CanvasConfig>();
-    picture(screen, "Background", "table_felt", {0, 0, 0}, {0, 0});
+    picture(screen, "Background", "table_felt");
 
-    Node& title = placed(screen, "TextTitle", {0, 0, 0}, {20, 3});
+    Node& title = made(screen, "TextTitle");
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
     title.addComponent<i18n::TextScript>("settings");
 
     config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards");
-    config.toggleSpanishCards->node().addComponent<i18n::TextScript>("spanish_cards");
+    caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");
     config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes");
-    config.toggleDestapades3Cartes->node().addComponent<i18n::TextScript>("turn_three_cards");
+    caption(*config.toggleDestapades3Cartes).addComponent<i18n::TextScript>("turn_three_cards");
     config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements");
-    config.toggleEasyMovements->node().addComponent<i18n::TextScript>("easy_movements");
+    caption(*config.toggleEasyMovements).addComponent<i18n::TextScript>("easy_movements");
+    config.toggleSonido = &toggleRow(screen, "ToggleSonido");
+    caption(*config.toggleSonido).addComponent<i18n::TextScript>("speech");
+    screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
+
+    // The language: its caption, the current language's name and flag; the flag opens the
+    // chooser.
+    Node& language = made(screen, "RowLanguage");
+    language.addComponent<Image>("hud_panel").setRaycastTarget(false);
+    Node& languageCaption = made(language, "Label");
+    languageCaption.addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
+    languageCaption.addComponent<i18n::TextScript>("choose_language");
+    auto& name = made(language, "TextIdioma").addComponent<Text>("", 1.05f, kInk);
+    name.setAlign(engine::TextAlign::Right);
+    Node& flag = made(language, "ButtonLanguage");
+    flag.addComponent<Image>("flag_en");
+    auto& opener = flag.addComponent<engine::ui::Button>();
 
     // The problem report and sharing, until the menus carry them.
     linkButton(screen, "ButtonSendBug", "send_bug",
                [&tree] { app::Util::SendEmail(tree.services()); });
     linkButton(screen, "ButtonShare", "share", [&config] { app::Util::share(config); });
 
-    // Until the menus exist, back leads to the Klondike table.
-    Node& back = placed(screen, "ButtonBack", {0, 0, 0}, {9, 2.6f});
+    Node& back = made(screen, "ButtonBack");
     back.addComponent<Image>("button_back");
-    back.addComponent<engine::ui::Button>().addListener(
-        [&tree] { tree.loadScreen("GameSceneZorarured"); });
-    Node& backLabel = placed(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
+    screen.addComponent<shell::BackButton>().ButtonBack = &back.addComponent<engine::ui::Button>();
+    Node& backLabel = made(back, "Label");
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
 
-    const engine::Camera& camera = tree.camera();
-    laySettings(screen, designFor(camera.layout()), camera.worldSize());
+    buildLanguageChooser(screen, &opener, &name);
+    laySettings(screen, tree.camera().layout(), tree.camera().worldSize());
 }
 
 void relayKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
-    const engine::Camera& camera = tree.camera();
     if (Node* screen = root.find("CanvasConfig"))
-        laySettings(*screen, designFor(camera.layout()), camera.worldSize());
+        laySettings(*screen, tree.camera().layout(), tree.camera().worldSize());
 }
 
 }  // namespace design

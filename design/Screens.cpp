@@ -1,11 +1,18 @@
 #include "design/Screens.h"
 
+#include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
+#include "art/DialogArt.h"
+#include "art/LanguageArt.h"
+#include "art/MenuArt.h"
 #include "art/TableArt.h"
+#include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
+#include "design/DialogsDesign.h"
+#include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
 #include "design/ToastDesign.h"
@@ -15,11 +22,14 @@ namespace design {
 
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
+    tree.registerScreen("AdsDemo", buildAdsDemoScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
                         relayKlondikeSettingsScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
+    tree.registerScreen("Dialogs", buildDialogsScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -27,6 +37,10 @@ void addPictures(engine::PictureBank& bank) {
     art::addCardPictures(bank);
     art::addTablePictures(bank);
     art::addCoinPictures(bank);
+    art::addAdPictures(bank);
+    art::addMenuPictures(bank);
+    art::addLanguagePictures(bank);
+    art::addDialogPictures(bank);
 }
 
 }  // namespace design

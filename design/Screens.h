@@ -9,8 +9,8 @@ class PictureBank;
 
 namespace design {
 
-// The screen the window opens on: the Klondike table until the menus exist.
-inline const std::string kFirstScreen = "GameSceneZorarured";
+// The screen the window opens on: the Klondike main menu.
+inline const std::string kFirstScreen = "MainSceneZorarured";
 
 // Registers every screen's builder and every template with the tree.
 void registerScreens(engine::SceneTree& tree);

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "engine/AudioStream.h"
 
 namespace engine {
 
@@ -26,18 +30,29 @@ class Audio {
     }
     // How many one-shot sounds have been played so far.
     int playedCount() const { return played_; }
+    // A stream mixed with the sounds for as long as its holder keeps it. Any thread.
+    std::shared_ptr<AudioStream> openStream();
 
   protected:
     virtual void start(const Sound& sound) = 0;
+    // Whether streams are heard at all; a silent backend's keep nothing.
+    virtual bool playsStreams() const { return true; }
+    // Called when a stream opens, on the opening thread: the backend may start its output.
+    virtual void streamOpened() {}
+    // Adds the open streams' next samples to `out`; for the backend's mixer.
+    void mixStreams(std::span<int> out);
 
   private:
     int played_ = 0;
+    std::mutex streamsMutex_;
+    std::vector<std::weak_ptr<AudioStream>> streams_;
 };
 
 // The headless backend: counts, plays nothing.
 class SilentAudio final : public Audio {
   protected:
     void start(const Sound&) override {}
+    bool playsStreams() const override { return false; }
 };
 
 }  // namespace engine

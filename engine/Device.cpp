@@ -64,8 +64,8 @@ std::string Device::localeFromEnvironment() {
 }
 
 void Device::setScreenSize(int width, int height) {
-    deviceOrientation_ = width > height ? Orientation::LandscapeLeft : Orientation::Portrait;
-    screenOrientation_ = deviceOrientation_;
+    orientation_ = width > height ? Orientation::LandscapeLeft : Orientation::Portrait;
+    deviceOrientation_ = orientation_;
 }
 
 void Device::setSleepTimeout(int seconds) {

@@ -9,7 +9,15 @@ namespace engine {
 // phone branches of the program stay testable.
 enum class PlatformKind { Desktop, Android, IPhone, Editor };
 
-enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+// FaceUp and FaceDown only describe how the device is held, never the screen.
+enum class Orientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+};
 
 // Device services: identity of the app, language, orientation, keep-awake, quit.
 class Device {
@@ -26,14 +34,16 @@ class Device {
     // Sets the language from a locale text such as "pt_BR.UTF-8" or "ca".
     void setLanguageFromLocale(const std::string& locale);
 
-    // The way the screen on show is laid out; a portrait-only screen stays portrait in a wide
-    // window, as on a phone locked upright.
-    Orientation screenOrientation() const { return screenOrientation_; }
-    // The way the device is held. Desktop: the window's aspect decides.
+    // The layout of the screen on show (the display tree sets it): a screen designed upright
+    // only stays portrait in a wide window.
+    Orientation screenOrientation() const { return orientation_; }
+    // How the device is held; the screen may follow it later, or not at all when locked.
     Orientation deviceOrientation() const { return deviceOrientation_; }
-    // Sets both from the window's aspect; the display tree then sets the screen's own.
+    // Desktop: the window's aspect decides both.
     void setScreenSize(int width, int height);
-    void setScreenOrientation(Orientation o) { screenOrientation_ = o; }
+    // A phone turning (tests): the device first, the screen when it follows.
+    void setScreenOrientation(Orientation o) { orientation_ = o; }
+    void setDeviceOrientation(Orientation o) { deviceOrientation_ = o; }
 
     // The system's own sleep setting, the timeout before anything changes it.
     static constexpr int kSystemSleepSetting = -2;
@@ -59,7 +69,7 @@ class Device {
     PlatformKind platform_ = PlatformKind::Desktop;
     std::string language_ = "Unknown";
     std::string languageCode_;
-    Orientation screenOrientation_ = Orientation::Portrait;
+    Orientation orientation_ = Orientation::Portrait;
     Orientation deviceOrientation_ = Orientation::Portrait;
     int sleepTimeout_ = kSystemSleepSetting;
     bool quitRequested_ = false;

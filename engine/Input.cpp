@@ -17,6 +17,17 @@ Component* handlerFor(Node* hit) {
     return nullptr;
 }
 
+// Every live H of the nearest node, from `hit` up, that has one: all of them hear the event,
+// so a button and a trigger on the same node both see a press.
+template <class H>
+std::vector<Component*> handlersFor(Node* hit) {
+    std::vector<Component*> found;
+    for (Node* n = hit; n && found.empty(); n = n->parent())
+        for (auto& c : n->components())
+            if (c->isLive() && dynamic_cast<H*>(c.get())) found.push_back(c.get());
+    return found;
+}
+
 template <class H>
 H* live(Component* c) {
     return c && c->isLive() ? dynamic_cast<H*>(c) : nullptr;
@@ -99,10 +110,11 @@ void Input::down(SceneTree& tree, Vec2 screen) {
     Node* hit = tree.hitTest(pressWorld_);
     tapTarget_ = handlerFor<TapHandler>(hit);
     dragTarget_ = handlerFor<DragHandler>(hit);
-    pressTarget_ = handlerFor<PressHandler>(hit);
+    pressTargets_ = handlersFor<PressHandler>(hit);
     const PointerEvent e = event(tree, screen);
     hover(tree, hit, e);
-    if (auto* p = live<PressHandler>(pressTarget_)) p->onPointerDown(e);
+    for (Component* c : std::vector<Component*>(pressTargets_))
+        if (auto* p = live<PressHandler>(c)) p->onPointerDown(e);
 }
 
 void Input::move(SceneTree& tree, Vec2 screen) {
@@ -127,7 +139,8 @@ void Input::up(SceneTree& tree, Vec2 screen) {
     move(tree, screen);
     const PointerEvent e = event(tree, screen);
     held_ = false;
-    if (auto* p = live<PressHandler>(pressTarget_)) p->onPointerUp(e);
+    for (Component* c : std::vector<Component*>(pressTargets_))
+        if (auto* p = live<PressHandler>(c)) p->onPointerUp(e);
     if (dragging_) {
         // A drag whose handler went away meanwhile was cancelled: there is nothing to drop.
         if (dragTarget_) {
@@ -141,7 +154,8 @@ void Input::up(SceneTree& tree, Vec2 screen) {
         if (handlerFor<TapHandler>(tree.hitTest(e.position)) == tapTarget_) t->onTap(e);
     }
     dragging_ = false;
-    tapTarget_ = dragTarget_ = pressTarget_ = nullptr;
+    tapTarget_ = dragTarget_ = nullptr;
+    pressTargets_.clear();
 }
 
 void Input::hover(SceneTree&, Node* hit, const PointerEvent& e) {
@@ -153,8 +167,10 @@ void Input::hover(SceneTree&, Node* hit, const PointerEvent& e) {
 }
 
 void Input::forget(const Component* c) {
-    for (Component** slot : {&tapTarget_, &dragTarget_, &pressTarget_, &hoverTarget_})
+    for (Component** slot : {&tapTarget_, &dragTarget_, &hoverTarget_})
         if (*slot == c) *slot = nullptr;
+    std::replace(pressTargets_.begin(), pressTargets_.end(), const_cast<Component*>(c),
+                 static_cast<Component*>(nullptr));
 }
 
 }  // namespace engine

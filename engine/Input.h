@@ -55,7 +55,7 @@ class Input {
     Vec2 pressWorld_;
     Component* tapTarget_ = nullptr;
     Component* dragTarget_ = nullptr;
-    Component* pressTarget_ = nullptr;
+    std::vector<Component*> pressTargets_;
     Component* hoverTarget_ = nullptr;
 };
 

@@ -49,27 +49,33 @@ void SceneTree::registerScreen(std::string name, ScreenBuilder builder, ScreenRe
 void SceneTree::setScreenSize(int width, int height) {
     camera_.setScreenSize(width, height);
     if (services_.hasDevice()) services_.device().setScreenSize(width, height);
-    if (building_ || !fitLayout()) return;
+    const bool turned = fitLayout();
+    tellDeviceLayout();
+    if (building_ || !turned) return;
     ++revision_;
     if (auto it = relayouts_.find(activeScreen_); it != relayouts_.end()) it->second(*this, *root_);
+    tellTurned();
+}
+
+void SceneTree::tellTurned() {
+    // What no screen's design places: things kept across screens, positions computed.
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->isLive()) c->turned();
 }
 
 bool SceneTree::fitLayout() {
     const bool both = relayouts_.count(activeScreen_) > 0;
     const Layout wanted = both ? camera_.screenLayout() : Layout::Portrait;
-    if (services_.hasDevice())
-        services_.device().setScreenOrientation(
-            wanted == Layout::Landscape ? Orientation::LandscapeLeft : Orientation::Portrait);
     if (wanted == camera_.layout()) return false;
     camera_.setLayout(wanted);
     for (Node* r : {root_.get(), persistent_.get()}) r->setSize(camera_.worldSize());
     return true;
 }
 
-std::vector<std::string> SceneTree::screenNames() const {
-    std::vector<std::string> out;
-    for (auto& [name, _] : screens_) out.push_back(name);
-    return out;
+void SceneTree::tellDeviceLayout() {
+    if (services_.hasDevice())
+        services_.device().setScreenOrientation(camera_.landscape() ? Orientation::LandscapeLeft
+                                                                    : Orientation::Portrait);
 }
 
 void SceneTree::loadScreen(std::string name) {
@@ -100,7 +106,12 @@ void SceneTree::switchScreen(const std::string& name) {
     flush();
     activeScreen_ = name;
     ++revision_;
-    fitLayout();
+    // Only a change is told (a test may have turned the device by hand), and only to what
+    // outlives the old screen: the new one is built for the new layout.
+    if (fitLayout()) {
+        tellDeviceLayout();
+        tellTurned();
+    }
     // The builder's components wait until the whole tree exists, then get their creation steps
     // in drawing order; their first-frame steps run at the start of the next frame.
     building_ = true;
@@ -422,7 +433,9 @@ double SceneTree::nextTaskTime() const {
         if (!c || !c->isLive()) continue;
         for (const Task& t : c->tasks_) {
             auto& p = t.handle().promise();
-            if (!t.done() && !p.cancelled) next = std::min(next, p.wakeAt);
+            // A task waiting for the next frame is due now, not at minus infinity, or an idle
+            // window would sleep until input.
+            if (!t.done() && !p.cancelled) next = std::min(next, std::max(p.wakeAt, time_));
         }
     }
     return next;

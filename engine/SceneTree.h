@@ -57,7 +57,8 @@ class SceneTree {
     // up, the camera turns and `relayout` places the screen's nodes again.
     void registerScreen(std::string name, ScreenBuilder builder, ScreenRelayout relayout);
     // The window's size in pixels, from the backend (outside a frame): the camera maps onto it,
-    // the device's orientation follows, and a screen designed for both layouts turns with it.
+    // the device's orientation follows, and a screen designed for both layouts turns with it:
+    // its re-layout runs, then turned() of every live component.
     void setScreenSize(int width, int height);
     bool hasScreen(const std::string& name) const { return screens_.count(name) > 0; }
     std::vector<std::string> screenNames() const;
@@ -141,9 +142,11 @@ class SceneTree {
     void runTasks();
     void flush();
     void switchScreen(const std::string& name);
-    // The layout the active screen wants in this window; turns the camera, the roots and the
-    // device to it. True when it changed.
+    // The layout the active screen wants in this window; turns the camera and the roots to it.
+    // True when it changed.
     bool fitLayout();
+    void tellDeviceLayout();
+    void tellTurned();
 
     Services services_;
     Camera camera_;

@@ -11,6 +11,10 @@ class Device;
 class WallClock;
 class PictureBank;
 class Launcher;
+class BannerNetwork;
+class VideoNetwork;
+class Speech;
+class Http;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -23,6 +27,10 @@ class Services {
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
     Services& with(Launcher& s) { return set(launcher_, s); }
+    Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
+    Services& with(VideoNetwork& s) { return set(videoAds_, s); }
+    Services& with(Speech& s) { return set(speech_, s); }
+    Services& with(Http& s) { return set(http_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -31,6 +39,10 @@ class Services {
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
     Launcher& launcher() const { return need(launcher_, "launcher"); }
+    BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
+    VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
+    Speech& speech() const { return need(speech_, "speech"); }
+    Http& http() const { return need(http_, "HTTP"); }
     bool hasClock() const { return clock_ != nullptr; }
     bool hasDevice() const { return device_ != nullptr; }
 
@@ -52,6 +64,10 @@ class Services {
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
     Launcher* launcher_ = nullptr;
+    BannerNetwork* bannerAds_ = nullptr;
+    VideoNetwork* videoAds_ = nullptr;
+    Speech* speech_ = nullptr;
+    Http* http_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,43 +1,102 @@
 #include "tools/AppContext.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "app/AppParams.h"
 #include "app/StringUtil.h"
+#include "design/AdvertDesign.h"
 #include "design/Screens.h"
+#include "dialogs/RemoteLimits.h"
+#include "engine/CurlHttp.h"
+#include "engine/LocalVideoNetwork.h"
+#include "engine/ScriptedHttp.h"
+#include "engine/ScriptedVideoNetwork.h"
+#include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
 
 namespace tools {
 
+namespace {
+// The local network's timings from the deployment settings; a missing or malformed value keeps
+// the default.
+engine::LocalVideoNetwork::Timings localAdTimings() {
+    const auto& settings = app::AppParams::deployment();
+    auto seconds = [&settings](const char* key, double fallback) {
+        const std::string v = settings.get(key);
+        double d = 0;
+        const auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+        const bool ok = ec == std::errc() && ptr == v.data() + v.size() && std::isfinite(d);
+        return ok && d >= 0 ? d : fallback;
+    };
+    engine::LocalVideoNetwork::Timings t;
+    t.readyAfter = seconds("localAdReadySeconds", t.readyAfter);
+    t.play.closeAfter = seconds("localAdCloseAfterSeconds", t.play.closeAfter);
+    t.play.rewardedLength = seconds("localAdRewardedSeconds", t.play.rewardedLength);
+    return t;
+}
+}  // namespace
+
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
-                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind)
-    : prefs_(std::move(prefs)), audio_(std::move(audio)), clock_(std::move(clock)) {
-    if (kind == RunKind::Window)
+                       std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
+                       std::unique_ptr<engine::Http> http)
+    : prefs_(std::move(prefs)),
+      audio_(std::move(audio)),
+      clock_(std::move(clock)),
+      http_(std::move(http)) {
+    if (!http_ && kind == RunKind::Window)
+        http_ = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
+    else if (!http_)
+        http_ = std::make_unique<engine::ScriptedHttp>();
+    if (kind == RunKind::Window) {
         launcher_ = std::make_unique<engine::SdlLauncher>();
-    else
+        speech_ = std::make_unique<engine::EspeakSpeech>(*audio_);
+    } else {
         launcher_ = std::make_unique<engine::RecordingLauncher>();
+        speech_ = std::make_unique<engine::RecordingSpeech>();
+    }
     // A run without a window plays the same whatever the desktop's language: English until a
     // script chooses one.
     if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
-    tree_ = std::make_unique<engine::SceneTree>(engine::Services()
-                                                    .with(*prefs_)
-                                                    .with(*audio_)
-                                                    .with(device_)
-                                                    .with(*clock_)
-                                                    .with(pictures_)
-                                                    .with(*launcher_));
+    if (kind == RunKind::Window) {
+        videoAds_ =
+            std::make_unique<engine::LocalVideoNetwork>(design::buildAdvert, localAdTimings());
+    } else {
+        videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
+        bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();
+    }
+    auto services = engine::Services()
+                        .with(*prefs_)
+                        .with(*audio_)
+                        .with(device_)
+                        .with(*clock_)
+                        .with(pictures_)
+                        .with(*launcher_)
+                        .with(*speech_)
+                        .with(*http_)
+                        .with(*videoAds_);
+    if (bannerAds_) services.with(*bannerAds_);
+    tree_ = std::make_unique<engine::SceneTree>(services);
+    videoAds_->attach(*tree_);
+    if (bannerAds_) bannerAds_->attach(*tree_);
     design::registerScreens(*tree_);
 }
 
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
                                                  std::unique_ptr<engine::Prefs> prefs,
-                                                 engine::WallClock::TimePoint start) {
+                                                 engine::WallClock::TimePoint start,
+                                                 std::unique_ptr<engine::Http> http) {
     return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
                                         std::make_unique<engine::SilentAudio>(),
-                                        std::make_unique<engine::VirtualClock>(start), seed);
+                                        std::make_unique<engine::VirtualClock>(start), seed,
+                                        RunKind::Headless, std::move(http));
 }
 
 AppContext::~AppContext() {
     tree_.reset();
+    speech_->shutdown();  // the app quits: the speech service with it
 }
 
 }  // namespace tools

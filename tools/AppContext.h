@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/Http.h"
 #include "engine/Launcher.h"
 #include "engine/Prefs.h"
 #include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
+#include "engine/ScriptedBannerNetwork.h"
+#include "engine/Speech.h"
+#include "engine/VideoNetwork.h"
 #include "engine/WallClock.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
@@ -23,37 +28,52 @@ enum class RunKind { Window, Headless };
 // with every screen registered. Services outlive the tree that uses them.
 class AppContext {
   public:
+    // Without `http`, a window's run reaches the network and a headless run gets answers only
+    // as a test scripts them (engine::ScriptedHttp).
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
-               RunKind kind = RunKind::Headless);
+               RunKind kind = RunKind::Headless, std::unique_ptr<engine::Http> http = nullptr);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
-    // virtual clock from `start`, and the given store (an in-memory one when none).
+    // virtual clock from `start`, recorded speech, and the given store (an in-memory one when
+    // none).
     static std::unique_ptr<AppContext> headless(
         std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
-        engine::WallClock::TimePoint start = engine::WallClock::TimePoint{});
+        engine::WallClock::TimePoint start = engine::WallClock::TimePoint{},
+        std::unique_ptr<engine::Http> http = nullptr);
     ~AppContext();
 
     engine::SceneTree& tree() { return *tree_; }
     engine::Prefs& prefs() { return *prefs_; }
     engine::Audio& audio() { return *audio_; }
+    engine::Speech& speech() { return *speech_; }
     engine::Device& device() { return device_; }
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }
+    engine::Http& http() { return *http_; }
     engine::TextRasterizer& text() { return text_; }
     engine::Launcher& launcher() { return *launcher_; }
     // The recording launcher of a headless run; null in a window.
     engine::RecordingLauncher* recordingLauncher() {
         return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
     }
+    // The window's local video network, or the scripted one of a headless run.
+    engine::VideoNetwork& videoAds() { return *videoAds_; }
+    // The banner network's double of a headless run; none in a window, where the banner
+    // network has no ad unit and is never asked.
+    engine::ScriptedBannerNetwork* bannerAds() { return bannerAds_.get(); }
 
   private:
     std::unique_ptr<engine::Prefs> prefs_;
     std::unique_ptr<engine::Audio> audio_;
+    std::unique_ptr<engine::Speech> speech_;  // speaks through audio_
     std::unique_ptr<engine::WallClock> clock_;
     engine::Device device_;
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
     std::unique_ptr<engine::Launcher> launcher_;
+    std::unique_ptr<engine::VideoNetwork> videoAds_;
+    std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
+    std::unique_ptr<engine::Http> http_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -10,9 +10,12 @@
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
+#include "tools/AdsCommands.h"
 #include "tools/AppContext.h"
+#include "tools/HttpCommands.h"
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
+#include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
 #include "tools/VisiblePoint.h"
 
@@ -190,6 +193,14 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         if (seconds > kMaxWait)
             return fail("wait " + w[1] + " is longer than a day (86400 seconds)");
         frames(std::llround(seconds / kFrame));
+        settleHttp(app_, [this] { frames(1); });
+        return true;
+    }
+    if (cmd == "http-base")
+        return wantArgs(w, 1, "http-base URL") && setHttpBase(app_, w[1], error_);
+    if (cmd == "http") {
+        if (!wantArgs(w, 0, "http")) return false;
+        out_ << app_.http().logJson() << "\n";
         return true;
     }
     if (cmd == "tap") return wantArgs(w, 1, "tap PATH") && tap(w[1]);
@@ -253,6 +264,12 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         out_ << launcherReport(*launcher) << "\n";
         return true;
     }
+    if (isAdsCommand(cmd)) {
+        if (!runAdsCommand(app_, w, out_, error_)) return false;
+        if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
+        return true;
+    }
+    if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);
     if (cmd == "screenshot") {
         if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
         std::string error;

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "design/Screens.h"
+#include "dialogs/RemoteLimits.h"
+#include "engine/CurlHttp.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "tools/AppContext.h"
@@ -48,8 +50,10 @@ int runHeadless(const tools::Options& o) {
         start = *parsed;
     }
     // Without --prefs a scripted run keeps its preferences in memory, away from the player's.
+    // It reaches the network as a window's run does; `http-base` points it at a local server.
     auto program = tools::AppContext::headless(
-        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start);
+        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start,
+        std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options()));
     tools::AppContext& app = *program;
     app.tree().setScreenSize(o.width, o.height);
     engine::HeadlessScreen screen(o.width, o.height, app.pictures(), app.text());

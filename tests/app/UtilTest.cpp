@@ -36,6 +36,8 @@ class UtilTest : public testing::Test {
         app_->tree().runFrame(0);
         Logs::isDebug = true;
     }
+    // The translations are the process's: the next test starts in English again.
+    void TearDown() override { i18n::Idioma::updateTranslations(*engine::Prefs::inMemory()); }
     engine::RecordingLauncher& launcher() { return *app_->recordingLauncher(); }
     const engine::Services& services() { return app_->tree().services(); }
     Owner& owner() { return *app_->tree().findByName("Owner")->getComponent<Owner>(); }

@@ -31,11 +31,11 @@ class ToastFirst : public engine::ComponentOf<ToastFirst> {
     void created() override { app::Util::showToast(*this, "busy", 10); }
 };
 
-constexpr char kTable[] = "GameSceneZorarured";
+constexpr char kMenu[] = "MainSceneZorarured";
 constexpr char kElsewhere[] = "ConfigGameSceneZorarured";
 
 // Starts of the program on one store kept in a file, each at a given local time, on the first
-// screen that carries the coin counter and the daily gift.
+// screen that carries the coin counter and the daily gift: the main menu.
 class Coins : public testing::Test {
   protected:
     void SetUp() override { std::filesystem::remove(store_); }
@@ -45,7 +45,7 @@ class Coins : public testing::Test {
         app::Logs::isDebug = true;
     }
 
-    AppContext& start(const std::string& localTime, const std::string& screen = kTable,
+    AppContext& start(const std::string& localTime, const std::string& screen = kMenu,
                       const std::function<void(engine::SceneTree&)>& addScreens = {}) {
         app_.reset();
         app_ = AppContext::headless(1, engine::Prefs::openFile(store_),
@@ -66,7 +66,7 @@ class Coins : public testing::Test {
     int balance() { return CoinsHelper::getCoins(app_->prefs()); }
     std::string counter() {
         return app_->tree()
-            .findPath("CanvasGame/CoinsCounter/TextCoins")
+            .findPath("CanvasMenu/CoinsCounter/TextCoins")
             ->getComponent<engine::ui::Text>()
             ->text();
     }
@@ -129,7 +129,7 @@ TEST_F(Coins, MidnightPassingInOneRunMakesANewDay) {
     start("2026-12-24T23:59:57");
     run(4);
     EXPECT_EQ(balance(), 260);
-    app_->tree().loadScreen(kTable);
+    app_->tree().loadScreen(kMenu);
     run(4);
     EXPECT_EQ(balance(), 270);
     EXPECT_EQ(dailyKey(), "639337536000000000");
@@ -198,7 +198,7 @@ TEST_F(Coins, OnlyPositiveAmountsAreAddedAndSpendingHasNoFloor) {
     EXPECT_EQ(balance(), 260);
     EXPECT_EQ(counter(), "untouched");
 
-    auto& mb = *app_->tree().findByName("CanvasGame")->getComponent<CoinsHelper>();
+    auto& mb = *app_->tree().findByName("CanvasMenu")->getComponent<CoinsHelper>();
     CoinsHelper::upCoins(mb, 0);
     auto toasts = app_->tree().findAllByTag("Toast");
     ASSERT_EQ(toasts.size(), 1u);
@@ -216,7 +216,7 @@ TEST_F(Coins, TheCounterOfAScreenThatIsGoneIsLeftAlone) {
     leave();
     EXPECT_FALSE(CoinsHelper::textCoinsStatic);
     CoinsHelper::upCoins(app_->prefs(), 5);
-    app_->tree().loadScreen(kTable);
+    app_->tree().loadScreen(kMenu);
     run(0.1);
     EXPECT_EQ(counter(), "265");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AdStage.h"
 #include "engine/Camera.h"
 #include "engine/WindowSize.h"
 #include "tests/engine/TreeFixture.h"
@@ -108,6 +109,51 @@ TEST_F(LayoutLoad, AScreenLoadedAfterALandscapeOneGetsItsOwnLayout) {
     EXPECT_EQ(seen, Layout::Portrait);
     EXPECT_EQ(tree.camera().worldSize(), Camera::kWorldSize);
     EXPECT_EQ(device.screenOrientation(), Orientation::Portrait);
+}
+
+// Counts its turns; kept across screens like a banner.
+class TurnCounter : public ComponentOf<TurnCounter> {
+  public:
+    int turns = 0;
+
+  protected:
+    void turned() override { ++turns; }
+};
+
+TEST_F(LayoutLoad, WhatOutlivesScreensIsToldOfEveryTurnAndOnlyThen) {
+    tree.registerScreen(
+        "Both", [](SceneTree&, Node&) {}, [](SceneTree&, Node&) {});
+    tree.registerScreen("Upright", [](SceneTree&, Node&) {});
+    Node& kept = tree.persistentRoot().createChild("Kept");
+    auto& counter = kept.addComponent<TurnCounter>();
+    tree.loadScreenNow("Both");
+    tree.setScreenSize(1600, 900);  // turns
+    tree.setScreenSize(1900, 900);  // wider, no turn
+    EXPECT_EQ(counter.turns, 1);
+    tree.loadScreen("Upright");  // back to portrait by loading
+    step();
+    EXPECT_EQ(counter.turns, 2);
+    tree.setScreenSize(900, 1600);  // the upright screen does not turn
+    EXPECT_EQ(counter.turns, 2);
+}
+
+TEST_F(LayoutLoad, AnAdvertisementStageFitsTheWorldItShowsIn) {
+    AdStage stage("Stage", [](Node& parent, AdFormat format, int) -> Node& {
+        Node& n = parent.createChild(format == AdFormat::Banner ? "Banner" : "Full");
+        n.setSize(format == AdFormat::Banner ? Vec2{20, 3} : Camera::kWorldSize);
+        return n;
+    });
+    tree.registerScreen(
+        "Both", [](SceneTree&, Node&) {}, [](SceneTree&, Node&) {});
+    tree.loadScreenNow("Both");
+    stage.attach(tree);
+    ASSERT_TRUE(stage.showBanner(BannerPlace::BottomCenter));
+    EXPECT_FLOAT_EQ(stage.banner()->position().y, -(40 - 3) / 2.0f);
+    tree.setScreenSize(1600, 900);
+    EXPECT_FLOAT_EQ(stage.banner()->position().y, -(22.5f - 3) / 2) << "still at the foot";
+    ASSERT_TRUE(stage.showFullScreen(AdFormat::Interstitial, {}, nullptr));
+    const Rect full = tree.findByName("Full")->worldRect();
+    EXPECT_FLOAT_EQ(full.h, 22.5f) << "an upright advertisement shown whole, smaller";
 }
 
 }  // namespace

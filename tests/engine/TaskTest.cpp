@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Diagnostics.h"
@@ -72,6 +73,20 @@ TEST_F(TaskTest, NextFrameResumesOncePerFrame) {
     EXPECT_EQ(count, 0);
     step(5);
     EXPECT_EQ(count, 5);
+}
+
+// The window sleeps until the time nextTaskTime names: a task waiting for the next frame must
+// name now, or an idle window never wakes for it.
+TEST_F(TaskTest, ATaskWaitingForTheNextFrameIsDueNow) {
+    EXPECT_EQ(tree.nextTaskTime(), std::numeric_limits<double>::infinity());
+    int count = 0;
+    step(3);
+    owner.startTask(countFrames(&count, std::make_shared<bool>(false)));
+    EXPECT_DOUBLE_EQ(tree.nextTaskTime(), tree.time());
+    std::uint64_t at = 0;
+    Node& other = box("Other", {3, 3});
+    probe(other, "other").startTask(noteResumeFrame(0.5, &tree, &at));
+    EXPECT_DOUBLE_EQ(tree.nextTaskTime(), tree.time());
 }
 
 TEST_F(TaskTest, TaskStartedOnASwitchedOffComponentNeverRuns) {

@@ -170,8 +170,12 @@ bool KlondikeTable::handled(const Node& card) const {
 std::string KlondikeTable::dumpWithoutSoundSwitch() const {
     nlohmann::json dump = nlohmann::json::parse(engine::dumpTree(tree));
     auto& nodes = dump["nodes"];
+    // The interstitials' owner is one per process: a second table living at the same time
+    // gives its own up, so it shows in only one of two dumps.
     nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
-                               [](const nlohmann::json& n) { return n["name"] == "ButtonSound"; }),
+                               [](const nlohmann::json& n) {
+                                   return n["name"] == "ButtonSound" || n["name"] == "FullBanner";
+                               }),
                 nodes.end());
     return dump.dump();
 }

@@ -116,7 +116,7 @@ TEST_F(SettingsScreenTest, EachTapStoresItsChoiceAtOnceAndLeavesTheMode) {
     }
 }
 
-TEST_F(SettingsScreenTest, CaptionsAreTranslatedAndBackOpensTheTable) {
+TEST_F(SettingsScreenTest, CaptionsAreTranslatedAndBackOpensTheMenu) {
     prefs.setString(i18n::Idioma::IDIOMA, i18n::Idioma::RUSSIAN);
     i18n::Idioma::updateTranslations(prefs);
     open();
@@ -134,7 +134,7 @@ TEST_F(SettingsScreenTest, CaptionsAreTranslatedAndBackOpensTheTable) {
     }
     tap("CanvasConfig/ButtonBack");
     frames(1);
-    EXPECT_EQ(app.tree().activeScreen(), "GameSceneZorarured");
+    EXPECT_EQ(app.tree().activeScreen(), "MainSceneZorarured");
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ namespace {
 
 class AppStart : public testing::Test {
   protected:
-    void TearDown() override { app::Logs::isDebug = true; }
+    // The logging switch and the translations are the process's: the next test starts afresh.
+    void TearDown() override {
+        app::Logs::isDebug = true;
+        i18n::Idioma::updateTranslations(*engine::Prefs::inMemory());
+    }
     // A start with the device in `locale`, on a screen carrying App.
     engine::Prefs& start(const std::string& locale, bool debug = true) {
         app_->device().setLanguageFromLocale(locale);

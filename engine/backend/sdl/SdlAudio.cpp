@@ -45,12 +45,15 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::open() {
-    if (tried_) return device_ != 0;
-    tried_ = true;
+    std::call_once(tried_, [this] { device_ = openDevice(); });
+    return device_ != 0;
+}
+
+std::uint32_t SdlAudio::openDevice() {
     const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         warnNoSound();
-        return false;
+        return 0;
     }
     SDL_AudioSpec want{};
     want.freq = Sound::kSampleRate;
@@ -59,14 +62,14 @@ bool SdlAudio::open() {
     want.samples = 512;  // short buffers: a card sound must follow the tap at once
     want.callback = &SdlAudio::mix;
     want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (!device_) {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device) {
         warnNoSound();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return 0;
     }
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+    SDL_PauseAudioDevice(device, 0);
+    return device;
 }
 
 void SdlAudio::start(const Sound& sound) {
@@ -89,6 +92,7 @@ void SdlAudio::mix(void* self, std::uint8_t* stream, int len) {
         v.next += take;
     }
     std::erase_if(audio.voices_, [](const Voice& v) { return v.next >= v.samples->size(); });
+    audio.mixStreams(acc);
     for (std::size_t i = 0; i < n; ++i)
         out[i] = static_cast<std::int16_t>(std::clamp(acc[i], -32768, 32767));
 }

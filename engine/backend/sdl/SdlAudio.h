@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/Audio.h"
 
 namespace engine {
 
-// One-shot sounds mixed into one SDL audio device, opened at the first sound so start-up
-// does not wait for the audio system. Without a usable device sounds are counted, not heard.
+// One-shot sounds and streams mixed into one SDL audio device, opened at the first sound or
+// stream (from whichever thread asks first) so start-up does not wait for the audio system.
+// Without a usable device sounds are counted, not heard.
 class SdlAudio final : public Audio {
   public:
     SdlAudio() = default;
@@ -19,6 +21,7 @@ class SdlAudio final : public Audio {
 
   protected:
     void start(const Sound& sound) override;
+    void streamOpened() override { open(); }
 
   private:
     struct Voice {
@@ -27,9 +30,10 @@ class SdlAudio final : public Audio {
     };
     static void mix(void* self, std::uint8_t* stream, int len);
     bool open();
+    std::uint32_t openDevice();
 
-    std::uint32_t device_ = 0;
-    bool tried_ = false;
+    std::once_flag tried_;
+    std::uint32_t device_ = 0;   // set once, under tried_
     std::vector<Voice> voices_;  // guarded by SDL_LockAudioDevice
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace dialogs {
+
+class DialogDefaultColors;
+
+// The frame every dialog is built on. It sits on the dialog's content "Body", whose grandparent
+// carries the palette: it colours the dialog with the palette and shows the panel
+// "ImageBackground" at half size on a landscape screen.
+class DialogDefault : public engine::ComponentOf<DialogDefault> {
+  public:
+    // Apply the palette.
+    bool isDefaultColours = true;
+    // Follow the device's orientation every frame.
+    bool isAutoScale = false;
+    // The palette found on the grandparent.
+    DialogDefaultColors* dialogsColors = nullptr;
+    // The panel, the child "ImageBackground".
+    engine::Node* imageBackground = nullptr;
+
+    void remapReferences(const engine::NodeMap& map) override;
+
+  protected:
+    void created() override;
+    void frame() override;
+
+  private:
+    void scalePanel(float s);
+    void applyPalette();
+};
+
+}  // namespace dialogs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+#include "engine/Http.h"
+
+namespace dialogs {
+
+// How long the dialogs' requests may take and how large their answers may be, from the
+// deployment settings (httpConnectTimeoutSeconds, httpTotalTimeoutSeconds, httpMaxAnswerBytes,
+// httpMaxPictureBytes), with the defaults below where a setting is missing or not a number.
+class RemoteLimits {
+  public:
+    static constexpr double kConnectTimeoutSeconds = 3;
+    static constexpr double kTotalTimeoutSeconds = 8;
+    // A notification answer or a games list is a few hundred bytes.
+    static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+    // A picture is at most a couple of megabytes.
+    static constexpr std::size_t kMaxPictureBytes = 2 * 1024 * 1024;
+
+    static engine::HttpOptions options();
+    static std::size_t maxAnswerBytes();
+    static std::size_t maxPictureBytes();
+};
+
+}  // namespace dialogs

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/Base64.h"
+#include "engine/CurlHttp.h"
+#include "engine/Diagnostics.h"
+#include "engine/ScriptedHttp.h"
+#include "engine/render/PictureCodec.h"
+#include "tests/engine/HttpTestServer.h"
+#include "tests/engine/TreeFixture.h"
+
+namespace engine::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Fault = HttpTestServer::Fault;
+
+constexpr HttpOptions kShortTimeouts{.connectTimeout = 500ms, .totalTimeout = 700ms};
+
+// Waits on the test's thread, as the frame loop never does.
+HttpResponse answerOf(Http& http, HttpCall call) {
+    EXPECT_TRUE(http.waitUntilAnswered(5s));
+    return call.take();
+}
+
+struct FaultCase {
+    std::string name;
+    HttpTestServer::Route route;
+    std::size_t cap;
+    HttpOutcome outcome;
+    long status;
+    std::string body;
+};
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HttpFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(HttpFaults, EachEndsAsItShould) {
+    const FaultCase& c = GetParam();
+    HttpTestServer server;
+    server.route("/page", c.route);
+    CurlHttp http(kShortTimeouts);
+    const auto begun = std::chrono::steady_clock::now();
+    HttpCall call = http.get({server.base() + "/page?x=1", c.cap});
+    EXPECT_FALSE(call.ready()) << "the answer is not there in the same instant";
+    const HttpResponse r = answerOf(http, std::move(call));
+    EXPECT_EQ(r.outcome, c.outcome) << httpOutcomeName(r.outcome) << ": " << r.error;
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.body, c.body);
+    if (!r.answered()) {
+        EXPECT_FALSE(r.error.empty());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 3s) << "bounded by the timeouts";
+    EXPECT_EQ(http.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Network, HttpFaults,
+    ::testing::Values(
+        FaultCase{
+            "Text", {.body = "[\"1\",\"5\"]"}, 100, HttpOutcome::Answered, 200, "[\"1\",\"5\"]"},
+        FaultCase{"ErrorStatusWithBody",
+                  {.status = 500, .body = "broken"},
+                  100,
+                  HttpOutcome::Answered,
+                  500,
+                  "broken"},
+        FaultCase{
+            "Garbage", {.body = "zzz", .fault = Fault::Garbage}, 100, HttpOutcome::Failed, 0, ""},
+        FaultCase{"NeverAnswers", {.fault = Fault::NeverAnswer}, 100, HttpOutcome::TimedOut, 0, ""},
+        FaultCase{"Trickles",
+                  {.body = std::string(50, 'a'), .fault = Fault::Trickle},
+                  100,
+                  HttpOutcome::TimedOut,
+                  0,
+                  ""},
+        FaultCase{
+            "HugeBody", {.body = std::string(300000, 'x')}, 1000, HttpOutcome::TooLarge, 0, ""},
+        FaultCase{"RedirectToPlainHttp",
+                  {.status = 302, .body = "http://127.0.0.1:1/elsewhere", .fault = Fault::Redirect},
+                  100,
+                  HttpOutcome::Refused,
+                  0,
+                  ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Http, RefusedConnectionFailsToConnect) {
+    CurlHttp http(kShortTimeouts);
+    const HttpResponse r = answerOf(http, http.get({HttpTestServer::refusedBase() + "/x"}));
+    EXPECT_EQ(r.outcome, HttpOutcome::ConnectFailed) << r.error;
+}
+
+TEST(Http, BodyWithoutLengthIsCutAtTheCap) {
+    // Garbage-free but length-less bodies can only be judged while they arrive.
+    HttpTestServer server;
+    server.route("/big", {.body = std::string(5000, 'b')});
+    CurlHttp http(kShortTimeouts);
+    const HttpResponse exact = answerOf(http, http.get({server.base() + "/big", 5000}));
+    EXPECT_EQ(exact.outcome, HttpOutcome::Answered);
+    EXPECT_EQ(exact.body.size(), 5000u);
+    const HttpResponse over = answerOf(http, http.get({server.base() + "/big", 4999}));
+    EXPECT_EQ(over.outcome, HttpOutcome::TooLarge);
+}
+
+TEST(Http, DroppedCallCancelsItsRequest) {
+    HttpTestServer server;
+    server.route("/slow", {.fault = Fault::NeverAnswer});
+    CurlHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+    { HttpCall call = http.get({server.base() + "/slow"}); }
+    EXPECT_EQ(http.pending(), 0u);
+    EXPECT_TRUE(http.waitUntilAnswered(3s)) << "cancelled long before its timeout";
+    EXPECT_NE(http.logJson().find("\"outcome\":\"cancelled\""), std::string::npos)
+        << http.logJson();
+}
+
+TEST(Http, ClosingTheClientEndsWhatIsOnItsWay) {
+    HttpTestServer server;
+    server.route("/slow", {.fault = Fault::NeverAnswer});
+    HttpCall call;
+    {
+        CurlHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+        call = http.get({server.base() + "/slow"});
+    }
+    ASSERT_TRUE(call.ready());
+    EXPECT_EQ(call.take().outcome, HttpOutcome::Cancelled);
+}
+
+TEST(Http, BaseAddressKeepsPathAndQuery) {
+    ScriptedHttp http;
+    EXPECT_EQ(http.sentAddress("https://a.example.com/n.php?p=1"),
+              "https://a.example.com/n.php?p=1");
+    http.setBaseAddress("http://127.0.0.1:8080");
+    EXPECT_EQ(http.sentAddress("https://a.example.com/n.php?p=1&q=2"),
+              "http://127.0.0.1:8080/n.php?p=1&q=2");
+    http.setBaseAddress("http://127.0.0.1:8080/mirror/");
+    EXPECT_EQ(http.sentAddress("https://b.example.com/uc?export=view&id=7"),
+              "http://127.0.0.1:8080/mirror/uc?export=view&id=7");
+    EXPECT_EQ(http.sentAddress("not a url"), "");
+    http.answer("http://127.0.0.1:8080/mirror/x", {.body = "ok"});
+    EXPECT_EQ(http.get({"https://c.example.com/x"}).take().body, "ok");
+    EXPECT_EQ(http.get({"not a url"}).take().outcome, HttpOutcome::Refused);
+}
+
+TEST(Http, EscapeLeavesOnlyUnreservedCharacters) {
+    EXPECT_EQ(Http::escape("en"), "en");
+    EXPECT_EQ(Http::escape("a b&c=d#e?f/g"), "a%20b%26c%3Dd%23e%3Ff%2Fg");
+    EXPECT_EQ(Http::escape("ç"), "%C3%A7");
+    EXPECT_EQ(Http::escape("-._~"), "-._~");
+}
+
+TEST(Http, LogListsRequestsAndMissingEndpointsOnce) {
+    ScriptedHttp http;
+    http.answer("https://n.example.com/a", {.status = 404, .body = "gone"});
+    http.get({"https://n.example.com/a"}).take();
+    http.get({"https://n.example.com/b"}).take();
+    DiagnosticsCapture capture;
+    http.noEndpoint("pathNotification");
+    http.noEndpoint("pathNotification");
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(http.logJson(),
+              "{\"requests\":[{\"url\":\"https://n.example.com/a\",\"outcome\":\"answered\","
+              "\"status\":404,\"bytes\":4},{\"url\":\"https://n.example.com/b\",\"outcome\":"
+              "\"connect-failed\",\"error\":\"Couldn't connect to server\"},{\"setting\":"
+              "\"pathNotification\",\"outcome\":\"no-endpoint\"},{\"setting\":"
+              "\"pathNotification\",\"outcome\":\"no-endpoint\"}]}");
+}
+
+// A component that asks once and keeps what it is given, as the dialogs do.
+class Asker : public ComponentOf<Asker> {
+  public:
+    Asker(Http& http, std::string url, std::shared_ptr<std::optional<HttpResponse>> got)
+        : http_(&http), url_(std::move(url)), got_(std::move(got)) {}
+
+  protected:
+    void started() override { startTask(ask()); }
+
+  private:
+    Task ask() {
+        HttpCall call = http_->get({url_});
+        while (!call.ready()) co_await wait(HttpCall::kPollSeconds);
+        *got_ = call.take();
+    }
+    Http* http_;
+    std::string url_;
+    std::shared_ptr<std::optional<HttpResponse>> got_;
+};
+
+class HttpOnTheFrameLoop : public TreeFixture {};
+
+TEST_F(HttpOnTheFrameLoop, AnswerArrivesInAFrameAndNeverAfterItsScreenHasGone) {
+    ScriptedHttp http;
+    http.answer("https://x.example.com/a", {.body = "hello"});
+    http.hold("https://x.example.com/a");
+    auto got = std::make_shared<std::optional<HttpResponse>>();
+    Node& asker = tree.root().createChild("Asker");
+    asker.addComponent<Asker>(http, "https://x.example.com/a", got);
+    step(3);
+    EXPECT_FALSE(got->has_value());
+    EXPECT_EQ(http.pending(), 1u);
+    http.release("https://x.example.com/a");
+    step(4);
+    ASSERT_TRUE(got->has_value());
+    EXPECT_EQ((*got)->body, "hello");
+
+    // A second asker whose node goes before the answer: nothing reaches it.
+    auto late = std::make_shared<std::optional<HttpResponse>>();
+    http.hold("https://x.example.com/a");
+    Node& second = tree.root().createChild("Second");
+    second.addComponent<Asker>(http, "https://x.example.com/a", late);
+    step(2);
+    second.destroy();
+    step(1);
+    EXPECT_EQ(http.pending(), 0u);
+    http.release("https://x.example.com/a");
+    step(4);
+    EXPECT_FALSE(late->has_value());
+}
+
+TEST(PictureCodec, PngRoundTripKeepsEveryPixel) {
+    Image image(3, 2);
+    image.at(0, 0) = 0xff102030;
+    image.at(2, 1) = 0x80ffffff;
+    image.at(1, 0) = 0x00000000;
+    const auto png = PictureCodec::encodePng(image);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->substr(1, 3), "PNG");
+    const auto back = PictureCodec::decode(*png);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, 3);
+    EXPECT_EQ(back->height, 2);
+    EXPECT_EQ(back->at(0, 0), 0xff102030u);
+    EXPECT_EQ(back->at(2, 1), 0x80ffffffu);
+}
+
+// JPEG bytes made by the library the decoder uses.
+std::string jpegOf(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 30, 30));
+    std::string bytes(1 << 20, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(IMG_SaveJPG_RW(s, rw, 0, 90), 0) << IMG_GetError();
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    return bytes;
+}
+
+TEST(PictureCodec, JpegTakesItsSizeFromTheFile) {
+    const auto image = PictureCodec::decode(jpegOf(40, 24));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 40);
+    EXPECT_EQ(image->height, 24);
+    const std::uint32_t px = image->at(20, 12);
+    EXPECT_NEAR(static_cast<int>((px >> 16) & 0xff), 200, 8);
+    EXPECT_EQ(px >> 24, 0xffu);
+}
+
+TEST(PictureCodec, RefusesWhatIsNotAPictureOrTooLarge) {
+    std::string error;
+    EXPECT_FALSE(PictureCodec::decode("<html>not a picture</html>", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(PictureCodec::decode(""));
+    auto png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
+    EXPECT_FALSE(PictureCodec::decode(png.substr(0, 30))) << "a cut-off file";
+    // A header that claims 60000 pixels a side: refused before anything is allocated.
+    png[18] = static_cast<char>(0xEA);
+    png[19] = static_cast<char>(0x60);
+    EXPECT_FALSE(PictureCodec::decode(png, &error));
+    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+    std::string jpeg = jpegOf(8, 8);
+    const auto sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    jpeg[sof + 5] = static_cast<char>(0xEA);
+    EXPECT_FALSE(PictureCodec::decode(jpeg, &error));
+    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+}
+
+TEST(Base64, RoundTripAndRefusal) {
+    EXPECT_EQ(Base64::encode(""), "");
+    EXPECT_EQ(Base64::encode("f"), "Zg==");
+    EXPECT_EQ(Base64::encode("foobar"), "Zm9vYmFy");
+    EXPECT_EQ(Base64::decode("Zm9v\nYmFy"), "foobar");
+    const std::string bytes("\x00\xff\x10\x80", 4);
+    EXPECT_EQ(Base64::decode(Base64::encode(bytes)), bytes);
+    EXPECT_FALSE(Base64::decode("not base64!"));
+    EXPECT_FALSE(Base64::decode("Zg="));
+}
+
+}  // namespace
+}  // namespace engine::test

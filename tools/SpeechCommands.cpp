@@ -1,0 +1,20 @@
+#include "tools/SpeechCommands.h"
+
+#include <ostream>
+
+#include "engine/Speech.h"
+#include "tools/AppContext.h"
+
+namespace tools {
+
+bool printSpoken(AppContext& app, std::ostream& out, std::string& error) {
+    const auto* recorded = dynamic_cast<const engine::RecordingSpeech*>(&app.speech());
+    if (!recorded) {
+        error = "spoken: this run speaks aloud and keeps no record";
+        return false;
+    }
+    out << recorded->toJson() << "\n";
+    return true;
+}
+
+}  // namespace tools
