@@ -78,6 +78,12 @@ void SceneTree::tellDeviceLayout() {
                                                                     : Orientation::Portrait);
 }
 
+std::vector<std::string> SceneTree::screenNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, _] : screens_) out.push_back(name);
+    return out;
+}
+
 void SceneTree::loadScreen(std::string name) {
     if (!hasScreen(name)) throw std::invalid_argument("no screen named \"" + name + "\"");
     pendingScreen_ = std::move(name);
