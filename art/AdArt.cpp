@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "art/CairoCanvas.h"
+#include "art/Felt.h"
 #include "engine/render/PictureBank.h"
 
 namespace art {
@@ -30,21 +32,30 @@ void rgb(cairo_t* cr, unsigned c, double a = 1) {
 }
 
 // A rounded panel lit from its upper middle, with a trim line and faint card-suit confetti.
+// The glow is the felt's per-pixel ramp: a cairo gradient over a full-screen panel costs a
+// dropped frame when the first advertisement shows.
 engine::Image panel(int w, int h, const Palette& p, double radiusShare) {
     CairoCanvas c(w, h);
     cairo_t* cr = c.cr();
+    const engine::Image glow = feltPicture(w, h, Color::rgb(p.glow), Color::rgb(p.deep));
+    cairo_surface_t* surface = c.surface();
+    cairo_surface_flush(surface);
+    // Opaque pixels read the same premultiplied or not.
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                    &glow.pixels[static_cast<std::size_t>(y) * w], static_cast<std::size_t>(w) * 4);
+    cairo_surface_mark_dirty(surface);
     const double s = std::min(w, h);
     const double r = s * radiusShare, lw = std::max(1.5, s * 0.012);
+    // Keep what lies inside the rounded outline.
     c.roundedRect(lw, lw, w - 2 * lw, h - 2 * lw, r);
-    cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.5, h * 0.3, s * 0.05, w * 0.5, h * 0.45,
-                                                     std::hypot(w, h) * 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 0, ((p.glow >> 16) & 0xff) / 255.0,
-                                     ((p.glow >> 8) & 0xff) / 255.0, (p.glow & 0xff) / 255.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, ((p.deep >> 16) & 0xff) / 255.0,
-                                     ((p.deep >> 8) & 0xff) / 255.0, (p.deep & 0xff) / 255.0);
-    cairo_set_source(cr, g);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    cairo_restore(cr);
     rgb(cr, p.trim, 0.9);
     cairo_set_line_width(cr, lw * 2);
     cairo_stroke(cr);
@@ -99,6 +110,19 @@ engine::Image countdownRing(int w, int h) {
     return c.finish();
 }
 
+// An empty card place: a faint rounded outline.
+engine::Image emptySlot(int w, int h) {
+    CairoCanvas c(w, h);
+    const double lw = std::max(1.0, w * 0.035);
+    c.roundedRect(lw, lw, w - 2 * lw, h - 2 * lw, w * 0.08);
+    c.color(Color::rgb(0x000000, 0.22f));
+    cairo_fill_preserve(c.cr());
+    c.color(Color::rgb(0xffffff, 0.5f));
+    cairo_set_line_width(c.cr(), lw);
+    cairo_stroke(c.cr());
+    return c.finish();
+}
+
 engine::Image lightPill(int w, int h) {
     CairoCanvas c(w, h);
     const double lw = std::max(1.0, std::min(w, h) * 0.05);
@@ -130,6 +154,7 @@ void addAdPictures(engine::PictureBank& bank) {
     bank.add("ad_close", closeButton);
     bank.add("ad_countdown", countdownRing);
     bank.add("ad_button", lightPill);
+    bank.add("ad_slot", emptySlot);
 }
 
 }  // namespace art

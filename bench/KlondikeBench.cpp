@@ -1,15 +1,22 @@
-// Headless play of the Klondike table against real time, and painting a card face.
+// Headless play of the Klondike table against real time, a whole won game, and painting a card
+// face.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 #include "app/StringUtil.h"
 #include "art/CardArt.h"
 #include "engine/Audio.h"
 #include "engine/Prefs.h"
 #include "engine/WallClock.h"
+#include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/PictureBank.h"
 #include "tools/AppContext.h"
+#include "tools/ScriptRunner.h"
 
 namespace {
 
@@ -40,6 +47,31 @@ void BM_KlondikeHeadlessPlay(benchmark::State& state) {
     state.counters["times_real_time"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_KlondikeHeadlessPlay)->Unit(benchmark::kMillisecond);
+
+// A whole won game, mode 3, from the deal through the player's taps, the automatic finish and
+// the closing animation to the finish screen and the next deal, in simulated time.
+const char kWinScript[] = TEST_FIXTURES_DIR "/klondike/win-mode3-seed61.script";
+
+void BM_KlondikeWonGame(benchmark::State& state) {
+    std::ifstream file(kWinScript);
+    const std::string script((std::istreambuf_iterator<char>(file)), {});
+    double played = 0;
+    for (auto _ : state) {
+        auto app = tools::AppContext::headless(61);
+        engine::HeadlessScreen screen(1080, 1920, app->pictures(), app->text());
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        if (tools::ScriptRunner(*app, screen, out, err).run(in, kWinScript) != 0) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        played += app->tree().time();
+    }
+    state.counters["game_seconds"] =
+        benchmark::Counter(played / static_cast<double>(state.iterations()));
+    state.counters["times_real_time"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_KlondikeWonGame)->Unit(benchmark::kMillisecond);
 
 void BM_PaintPokerCourtCard(benchmark::State& state) {
     engine::PictureBank bank;

@@ -66,7 +66,7 @@ void freecell(Node& scene, Vec2 size) {
     const float gap = size.x * 1.2f;
     for (int k = 0; k < 4; ++k)
         placed(scene, "Cell", {(k - 1.5f) * gap, size.y * 0.8f, 0}, size)
-            .addComponent<Image>("stock_place")
+            .addComponent<Image>("ad_slot")
             .setRaycastTarget(false);
     const int ranks[] = {9, 4, 11, 7, 2};
     const int suits[] = {3, 2, 1, 4, 2};

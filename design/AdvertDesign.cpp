@@ -1,12 +1,14 @@
 #include "design/AdvertDesign.h"
 
 #include <string>
+#include <string_view>
 
 #include "art/AdArt.h"
 #include "art/CardArt.h"
 #include "design/AdScenes.h"
 #include "design/Placement.h"
 #include "engine/Node.h"
+#include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,14 +59,15 @@ Node& banner(Node& parent, int game) {
     picture(root, art::adBannerName(game), true);
     const int suit = game == 1 ? 2 : game == 2 ? 3 : 4;
     picture(placed(root, "Icon", {-8.5f, 0, 0}, {1.85f, 2.6f}), art::pokerFaceName(1, suit));
-    Text& title = label(root, "Title", {1.0f, 0.62f, 0}, {15.6f, 1.3f}, 1.05f, kGold);
+    // The title stops short of the badge; the line below runs the whole width.
+    Text& title = label(root, "Title", {-0.4f, 0.62f, 0}, {13.4f, 1.3f}, 1.05f, kGold);
     title.setBold(true);
     title.setAlign(engine::TextAlign::Left);
     gameName(title, game);
-    Text& line = label(root, "Line", {1.0f, -0.6f, 0}, {15.6f, 1.0f}, 0.68f);
+    Text& line = label(root, "Line", {1.1f, -0.6f, 0}, {16.4f, 1.0f}, 0.68f);
     line.setAlign(engine::TextAlign::Left);
     line.node().addComponent<i18n::TextScript>("ad_banner_line");
-    Text& badge = label(root, "Badge", {8.6f, 0.95f, 0}, {2.2f, 0.7f}, 0.5f, kInk);
+    Text& badge = label(root, "Badge", {8.1f, 0.95f, 0}, {3.0f, 0.7f}, 0.5f, kInk);
     badge.setAlign(engine::TextAlign::Right);
     badge.node().addComponent<i18n::TextScript>("ad_label");
     return root;
@@ -80,13 +83,14 @@ Node& fullScreen(Node& parent, AdFormat format, int game) {
     Text& badge = label(root, "Badge", {-5.6f, 14.9f, 0}, {8, 1}, 0.7f);
     badge.setAlign(engine::TextAlign::Left);
     badge.node().addComponent<i18n::TextScript>("ad_label");
-    Text& title = label(root, "Title", {0, 12.4f, 0}, {18, 2.8f}, 2.3f, kGold);
+    // Room for two lines: some languages name a game in two words or more.
+    Text& title = label(root, "Title", {0, 11.6f, 0}, {18, 4.8f}, 2.0f, kGold);
     title.setBold(true);
     gameName(title, game);
 
-    addAdScene(placed(root, "Scene", {0, 3.0f, 0}, {18, 12}), game, 4.2f);
+    addAdScene(placed(root, "Scene", {0, 1.6f, 0}, {18, 12}), game, 4.2f);
 
-    Text& line = label(root, "Line", {0, -7.8f, 0}, {17, 5}, 1.2f);
+    Text& line = label(root, "Line", {0, -8.4f, 0}, {17, 5}, 1.2f);
     gameLine(line, game);
 
     Node& countdown = placed(root, "Countdown", {8.7f, 17.9f, 0}, {2.6f, 2.6f});
@@ -99,7 +103,7 @@ Node& fullScreen(Node& parent, AdFormat format, int game) {
     close.setActive(false);
 
     if (format == AdFormat::Rewarded) {
-        Text& hint = label(root, "Hint", {0, -12.6f, 0}, {17, 2}, 0.95f, kGold);
+        Text& hint = label(root, "Hint", {0, -12.9f, 0}, {17, 2}, 0.95f, kGold);
         hint.node().addComponent<i18n::TextScript>("ad_reward_hint");
         Node& skip = placed(root, "ButtonSkip", {6.4f, -17.8f, 0}, {7, 2.3f});
         picture(skip, "ad_button", true);
@@ -110,10 +114,31 @@ Node& fullScreen(Node& parent, AdFormat format, int game) {
     }
     return root;
 }
+
+// The game a screen belongs to, by the end of its name ("GameSceneZorarured",
+// "MainSceneFreeCell", ...); -1 for a screen of none.
+int gameOfScreen(const std::string& screen) {
+    auto endsWith = [&screen](std::string_view s) {
+        return screen.size() >= s.size() &&
+               screen.compare(screen.size() - s.size(), s.size(), s) == 0;
+    };
+    if (endsWith("Zorarured")) return 0;
+    if (endsWith("FreeCell")) return 1;
+    if (endsWith("Spider")) return 2;
+    return -1;
+}
 }  // namespace
 
+int advertisedGame(const std::string& screen, int sequence) {
+    const int playing = gameOfScreen(screen);
+    if (playing < 0) return sequence % art::kAdvertisedGames;
+    const int other = sequence % (art::kAdvertisedGames - 1);
+    return other >= playing ? other + 1 : other;
+}
+
 Node& buildAdvert(Node& parent, AdFormat format, int sequence) {
-    const int game = sequence % art::kAdvertisedGames;
+    const std::string screen = parent.tree() ? parent.tree()->activeScreen() : std::string();
+    const int game = advertisedGame(screen, sequence);
     return format == AdFormat::Banner ? banner(parent, game) : fullScreen(parent, format, game);
 }
 

@@ -4,6 +4,8 @@
 
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
+#include "design/DialogsDesign.h"
+#include "design/GameServicePanel.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
 #include "economy/CoinsHelper.h"
@@ -131,7 +133,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
         .node()
         .addComponent<i18n::TextScript>("klondike");
     // The game service's panel goes between the title and the modes.
-    placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f});
+    gameServicePanel(placed(menu, "PlaceGameService", {0, 6.9f, 0}, {21, 2.2f}), {0, 0, 0});
 
     modeButton(menu, nav, GamePref::SPANISH_1, 3.4f);
     modeButton(menu, nav, GamePref::SPANISH_3, -1.0f);
@@ -142,21 +144,32 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     std::vector<int> games;
     for (int g : {SceneManagerZarpo::GAME_SPIDER, SceneManagerZarpo::GAME_FREECELL})
         if (tree.hasScreen(SceneManagerZarpo::MainScenes[g])) games.push_back(g);
-    const float slot = 20.0f / std::max<std::size_t>(games.size() + 1, 1);
-    float x = -10.0f + slot / 2;
-    Button& settings = plainButton(menu, "ButtonSettings", "settings", "gear", {x, -13.8f, 0},
-                                   {slot - 0.4f, 2.8f});
-    settings.addListener([&nav] { nav.openSceneConfig(); });
+    const float gameSlot = 20.0f / std::max<std::size_t>(games.size(), 1);
+    float x = -10.0f + gameSlot / 2;
     for (int g : games) {
-        x += slot;
         const char* tag = g == SceneManagerZarpo::GAME_SPIDER ? "spider" : "freecell";
-        plainButton(menu, "ButtonGame" + std::to_string(g), tag, "", {x, -13.8f, 0},
-                    {slot - 0.4f, 2.8f})
+        plainButton(menu, "ButtonGame" + std::to_string(g), tag, "", {x, -13.6f, 0},
+                    {gameSlot - 0.4f, 2.6f})
             .addListener([&nav, g] { nav.goToGame(g); });
+        x += gameSlot;
     }
+    const float lowY = games.empty() ? -13.6f : -16.6f;
+    Button& settings =
+        plainButton(menu, "ButtonSettings", "settings", "gear", {-5.1f, lowY, 0}, {9.8f, 2.6f});
+    settings.addListener([&nav] { nav.openSceneConfig(); });
+    Button& about = plainButton(menu, "ButtonAbout", "about", "", {5.1f, lowY, 0}, {9.8f, 2.6f});
+
     // The banner at the bottom, below every button, and the interstitials.
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
     placed(menu, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+
+    // The dialogs over everything: the about box on its button (until the drop-down menu
+    // carries it), the developer's messages and the rate prompt on their own, as each start
+    // of the menu counts.
+    const Dialogs dialogs = addDialogs(root);
+    about.addListener([box = dialogs.about] {
+        if (box) box->setActive(true);
+    });
 }
 
 }  // namespace design

@@ -261,7 +261,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
 
     Node& finishButton = made(table, "ButtonAutocompletar");
     finishButton.addComponent<Image>("button_gold");
-    finishButton.addComponent<Button>();
+    finishButton.addComponent<Button>().addListener([&game] { game.onClickAutocompletar(); });
     Text& finishLabel = text(finishButton, "Label", "", 1.1f, Color::rgb(0x3b2a00));
     finishLabel.setBold(true);
     finishLabel.node().addComponent<i18n::TextScript>("auto_finish");

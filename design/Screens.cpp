@@ -5,18 +5,29 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/FinishArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
+#include "art/SpiderArt.h"
 #include "art/TableArt.h"
+#include "design/AchievementsScreen.h"
 #include "design/AdsDemoScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/DialogsDesign.h"
+#include "design/GameServicePages.h"
+#include "design/KlondikeFinishScreen.h"
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/LeaderboardScreen.h"
+#include "design/LeaderboardsScreen.h"
+#include "design/SpiderFinishScreen.h"
+#include "design/SpiderMenuScreen.h"
+#include "design/SpiderScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
+#include "games/klondike/SceneManagerZarpo.h"
 
 namespace design {
 
@@ -27,6 +38,13 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
                         relayKlondikeSettingsScreen);
+    tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
+    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
+    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
+    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
+    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
+    tree.registerScreen("GameSceneSpider", buildSpiderScreen);
+    tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
@@ -36,7 +54,9 @@ void addPictures(engine::PictureBank& bank) {
     art::addDemoPictures(bank);
     art::addCardPictures(bank);
     art::addTablePictures(bank);
+    art::addSpiderPictures(bank);
     art::addCoinPictures(bank);
+    art::addFinishPictures(bank);
     art::addAdPictures(bank);
     art::addMenuPictures(bank);
     art::addLanguagePictures(bank);

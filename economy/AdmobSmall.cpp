@@ -12,11 +12,16 @@ namespace economy {
 using app::AppParams;
 
 namespace {
-// The banner's events reach the component that asked for it, when it still lives.
+// A banner's events are handled by the component that asked for it or, once its screen has
+// gone, by the banner component of the screen showing now; with none, only the shared state
+// changes.
 template <class F>
-auto whileAlive(const std::shared_ptr<AdmobSmall*>& self, F f) {
-    return [weak = std::weak_ptr<AdmobSmall*>(self), f](auto&&...) {
-        if (auto s = weak.lock(); s && *s) f(**s);
+auto handler(const std::shared_ptr<AdmobSmall*>& self, engine::SceneTree& tree, F f) {
+    return [weak = std::weak_ptr<AdmobSmall*>(self), tree = &tree, f](auto&&...) {
+        AdmobSmall* target = nullptr;
+        if (auto s = weak.lock(); s && *s) target = *s;
+        if (!target) target = tree->root().getComponentInChildren<AdmobSmall>();
+        f(target && target->isLive() ? target : nullptr, *tree);
     };
 }
 }  // namespace
@@ -70,17 +75,22 @@ void AdmobSmall::requestBanner() {
             : engine::BannerSize::smart();
     bannerView = services.bannerAds().createBanner(
         unit, size, isTop ? engine::AdPosition::Top : engine::AdPosition::Bottom);
-    bannerView->onLoaded = whileAlive(self_, [](AdmobSmall& s) {
+    bannerView->onLoaded = handler(self_, *tree(), [](AdmobSmall* s, engine::SceneTree& t) {
         isLoaded = true;
-        s.showBanner();
+        if (s) {
+            s->showBanner();
+        } else if (bannerView) {
+            bannerView->show();
+            t.services().videoAds().hideBanner();
+        }
     });
-    bannerView->onFailedToLoad = whileAlive(self_, [](AdmobSmall& s) {
+    bannerView->onFailedToLoad = handler(self_, *tree(), [](AdmobSmall* s, engine::SceneTree&) {
         isLoaded = false;
-        s.showBanner();
+        if (s) s->showBanner();
     });
-    bannerView->onClosed = whileAlive(self_, [](AdmobSmall& s) {
+    bannerView->onClosed = handler(self_, *tree(), [](AdmobSmall* s, engine::SceneTree&) {
         isLoaded = false;
-        s.requestBanner();
+        if (s) s->requestBanner();
     });
     bannerView->load();
 }

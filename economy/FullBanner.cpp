@@ -29,7 +29,9 @@ std::string shortest(double v) {
 }  // namespace
 
 void FullBanner::created() {
-    if (!instance) {
+    // One program runs one tree; a FullBanner left in another tree (a test holding two
+    // programs at once) belongs to another run.
+    if (!instance || instance->tree() != tree()) {
         instance = this;
         tree()->keepAcrossScreens(node());
         loadInterstitial();

@@ -47,6 +47,10 @@ void AdPlayer::close() {
         finish(AdResult::Finished);
 }
 
+void AdPlayer::backKey() {
+    if (format == AdFormat::Interstitial && elapsed_ >= timings.closeAfter) close();
+}
+
 void AdPlayer::refresh() {
     if (backdrop_) {
         // The window in world units, letterbox included, in the units of an advertisement

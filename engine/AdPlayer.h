@@ -25,6 +25,9 @@ class AdPlayer : public ComponentOf<AdPlayer> {
 
     // Closes the advertisement: watched to the end when it was, skipped before.
     void close();
+    // The back key, as a phone's advertisement answers it: it closes an interstitial once its
+    // close button shows, and nothing else.
+    void backKey();
     double elapsed() const { return elapsed_; }
 
   protected:

@@ -44,6 +44,7 @@ AdStage::AdStage(std::string name, AdLayout layout)
 
 AdStage::~AdStage() {
     if (!host_) return;
+    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
     host_->stage = nullptr;
     host_->node().destroy();
 }
@@ -52,12 +53,15 @@ void AdStage::attach(SceneTree& tree) {
     if (host_) return;
     Node& n = tree.persistentRoot().createChild(name_);
     n.setSize(tree.camera().worldSize());
+    tree_ = &tree;
     host_ = &n.addComponent<AdStageHost>();
     host_->stage = this;
     for (auto& [f, delay] : std::exchange(waiting_, {})) host_->deliver(std::move(f), delay);
 }
 
 void AdStage::hostGone() {
+    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
+    tree_ = nullptr;
     host_ = nullptr;
     banner_ = nullptr;
     fullScreen_ = nullptr;
@@ -72,6 +76,11 @@ void AdStage::post(std::function<void()> f, double delay) {
 
 bool AdStage::showBanner(BannerPlace place) {
     if (!host_ || !layout_) return false;
+    // A hidden banner shows again as a new advertisement, as a network's refreshed banner does.
+    if (banner_ && !banner_->activeSelf()) {
+        banner_->destroy();
+        banner_ = nullptr;
+    }
     if (!banner_) {
         banner_ = &layout_(host_->node(), AdFormat::Banner, sequence_++);
         // Drawn under any full-screen advertisement.
@@ -84,9 +93,9 @@ bool AdStage::showBanner(BannerPlace place) {
 }
 
 void AdStage::fitWorld() {
-    if (!host_) return;
+    if (!host_ || !tree_) return;
     Node& stage = host_->node();
-    const Vec2 world = stage.tree() ? stage.tree()->camera().worldSize() : Camera::kWorldSize;
+    const Vec2 world = tree_->camera().worldSize();
     stage.setSize(world);
     if (banner_) {
         const float half = (world.y - banner_->size().y) / 2;
@@ -122,9 +131,11 @@ bool AdStage::showFullScreen(AdFormat format, const AdTimings& timings,
     player->timings = timings;
     player->closed = [this, closed = std::move(closed)](AdResult r) {
         fullScreen_ = nullptr;
+        if (tree_) tree_->input().backKeyTaker = nullptr;
         if (closed) closed(r);
     };
-    root.attachComponent(std::move(player));
+    AdPlayer& running = static_cast<AdPlayer&>(root.attachComponent(std::move(player)));
+    tree_->input().backKeyTaker = [&running] { running.backKey(); };
     return true;
 }
 

@@ -45,26 +45,22 @@ class AdStage {
 
     // Joins the tree: a node named after the stage under its persistent root.
     void attach(SceneTree& tree);
-    bool attached() const { return host_ != nullptr; }
 
     // Runs `f` on the frame loop's thread: in the next frame, or `delay` seconds of game time
     // later. Dropped when the tree goes away first.
     void post(std::function<void()> f, double delay = 0);
 
-    // Shows the banner at `place`, built once and kept; false when there is no layout or tree.
+    // Shows the banner at `place`: the one showing stays, a hidden one is replaced by a new one.
+    // False when there is no layout or tree.
     bool showBanner(BannerPlace place);
     void hideBanner();
     bool bannerShown() const;
-    // The banner's node while one was built (shown or hidden), else null.
-    Node* banner() const { return banner_; }
 
-    // Shows a full-screen advertisement over everything, taking all input until it closes;
-    // `closed` is told how it ended. False when one is already showing or nothing can show.
+    // Shows a full-screen advertisement over everything, taking all input, the back key too,
+    // until it closes; `closed` is told how it ended. False when one is already showing or
+    // nothing can show.
     bool showFullScreen(AdFormat format, const AdTimings& timings,
                         std::function<void(AdResult)> closed);
-    bool fullScreenShowing() const { return fullScreen_ != nullptr; }
-    // How many advertisements this stage has built.
-    int sequence() const { return sequence_; }
 
   private:
     friend class AdStageHost;
@@ -74,9 +70,11 @@ class AdStage {
 
     std::string name_;
     AdLayout layout_;
+    SceneTree* tree_ = nullptr;
     AdStageHost* host_ = nullptr;
     Node* banner_ = nullptr;
     Node* fullScreen_ = nullptr;
+    // Where the banner shows, so that a turn of the world can place it again.
     BannerPlace place_ = BannerPlace::BottomCenter;
     std::vector<std::pair<std::function<void()>, double>> waiting_;
     int sequence_ = 0;

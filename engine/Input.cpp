@@ -92,7 +92,12 @@ void Input::process(SceneTree& tree) {
                 up(tree, ev.screen);
                 break;
             case Kind::Back:
-                backDown_ = true;
+                if (backKeyTaker) {
+                    const auto take = backKeyTaker;  // it may clear itself
+                    take();
+                } else {
+                    backDown_ = true;
+                }
                 break;
             case Kind::Leave:
                 if (!held_) hover(tree, nullptr, event(tree, ev.screen));

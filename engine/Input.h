@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/InputHandlers.h"
@@ -26,6 +27,9 @@ class Input {
 
     // True during the frame in which the back key went down.
     bool backKeyDown() const { return backDown_; }
+    // While set, the back key goes here instead of to the screens: something laid over them
+    // all (a full-screen advertisement) answers it.
+    std::function<void()> backKeyTaker;
     bool pointerHeld() const { return held_; }
     bool dragging() const { return dragging_; }
     bool hasQueuedEvents() const { return !queue_.empty(); }

@@ -10,6 +10,7 @@ class Audio;
 class Device;
 class WallClock;
 class PictureBank;
+class GameService;
 class Launcher;
 class BannerNetwork;
 class VideoNetwork;
@@ -26,6 +27,7 @@ class Services {
     Services& with(Device& s) { return set(device_, s); }
     Services& with(WallClock& s) { return set(clock_, s); }
     Services& with(PictureBank& s) { return set(pictures_, s); }
+    Services& with(GameService& s) { return set(gameService_, s); }
     Services& with(Launcher& s) { return set(launcher_, s); }
     Services& with(BannerNetwork& s) { return set(bannerAds_, s); }
     Services& with(VideoNetwork& s) { return set(videoAds_, s); }
@@ -38,6 +40,7 @@ class Services {
     Device& device() const { return need(device_, "device"); }
     WallClock& clock() const { return need(clock_, "clock"); }
     PictureBank& pictures() const { return need(pictures_, "picture bank"); }
+    GameService& gameService() const { return need(gameService_, "game service"); }
     Launcher& launcher() const { return need(launcher_, "launcher"); }
     BannerNetwork& bannerAds() const { return need(bannerAds_, "banner advertising"); }
     VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
@@ -63,6 +66,7 @@ class Services {
     Device* device_ = nullptr;
     WallClock* clock_ = nullptr;
     PictureBank* pictures_ = nullptr;
+    GameService* gameService_ = nullptr;
     Launcher* launcher_ = nullptr;
     BannerNetwork* bannerAds_ = nullptr;
     VideoNetwork* videoAds_ = nullptr;

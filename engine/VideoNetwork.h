@@ -36,6 +36,7 @@ class VideoNetwork {
     // Joins the running tree, where its advertisements show and its reports are delivered.
     void attach(SceneTree& tree) { stage_.attach(tree); }
 
+    // Test mode has no meaning for the networks here: they serve the same either way.
     void initialize(const std::string& gameId, bool testMode);
     bool initialized() const { return initialized_; }
     const std::string& gameId() const { return gameId_; }
@@ -57,7 +58,6 @@ class VideoNetwork {
     void showBanner(const std::string& placement);
     void hideBanner() { stage_.hideBanner(); }
     bool bannerShown() const { return stage_.bannerShown(); }
-    const AdStage& stage() const { return stage_; }
 
   protected:
     AdStage& stage() { return stage_; }

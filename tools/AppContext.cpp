@@ -6,14 +6,19 @@
 #include "app/AppParams.h"
 #include "app/StringUtil.h"
 #include "design/AdvertDesign.h"
+#include "design/GameServicePages.h"
 #include "design/Screens.h"
 #include "dialogs/RemoteLimits.h"
 #include "engine/CurlHttp.h"
+#include "engine/GameServiceCallbacks.h"
+#include "engine/LocalGameService.h"
 #include "engine/LocalVideoNetwork.h"
+#include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
 #include "engine/ScriptedVideoNetwork.h"
 #include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
+#include "services/GPSID.h"
 
 namespace tools {
 
@@ -39,10 +44,12 @@ engine::LocalVideoNetwork::Timings localAdTimings() {
 
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
-                       std::unique_ptr<engine::Http> http)
+                       std::unique_ptr<engine::Http> http,
+                       std::unique_ptr<engine::GameService> gameService)
     : prefs_(std::move(prefs)),
       audio_(std::move(audio)),
       clock_(std::move(clock)),
+      gameService_(std::move(gameService)),
       http_(std::move(http)) {
     if (!http_ && kind == RunKind::Window)
         http_ = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
@@ -58,6 +65,9 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     // A run without a window plays the same whatever the desktop's language: English until a
     // script chooses one.
     if (kind == RunKind::Headless) device_.setLanguageFromLocale("");
+    if (!gameService_)
+        gameService_ = std::make_unique<engine::ScriptedGameService>(
+            services::GPSID::serviceConfig(), *clock_);
     app::StringUtil::rnd().seed(seed);
     design::addPictures(pictures_);
     if (kind == RunKind::Window) {
@@ -76,12 +86,27 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
                         .with(*launcher_)
                         .with(*speech_)
                         .with(*http_)
-                        .with(*videoAds_);
+                        .with(*videoAds_)
+                        .with(*gameService_);
     if (bannerAds_) services.with(*bannerAds_);
     tree_ = std::make_unique<engine::SceneTree>(services);
     videoAds_->attach(*tree_);
     if (bannerAds_) bannerAds_->attach(*tree_);
     design::registerScreens(*tree_);
+    gameService_->onShowPage = [&tree = *tree_](engine::GamePage::Kind page,
+                                                const std::string& id) {
+        design::showGameServicePage(tree, page, id);
+    };
+    tree_->persistentRoot()
+        .createChild("GameServiceCallbacks")
+        .addComponent<engine::GameServiceCallbacks>();
+}
+
+std::unique_ptr<engine::GameService> AppContext::localGameService(
+    const std::filesystem::path& prefsPath, const engine::WallClock& clock) {
+    const auto file = prefsPath.parent_path() / "game-service.sqlite";
+    return std::make_unique<engine::LocalGameService>(services::GPSID::serviceConfig(),
+                                                      file.string(), clock);
 }
 
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
@@ -96,6 +121,7 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
 
 AppContext::~AppContext() {
     tree_.reset();
+    if (gameService_) gameService_->onShowPage = nullptr;
     speech_->shutdown();  // the app quits: the speech service with it
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "engine/Audio.h"
 #include "engine/Device.h"
+#include "engine/GameService.h"
 #include "engine/Http.h"
 #include "engine/Launcher.h"
 #include "engine/Prefs.h"
@@ -32,15 +34,19 @@ class AppContext {
     // as a test scripts them (engine::ScriptedHttp).
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
-               RunKind kind = RunKind::Headless, std::unique_ptr<engine::Http> http = nullptr);
+               RunKind kind = RunKind::Headless, std::unique_ptr<engine::Http> http = nullptr,
+               std::unique_ptr<engine::GameService> gameService = nullptr);
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
-    // virtual clock from `start`, recorded speech, and the given store (an in-memory one when
-    // none).
+    // virtual clock from `start`, recorded speech, the given store (an in-memory one when
+    // none), and the scriptable game service.
     static std::unique_ptr<AppContext> headless(
         std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
         engine::WallClock::TimePoint start = engine::WallClock::TimePoint{},
         std::unique_ptr<engine::Http> http = nullptr);
     ~AppContext();
+    // The desktop's game service, its file beside the preference store at `prefsPath`.
+    static std::unique_ptr<engine::GameService> localGameService(
+        const std::filesystem::path& prefsPath, const engine::WallClock& clock);
 
     engine::SceneTree& tree() { return *tree_; }
     engine::Prefs& prefs() { return *prefs_; }
@@ -52,6 +58,7 @@ class AppContext {
     engine::Http& http() { return *http_; }
     engine::TextRasterizer& text() { return text_; }
     engine::Launcher& launcher() { return *launcher_; }
+    engine::GameService& gameService() { return *gameService_; }
     // The recording launcher of a headless run; null in a window.
     engine::RecordingLauncher* recordingLauncher() {
         return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
@@ -71,6 +78,7 @@ class AppContext {
     engine::PictureBank pictures_;
     engine::TextRasterizer text_;
     std::unique_ptr<engine::Launcher> launcher_;
+    std::unique_ptr<engine::GameService> gameService_;
     std::unique_ptr<engine::VideoNetwork> videoAds_;
     std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
     std::unique_ptr<engine::Http> http_;

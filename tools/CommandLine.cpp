@@ -112,6 +112,7 @@ std::string usage(const std::string& program) {
            "    key escape | set-int KEY V | set-float KEY V | set-string KEY V\n"
            "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds | opened\n"
            "    screenshot FILE.png | quit\n"
+           "    service | service-set signin ok|fail|cancel | service-set name NAME\n"
            "    ads-set PLACEMENT STATE | ads | ads-show interstitial|once|rewarded\n"
            "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
            "  sibling of that name, or a bare name for the first active node so named.\n"

@@ -15,6 +15,7 @@
 #include "tools/HttpCommands.h"
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
+#include "tools/ServiceCommands.h"
 #include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
 #include "tools/VisiblePoint.h"
@@ -278,6 +279,10 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         if (!engine::savePng(screen_.capture(), restAfterWords(line, 1), &error))
             return fail("screenshot failed: " + error);
         return true;
+    }
+    if (cmd == "service" || cmd == "service-set") {
+        const std::string error = runServiceCommand(app_, w, restAfterWords(line, 2), out_);
+        return error.empty() || fail(error);
     }
     if (cmd == "quit") {
         if (!wantArgs(w, 0, "quit")) return false;

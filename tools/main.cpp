@@ -73,11 +73,12 @@ int runWindowed(const tools::Options& o) {
     // The game takes no typed text, so X's table of compose sequences (thousands of lines read
     // at start-up, half a megabyte kept) is skipped unless the player chose one.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
-    auto prefs =
-        engine::Prefs::openFile(o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME));
-    tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(),
-                          std::make_unique<engine::RealClock>(), seedFor(o),
-                          tools::RunKind::Window);
+    const auto prefsPath = o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME);
+    auto prefs = engine::Prefs::openFile(prefsPath);
+    auto clock = std::make_unique<engine::RealClock>();
+    auto games = tools::AppContext::localGameService(prefsPath, *clock);
+    tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(), std::move(clock),
+                          seedFor(o), tools::RunKind::Window, nullptr, std::move(games));
     if (!app.tree().hasScreen(first)) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;

@@ -125,6 +125,18 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     bool hiHaCartesPiloTapades() const;
     engine::Task destaparCarta();
 
+    // Score, clock, automatic finish and end of game.
+    // The clock text of `seconds`: whole minutes (two digits at least), ":", seconds 00-59.
+    static std::string textTempsFor(float seconds);
+    bool hiHaCartesGiradesTauler() const;
+    bool isAutocompletar() const;
+    void onClickAutocompletar();
+    engine::Task autocompletar();
+    bool isFinish() const;
+    engine::Task finishPartida();
+    // Asks the advertising for an interstitial before the finish screen.
+    void showInterstitial();
+
     // Takes the card's drag handler off, if it has one.
     static void removeDraggable(engine::Node& card);
     // Every drag handler on the table.
@@ -133,11 +145,17 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     // once, and `held` stops where its own glide was taking it, so the rules see the table as
     // it will stand.
     void landGlides(engine::Node& held);
+    // Recycle, one card: the waste's top card flies back face down onto the stock.
+    void tornarCartaPiloTapat(engine::Node* card);
 
   protected:
     void started() override;
+    void frame() override;
     void hidden() override;
     void destroyed() override;
+
+  private:
+    double lastFrameTime_ = 0;  // game time of the previous frame, for the clock
 };
 
 }  // namespace klondike

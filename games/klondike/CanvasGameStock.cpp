@@ -26,6 +26,13 @@ bool CanvasGame::hiHaCartesPiloTapades() const {
     return piloBarallaDestapat->childCount() > 0 || piloBarallaTapat->childCount() > 0;
 }
 
+void CanvasGame::tornarCartaPiloTapat(Node* card) {
+    girarCartaEffect(card, spriteBack, false);
+    moureCartaEffect(card, piloBarallaTapat, {0, 0, 0}, false, 30);
+    actualitzarNCartesTapades();
+    removeDraggable(*card);
+}
+
 engine::Task CanvasGame::destaparCarta() {
     const int N = isDestapades3Cartes ? 3 : 1;
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);
@@ -34,11 +41,7 @@ engine::Task CanvasGame::destaparCarta() {
     // 2. Recycle: the waste goes back, top first, so the first card turned is on top again.
     if (piloBarallaTapat->childCount() == 0 && piloBarallaDestapat->childCount() > 0) {
         while (piloBarallaDestapat->childCount() > 0) {
-            Node* card = piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1);
-            girarCartaEffect(card, spriteBack, false);
-            moureCartaEffect(card, piloBarallaTapat, {0, 0, 0}, false, 30);
-            actualitzarNCartesTapades();
-            if (auto* d = card->getComponent<Draggable>()) card->removeComponent(*d);
+            tornarCartaPiloTapat(piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1));
             co_await engine::wait(0.01);
         }
         incrementarPunts(isDestapades3Cartes ? -20 : -100);

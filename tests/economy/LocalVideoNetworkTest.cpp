@@ -2,7 +2,9 @@
 // button, the rewarded video's countdown, skip and coins, and input held while one shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/Logs.h"
 #include "design/AdvertDesign.h"
@@ -80,6 +82,12 @@ TEST_F(LocalVideoNetworkTest, PlacementsAreReadyAWhileAfterTheNetworkStarts) {
     EXPECT_TRUE(video.isReady());
     EXPECT_FALSE(video.isReady("someOtherPlacement"));
     EXPECT_EQ(std::count(r.events.begin(), r.events.end(), "ready rewardedVideo"), 1);
+    // Reports come in a later frame, never inside the call that caused them.
+    r.events.clear();
+    video.show("rewardedVideo");
+    EXPECT_TRUE(r.events.empty());
+    tree.runFrame(1.0 / 60);
+    EXPECT_EQ(r.events, std::vector<std::string>{"start rewardedVideo"});
     video.removeListener(r);
 }
 
@@ -124,11 +132,48 @@ TEST_F(LocalVideoNetworkTest, ASkippedRewardedVideoPaysNothing) {
     const int before = coins();
     reward().showRewardedVideo();
     run(5);
+    tree.input().backKey();  // a rewarded video is left only by its skip button
+    run(0.1);
     ASSERT_NE(button("ButtonSkip"), nullptr);
     button("ButtonSkip")->click();
     run(16);
     EXPECT_EQ(fullScreen(), nullptr);
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(LocalVideoNetworkTest, AnInterstitialAskedBeforeAScreenChangeStaysUpAndTakesEveryPress) {
+    run(2.1);
+    economy::FullBanner::showInterstitial();
+    tree.loadScreen("GameSceneZorarured");
+    run(0.5);
+    ASSERT_EQ(tree.activeScreen(), "GameSceneZorarured");
+    ASSERT_NE(fullScreen(), nullptr);
+    for (engine::Vec2 at : {engine::Vec2{0, 0}, engine::Vec2{9.3f, 13}, engine::Vec2{-11, -19.9f},
+                            engine::Vec2{0, -18.5f}}) {
+        Node* hit = tree.hitTest(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->isDescendantOf(*fullScreen())) << hit->name();
+    }
+}
+
+TEST_F(LocalVideoNetworkTest, TheBackKeyGoesToTheAdvertisementNotTheScreenUnder) {
+    tree.loadScreen("GameSceneZorarured");
+    run(2.1);
+    economy::FullBanner::showInterstitial();
+    ASSERT_NE(fullScreen(), nullptr);
+    tree.input().backKey();
+    run(0.1);
+    EXPECT_EQ(tree.activeScreen(), "GameSceneZorarured");
+    EXPECT_NE(fullScreen(), nullptr) << "not closable yet";
+    run(3);
+    tree.input().backKey();
+    run(0.1);
+    EXPECT_EQ(fullScreen(), nullptr);
+    EXPECT_EQ(tree.activeScreen(), "GameSceneZorarured");
+    // With no advertisement up the key reaches the table again, which leaves for the menu.
+    tree.input().backKey();
+    run(0.1);
+    EXPECT_EQ(tree.activeScreen(), "MainSceneZorarured");
 }
 
 }  // namespace

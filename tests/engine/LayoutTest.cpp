@@ -148,9 +148,10 @@ TEST_F(LayoutLoad, AnAdvertisementStageFitsTheWorldItShowsIn) {
     tree.loadScreenNow("Both");
     stage.attach(tree);
     ASSERT_TRUE(stage.showBanner(BannerPlace::BottomCenter));
-    EXPECT_FLOAT_EQ(stage.banner()->position().y, -(40 - 3) / 2.0f);
+    EXPECT_FLOAT_EQ(tree.findByName("Banner")->position().y, -(40 - 3) / 2.0f);
     tree.setScreenSize(1600, 900);
-    EXPECT_FLOAT_EQ(stage.banner()->position().y, -(22.5f - 3) / 2) << "still at the foot";
+    EXPECT_FLOAT_EQ(tree.findByName("Banner")->position().y, -(22.5f - 3) / 2)
+        << "still at the foot";
     ASSERT_TRUE(stage.showFullScreen(AdFormat::Interstitial, {}, nullptr));
     const Rect full = tree.findByName("Full")->worldRect();
     EXPECT_FLOAT_EQ(full.h, 22.5f) << "an upright advertisement shown whole, smaller";

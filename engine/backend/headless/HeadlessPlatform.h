@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Prefs.h"
 #include "engine/RecordingLauncher.h"
+#include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
 #include "engine/Services.h"
 #include "engine/Speech.h"
@@ -16,8 +17,9 @@
 namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
-// counted sounds, a virtual clock, an empty picture bank, recorded speech and HTTP answered only
-// as a test scripts it. Declare it before the tree.
+// counted sounds, a virtual clock, an empty picture bank, recorded speech, HTTP answered only
+// as a test scripts it, and a game service that knows no leaderboards or achievements. Declare
+// it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
     SilentAudio audio;
@@ -27,6 +29,7 @@ struct HeadlessPlatform {
     RecordingLauncher launcher;
     RecordingSpeech speech;
     ScriptedHttp http;
+    ScriptedGameService gameService{GameServiceConfig{}, clock};
 
     Services services() {
         return Services()
@@ -37,7 +40,8 @@ struct HeadlessPlatform {
             .with(pictures)
             .with(launcher)
             .with(speech)
-            .with(http);
+            .with(http)
+            .with(gameService);
     }
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class Node;
+class SceneTree;
+}  // namespace engine
+
+namespace design {
+
+// The game service's page of one leaderboard: its best ten scores with dates, the player's
+// latest highlighted.
+void buildLeaderboardScreen(engine::SceneTree& tree, engine::Node& root);
+
+}  // namespace design

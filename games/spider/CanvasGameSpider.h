@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Task.h"
+#include "games/spider/CardSpider.h"
+
+namespace engine {
+class AudioSource;
+class Node;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace spider {
+
+// The controller of the Spider table: ten tableau piles (chains of card nodes), the stock of
+// face-down stacks that deal new rows, eight pictures of the completed suits, and the score,
+// move and clock texts. Every opening deals a new game in the stored mode.
+class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
+  public:
+    // Set in the screen's design.
+    engine::AudioSource* audioSource = nullptr;
+    engine::Sound flipCard;
+    std::vector<std::string> spriteCartes;  // 52 faces, suit by suit, ace first
+    std::string spriteBack;                 // begins with "back"
+    engine::Node* plantillaCarta = nullptr;
+    engine::Node* textFinish = nullptr;
+    engine::Node* piloTapat = nullptr;  // the stock; its children are the stacks
+    std::vector<engine::Node*> pilonsTauler;
+    std::vector<engine::Node*> pilonsDropZone;
+    std::vector<engine::Node*> pilonsTapat;  // 11 stacks: 10 to 5 deal the opening rows
+    engine::ui::Text* textPunts = nullptr;
+    engine::ui::Text* textMoviments = nullptr;
+    engine::ui::Text* textTemps = nullptr;
+    std::vector<engine::ui::Image*> imagesPiloFinal;  // one per completed suit, off at first
+    // Game state.
+    std::int32_t nCartesPal = 13;
+    std::int32_t maxCartesPilo = 25;
+    std::vector<CardSpider> cartesBaralla;  // not dealt yet
+    float timer = 0;
+    bool isTimeGo = false;
+    float separacioCartesPilo = 0.6f;
+    bool marcarCartesNoMobil = true;
+    std::int32_t segons10 = 10;
+
+    // Set in the screen's design, beyond the fields above: where a held run travels (drawn
+    // above every pile), and where a completed suit goes while it leaves the table.
+    engine::Node* capaSuperior = nullptr;
+    engine::Node* capaSortida = nullptr;
+    // Suits taken off the table so far in this game (their pictures follow a second later).
+    int palsComplets = 0;
+
+    static constexpr float kGrey = 0.8f;  // the tint of a face-up card that cannot move
+
+    // Node queries; they read nothing but the node.
+    static bool isCarta(const engine::Node* node);
+    static bool isPilo(const engine::Node* node);
+    static int getNPilo(const engine::Node* node);
+    static bool isCartaGirada(const engine::Node* node);
+    static bool isCartaDestapada(const engine::Node* node);
+    // The value a card node carries; (0, 0) for any other node.
+    static CardSpider getCard(const engine::Node* node);
+
+    // Table queries.
+    engine::Node* getPiloPare(engine::Node* node) const;
+    engine::Node* getLastCartaPilo(int pilo) const;
+    int getNCartesPilo(int pilo) const;
+    static int getNCartes(const engine::Node* carta);
+    // The stacks left in the stock.
+    int getNStacks() const;
+
+    // Deck and cards.
+    std::vector<CardSpider> inicialitzarBaralla() const;
+    std::string getSprite(const CardSpider& card) const;
+    engine::Node* crearCarta(engine::Node* piloInicial, bool imageBack);
+
+    // Motion and sound.
+    void moureCartaEffect(engine::Node* cartaTirada, engine::Node* desti, engine::Vec3 posicio,
+                          bool updateDraggables);
+    bool girarUltimaCartaPilo(int pilo);
+    void girarCartaEffect(engine::Node* cartaGirar, const std::string& back);
+    void flipSound();
+
+    // Counters and movable cards.
+    void incrementarPunts(int punts);
+    void incrementarMoviement();
+    bool isPossibleDrag(const engine::Node* node) const;
+    void updateDraggables();
+
+    // Move rules and moves.
+    bool isPiloPossible(int nPilo, const engine::Node* card, bool exigirMateixPal,
+                        bool exigirPiloNoBuit) const;
+    int getPiloPossible(const engine::Node* carta, bool exigirMateixPal,
+                        bool exigirPiloNoBuit) const;
+    void moureCartaAutomaticament(engine::Node* carta);
+    // Moves the run to pile `nPilo`. `from` is where the run lay before a drag lifted it (its
+    // parent now being the top layer); null when it still lies where it was.
+    void collocarPiloTauler(engine::Node* carta, int nPilo, engine::Node* from = nullptr);
+    void habilitarDropZonePilons();
+    void deshabilitarDropZonePilons();
+    // Before the player takes hold of `card`: it and the cards it lies on stop where their
+    // glides were taking them, so it is lifted from, and put back to, its place.
+    void landGlides(engine::Node& card);
+
+    // The stock.
+    void pujarCartes();
+    engine::Task afegirButtonPiloTapat();
+
+    // Completed suits, clock and end.
+    engine::Node* getPiloComplet(int nPilo) const;
+    engine::Task elimiarPiloComplet(int nPilo);
+    bool isFinish() const;
+    engine::Task finishPartida();
+    // "mm:ss" of the clock.
+    std::string tempsText() const;
+
+    engine::Task prepararTauler();
+
+  protected:
+    void started() override;
+    void frame() override;
+    void hidden() override;
+    void destroyed() override;
+
+  private:
+    engine::Task treureCartes(engine::Node* king, float seconds);
+    // Draws each pile above the piles to its right, so that a card flying from the stock on
+    // the right passes over every pile it crosses.
+    void drawPilesLeftOnTop();
+};
+
+}  // namespace spider

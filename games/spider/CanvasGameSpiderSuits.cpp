@@ -1,0 +1,123 @@
+// Completed suits leaving the table, the clock and its penalty, and the end of a won game.
+#include <algorithm>
+
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/cards/CardNodes.h"
+#include "games/cards/ClockText.h"
+#include "games/cards/Counter.h"
+#include "games/cards/Glide.h"
+#include "games/spider/CanvasGameSpider.h"
+#include "games/spider/DraggableSpider.h"
+#include "games/spider/GamePrefSpider.h"
+#include "games/spider/MoveEffectTirarSpider.h"
+#include "games/spider/SceneManagerZarpoSpider.h"
+#include "games/spider/SpiderOutside.h"
+
+namespace spider {
+
+using engine::Node;
+using engine::ui::Animator;
+using engine::ui::Image;
+
+Node* CanvasGameSpider::getPiloComplet(int nPilo) const {
+    Node* c = getLastCartaPilo(nPilo);
+    if (!isCarta(c)) return nullptr;
+    const int s = getCard(c).pal;
+    int i = 1;
+    while (isCartaDestapada(c) && getCard(c).numero == i && getCard(c).pal == s) {
+        c = c->parent();
+        if (++i == nCartesPal) break;
+    }
+    const bool king = i == nCartesPal && isCartaDestapada(c) && getCard(c).numero == nCartesPal &&
+                      getCard(c).pal == s;
+    return king ? c : nullptr;
+}
+
+engine::Task CanvasGameSpider::elimiarPiloComplet(int nPilo) {
+    Node* king = getPiloComplet(nPilo);
+    if (!king) co_return;
+    const int s = getCard(king).pal;
+    // The run leaves the pile for a layer of its own: hung beside the card it rested on, it
+    // would slide back into the pile once that card moved.
+    cards::Glide::stopGlides(*king);
+    cards::reparentCard(*king, *capaSortida);
+    ++palsComplets;
+    float longest = 0;
+    for (Node* c = king; isCarta(c); c = c->child(0)) {
+        for (auto* d : c->getComponents<DraggableSpider>()) c->removeComponent(*d);
+        if (auto* animator = c->getComponent<Animator>()) {
+            animator->setEnabled(true);
+            longest = std::max(longest, animator->length());
+        }
+    }
+    // The run flies to the picture it fills.
+    if (palsComplets <= static_cast<int>(imagesPiloFinal.size())) {
+        const Node& picture = imagesPiloFinal[static_cast<std::size_t>(palsComplets - 1)]->node();
+        king->addComponent<MoveEffectTirarSpider>().aimAt(picture.position());
+    }
+    startTask(treureCartes(king, longest));
+    // The card the suit lay on is the pile's top now: free to move if it is face up.
+    updateDraggables();
+
+    co_await engine::wait(1);
+    if (girarUltimaCartaPilo(nPilo)) updateDraggables();  // a turning top may be taken
+    incrementarPunts(100);
+    for (Image* picture : imagesPiloFinal) {
+        if (picture->enabled()) continue;
+        picture->setPicture(getSprite(CardSpider(1, s)));
+        picture->setEnabled(true);
+        if (auto* animator = picture->node().getComponent<Animator>()) animator->setEnabled(true);
+        break;
+    }
+    // Two suits completed by one stock deal both end here: the first one ends the game.
+    if (isFinish() && isTimeGo) startTask(finishPartida());
+}
+
+engine::Task CanvasGameSpider::treureCartes(Node* king, float seconds) {
+    co_await engine::wait(seconds);
+    king->destroy();
+}
+
+bool CanvasGameSpider::isFinish() const {
+    for (const Node* pile : pilonsTauler)
+        if (pile->childCount() > 0) return false;
+    return true;
+}
+
+std::string CanvasGameSpider::tempsText() const {
+    return cards::clockText(timer);
+}
+
+void CanvasGameSpider::frame() {
+    if (!isTimeGo) return;
+    timer += static_cast<float>(tree()->deltaTime());
+    if (textTemps) textTemps->setText(tempsText());
+    if (timer > static_cast<float>(segons10)) {
+        segons10 += 10;
+        incrementarPunts(-2);
+    }
+}
+
+engine::Task CanvasGameSpider::finishPartida() {
+    isTimeGo = false;
+    engine::Prefs& prefs = tree()->services().prefs();
+    const int points = cards::readCounter(textPunts);
+    GamePrefSpider::savePoints(prefs, points);
+    GamePrefSpider::saveMovements(prefs, cards::readCounter(textMoviments));
+    GamePrefSpider::saveTime(prefs, textTemps ? textTemps->text() : tempsText());
+    GamePrefSpider::increaseWinMatches(prefs);
+    GamePrefSpider::saveMaxPoints(prefs, points);
+    for (Node* pile : pilonsTauler)
+        for (Image* image : pile->getComponents<Image>()) image->setEnabled(false);
+    co_await engine::wait(0.4);
+    if (textFinish) textFinish->setActive(true);
+    co_await engine::wait(2);
+    SpiderOutside::showInterstitial(*tree());
+    SceneManagerZarpoSpider::openSceneStatic(*tree(), SceneManagerZarpoSpider::FinishScene);
+}
+
+}  // namespace spider

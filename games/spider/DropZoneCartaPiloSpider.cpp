@@ -1,0 +1,21 @@
+#include "games/spider/DropZoneCartaPiloSpider.h"
+
+#include "engine/Node.h"
+#include "games/spider/CanvasGameSpider.h"
+#include "games/spider/DraggableSpider.h"
+
+namespace spider {
+
+void DropZoneCartaPiloSpider::onDrop(const engine::PointerEvent& e) {
+    if (!canvasGame) return;
+    if (DraggableSpider* d = DraggableSpider::of(e)) {
+        const int n = CanvasGameSpider::getNPilo(&node());
+        if (canvasGame->isPiloPossible(n, e.dragged, false, false)) {
+            d->changeZone = true;
+            canvasGame->collocarPiloTauler(e.dragged, n, d->pare);
+        }
+    }
+    canvasGame->deshabilitarDropZonePilons();
+}
+
+}  // namespace spider

@@ -1,0 +1,85 @@
+// The Spider finish screen: the result and the records of every mode, ten coins however soon
+// it is left, and the next game in the same mode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/CoinsHelper.h"
+#include "engine/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/spider/CanvasFinishSpider.h"
+#include "games/spider/GamePrefSpider.h"
+#include "tests/spider/SpiderFixture.h"
+
+namespace spider::test {
+namespace {
+
+using engine::Node;
+
+class SpiderFinish : public SpiderFixture {
+  protected:
+    CanvasFinishSpider& open(int mode) {
+        GamePrefSpider::saveGameMode(table.prefs, mode);
+        table.tree.loadScreenNow("FinishGameSceneSpider");
+        Node* n = table.tree.findByName("CanvasFinish");
+        auto* finish = n ? n->getComponent<CanvasFinishSpider>() : nullptr;
+        if (!finish) throw std::logic_error("no CanvasFinishSpider");
+        return *finish;
+    }
+};
+
+TEST_F(SpiderFinish, ShowsTheResultAndTheRecordsOfTheModesThatHaveWins) {
+    auto& prefs = table.prefs;
+    GamePrefSpider::savePoints(prefs, 734);
+    GamePrefSpider::saveMovements(prefs, 212);
+    GamePrefSpider::saveTime(prefs, "08:41");
+    prefs.setInt("win_matches2", 3);
+    prefs.setInt("max_points2", 900);
+    prefs.setInt("win_matches0", 1);
+    prefs.setInt("max_points0", 1060);
+    CanvasFinishSpider& f = open(GamePrefSpider::PALS_4);
+    table.step();
+    EXPECT_EQ(f.textNPoints->text(), "734");
+    EXPECT_EQ(f.textNMovements->text(), "212");
+    EXPECT_EQ(f.textNTime->text(), "08:41");
+    EXPECT_EQ(f.textFinish->text(), "3");
+    EXPECT_EQ(f.imageModeJoc->picture(), f.imagesModeJoc[2]);
+    EXPECT_EQ(f.textFinishMode[0]->text(), "1");
+    EXPECT_EQ(f.textPointsMode[2]->text(), "900");
+    EXPECT_EQ(f.imagesMode[0]->tint().a, 1.0f);
+    EXPECT_EQ(f.imagesMode[2]->tint().a, 1.0f);
+    // A mode without a win keeps what the design shows.
+    EXPECT_LT(f.imagesMode[1]->tint().a, 1.0f);
+    EXPECT_EQ(f.textFinishMode[1]->text(), "0");
+}
+
+TEST_F(SpiderFinish, CreditsTenCoinsWhetherTheyFlyOrTheScreenIsLeftEarly) {
+    economy::CoinsHelper::saveCoins(table.prefs, 40);
+    const CanvasFinishSpider& f = open(GamePrefSpider::PALS_1);
+    table.stepSeconds(3);
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 50);
+    EXPECT_FALSE(f.paquetCoin->activeSelf()) << "the bag goes once the coins have left";
+
+    open(GamePrefSpider::PALS_1);
+    table.stepSeconds(1.25);
+    const int midway = economy::CoinsHelper::getCoins(table.prefs);
+    EXPECT_GT(midway, 50);
+    EXPECT_LT(midway, 60);
+    table.tree.loadScreenNow("GameSceneSpider");
+    EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 60);
+}
+
+TEST_F(SpiderFinish, NextGameOpensTheTableInTheSameMode) {
+    CanvasFinishSpider& f = open(GamePrefSpider::PALS_2);
+    table.step();
+    f.buttonClickSiguiente();
+    table.step();
+    EXPECT_EQ(table.tree.activeScreen(), "GameSceneSpider");
+    EXPECT_EQ(GamePrefSpider::getGameMode(table.prefs), GamePrefSpider::PALS_2);
+    table.stepSeconds(4);
+    for (const Node* c : table.allCards()) EXPECT_GE(CanvasGameSpider::getCard(c).pal, 3);
+}
+
+}  // namespace
+}  // namespace spider::test
