@@ -11,15 +11,15 @@ namespace art {
 using engine::Color;
 
 namespace {
-// A rounded rectangle filled with `fill` inside a rim of `rim`.
-engine::Image rounded(int w, int h, Color fill, Color rim, double radiusShare, double rimShare) {
+// White, so that a button's state colour shows as it is, with a faint rim.
+engine::Image plate(int w, int h) {
     CairoCanvas c(w, h);
     cairo_t* cr = c.cr();
-    const double lw = std::max(1.5, std::min(w, h) * rimShare);
-    c.roundedRect(lw / 2, lw / 2, w - lw, h - lw, std::min(w, h) * radiusShare);
-    c.color(fill);
+    const double lw = std::max(1.5, std::min(w, h) * 0.03);
+    c.roundedRect(lw / 2, lw / 2, w - lw, h - lw, std::min(w, h) * 0.25);
+    c.color(Color::white());
     cairo_fill_preserve(cr);
-    c.color(rim);
+    c.color(Color::rgb(0x000000, 0.18f));
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
     return c.finish();
@@ -28,14 +28,7 @@ engine::Image rounded(int w, int h, Color fill, Color rim, double radiusShare, d
 
 void addLanguagePictures(engine::PictureBank& bank) {
     addFlagPictures(bank);
-    // White, so that a button's state colour shows as it is.
-    bank.add("language_plate", [](int w, int h) {
-        return rounded(w, h, Color::white(), Color::rgb(0x000000, 0.18f), 0.25, 0.03);
-    });
-    bank.add("language_panel", [](int w, int h) {
-        return rounded(w, h, Color::rgb(0x14402a), Color::rgb(0xfdfbf5, 0.6f), 0.04, 0.008);
-    });
-    bank.addSolid("dialog_shade", Color::rgb(0x000000, 0.55f));
+    bank.add("language_plate", plate);
 }
 
 }  // namespace art

@@ -6,9 +6,8 @@ class PictureBank;
 
 namespace art {
 
-// The language chooser's pictures: the flags (Flags.h), "language_plate" (a light rounded
-// button that takes the chooser's marking colour), "language_panel" (the chooser's panel) and
-// "dialog_shade" (the dimming laid over the screen behind a dialog).
+// The language chooser's own pictures: the flags (Flags.h) and "language_plate", a light rounded
+// button that takes the chooser's marking colour. Its frame is the dialogs' (DialogArt.h).
 void addLanguagePictures(engine::PictureBank& bank);
 
 }  // namespace art

@@ -5,6 +5,7 @@
 
 #include "app/TextToSpeechZarpo.h"
 #include "app/Util.h"
+#include "design/DialogsDesign.h"
 #include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
@@ -157,7 +158,14 @@ void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
     back.setSize({9, 2.6f});
     back.find("Label")->setLocalPosition({0.7f, 0, 0});
     back.find("Label")->setSize({6.8f, 2.2f});
-    layLanguageChooser(*screen.find("DialogChangeLanguage"), layout, world);
+    // The dialogs' shades cover the whole world area; their panels are halved in a wide one by
+    // the dialogs themselves.
+    Node& dialogs = *screen.find("DialogsLibrary");
+    dialogs.setSize(world);
+    for (Node* dialog : dialogs.children()) {
+        dialog->setSize(world);
+        if (Node* body = dialog->find("Body")) body->setSize(world);
+    }
 }
 }  // namespace
 
@@ -205,7 +213,8 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
 
-    buildLanguageChooser(screen, &opener, &name);
+    addDialogs(screen, false);
+    buildLanguageChooser(*screen.find("DialogsLibrary"), &opener, &name);
     laySettings(screen, tree.camera().layout(), tree.camera().worldSize());
 }
 

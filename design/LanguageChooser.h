@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Camera.h"
-
 namespace engine {
 class Node;
 namespace ui {
@@ -16,17 +14,14 @@ class DialogChangeLanguage;
 
 namespace design {
 
-// The language chooser "DialogChangeLanguage", laid over the whole screen as the last child of
-// `parent`: its panel "Body" (hidden until opened) holds the title, the fourteen language
-// buttons in "ImageBackground/GridLanguages" (flag and name, "Button_es" and so on) and a close
-// button. `opener` (may be null) shows the current flag and opens it; `name` (may be null)
-// shows the current language's name. A menu opens it with showDialog().
-dialogs::DialogChangeLanguage& buildLanguageChooser(engine::Node& parent,
+// The language chooser "DialogChangeLanguage", a dialog of the dialogs' library `library` (the
+// object with their palette, see addDialogs), over the whole screen: its content "Body" (hidden
+// until opened, on the dialog frame) holds the title, the fourteen language buttons in
+// "ImageBackground/GridLanguages" (flag and name, "Button_es" and so on) and a close button.
+// `opener` (may be null) shows the current flag and opens it; `name` (may be null) shows the
+// current language's name. A menu opens it with showDialog().
+dialogs::DialogChangeLanguage& buildLanguageChooser(engine::Node& library,
                                                     engine::ui::Button* opener,
                                                     engine::ui::Text* name);
-// Places the chooser built by buildLanguageChooser for `layout` in a world area of `world`:
-// two columns of languages upright, three in a wide window, whose height the upright panel
-// would overflow.
-void layLanguageChooser(engine::Node& dialog, engine::Layout layout, engine::Vec2 world);
 
 }  // namespace design

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ColorUtil.h"
 #include "app/Logs.h"
 #include "app/TextToSpeechZarpo.h"
 #include "engine/Node.h"
@@ -18,18 +19,6 @@ using engine::ui::Button;
 using i18n::Idioma;
 
 namespace {
-// A button's colours by state from one colour: highlighted 0.04 darker, pressed 0.22 darker.
-void colorButton(engine::Color c, Button& b) {
-    auto darker = [c](float by) { return engine::Color{c.r - by, c.g - by, c.b - by, c.a}; };
-    engine::ui::ColorBlock colors = b.colors();
-    colors.normal = c;
-    colors.highlighted = darker(0.04f);
-    colors.pressed = darker(0.22f);
-    colors.selected = c;
-    colors.disabled = c;
-    b.setColors(colors);
-}
-
 void collectButtons(const engine::Node& n, std::vector<Button*>& out) {
     for (engine::Node* child : n.children()) {
         if (auto* b = child->getComponent<Button>()) out.push_back(b);
@@ -91,7 +80,8 @@ void DialogChangeLanguage::setButtonsColor() {
     const std::string current = Idioma::getIdioma(tree()->services().prefs());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const bool chosen = i < idiomes.size() && idiomes[i].idiomaID == current;
-        colorButton(chosen ? colorActualLanguage : engine::Color::white(), *buttons[i]);
+        app::ColorUtil::setColorToButton(chosen ? colorActualLanguage : engine::Color::white(),
+                                         *buttons[i]);
     }
 }
 

@@ -3,12 +3,10 @@
 namespace engine {
 
 std::shared_ptr<AudioStream> Audio::openStream() {
+    streamOpened();  // first, so a backend without a device knows it plays nothing
     auto stream = std::make_shared<AudioStream>(playsStreams());
-    {
-        const std::lock_guard lock(streamsMutex_);
-        streams_.push_back(stream);
-    }
-    streamOpened();
+    const std::lock_guard lock(streamsMutex_);
+    streams_.push_back(stream);
     return stream;
 }
 

@@ -35,10 +35,11 @@ class Audio {
 
   protected:
     virtual void start(const Sound& sound) = 0;
-    // Whether streams are heard at all; a silent backend's keep nothing.
-    virtual bool playsStreams() const { return true; }
-    // Called when a stream opens, on the opening thread: the backend may start its output.
+    // Called when a stream opens, on the opening thread, before playsStreams: the backend may
+    // start its output.
     virtual void streamOpened() {}
+    // Whether streams are heard at all; those of a backend that plays nothing keep nothing.
+    virtual bool playsStreams() const { return true; }
     // Adds the open streams' next samples to `out`; for the backend's mixer.
     void mixStreams(std::span<int> out);
 

@@ -81,6 +81,9 @@ HttpCall Http::get(HttpRequest request) {
     }
     if (exchange->request.url.empty())
         exchange->finish({.outcome = HttpOutcome::Refused, .error = "not a URL"});
+    else if (onlyToBase_ && base_.empty())
+        exchange->finish({.outcome = HttpOutcome::ConnectFailed,
+                          .error = "a scripted run reaches only its http-base address"});
     else
         start(exchange);
     return HttpCall(exchange);

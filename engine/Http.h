@@ -132,6 +132,9 @@ class Http {
     // own path and query; empty restores the addresses as asked.
     void setBaseAddress(std::string base) { base_ = std::move(base); }
     const std::string& baseAddress() const { return base_; }
+    // While set, a request goes out only when a base address is set; any other fails at once
+    // as an unreachable server does. Scripted runs play the same on every machine this way.
+    void setOnlyToBaseAddress(bool on) { onlyToBase_ = on; }
     // `url` as it is sent: with the base address when one is set. "" when either is not a
     // URL.
     std::string sentAddress(const std::string& url) const;
@@ -153,6 +156,7 @@ class Http {
 
   private:
     std::string base_;
+    bool onlyToBase_ = false;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<HttpExchange>> log_;
     std::vector<std::string> skipped_;

@@ -47,6 +47,7 @@ class Services {
     Speech& speech() const { return need(speech_, "speech"); }
     Http& http() const { return need(http_, "HTTP"); }
     bool hasClock() const { return clock_ != nullptr; }
+    bool hasGameService() const { return gameService_ != nullptr; }
     bool hasDevice() const { return device_ != nullptr; }
 
   private:

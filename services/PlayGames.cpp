@@ -23,8 +23,10 @@ int gameMode(const SceneTree& tree) {
     return tree.services().prefs().getInt(kGameMode, kDefaultGameMode);
 }
 
-engine::GameService& service(const SceneTree& tree) {
-    return tree.services().gameService();
+// The run's game service; a run without one (a test's own tree) makes every call a no-op, as
+// the calls never fail visibly.
+engine::GameService* service(const SceneTree& tree) {
+    return tree.services().hasGameService() ? &tree.services().gameService() : nullptr;
 }
 
 std::string trimmed(const std::string& s) {
@@ -86,8 +88,10 @@ void PlayGames::created() {
     if (buttonLeaderBoard) buttonLeaderBoard->addListener([&t] { showLeaderBoardStatic(t); });
     buttonArchievements = buttonIn("ButtonArchievements");
     if (buttonArchievements) buttonArchievements->addListener([this] { showArchivements(); });
-    service(t).setDebugLog(false);
-    service(t).activate();
+    if (auto* s = service(t)) {
+        s->setDebugLog(false);
+        s->activate();
+    }
 }
 
 void PlayGames::started() {
@@ -112,7 +116,7 @@ void PlayGames::destroyed() {
 
 void PlayGames::InicioSesionGooglePlayStatic(SceneTree& tree) {
     engine::Prefs& prefs = tree.services().prefs();
-    service(tree).signIn([&prefs](bool ok) { onSignIn(prefs, ok); });
+    if (auto* s = service(tree)) s->signIn([&prefs](bool ok) { onSignIn(prefs, ok); });
 }
 
 void PlayGames::onSignIn(engine::Prefs& prefs, bool ok) {
@@ -147,17 +151,18 @@ void PlayGames::showLeaderBoard() {
 }
 
 void PlayGames::showLeaderBoardStatic(SceneTree& tree) {
-    const bool in = service(tree).isSignedIn();
+    auto* s = service(tree);
+    const bool in = s && s->isSignedIn();
     app::Logs::debug(std::string("game service: signed in ") + (in ? "true" : "false"));
     if (in)
-        service(tree).showLeaderboards();
+        s->showLeaderboards();
     else
         InicioSesionGooglePlayStatic(tree);
 }
 
 void PlayGames::showLeaderBoard(SceneTree& tree, const std::string& id) {
-    if (service(tree).isSignedIn())
-        service(tree).showLeaderboard(id);
+    if (auto* s = service(tree); s && s->isSignedIn())
+        s->showLeaderboard(id);
     else
         InicioSesionGooglePlayStatic(tree);
 }
@@ -167,24 +172,26 @@ void PlayGames::showArchivements() {
 }
 
 void PlayGames::showArchivementsStatic(SceneTree& tree) {
-    const bool in = service(tree).isSignedIn();
+    auto* s = service(tree);
+    const bool in = s && s->isSignedIn();
     app::Logs::debug(std::string("game service: signed in ") + (in ? "true" : "false"));
     if (in)
-        service(tree).showAchievements();
+        s->showAchievements();
     else
         InicioSesionGooglePlayStatic(tree);
 }
 
 void PlayGames::reportScore(SceneTree& tree, int points, const std::string& id) {
-    service(tree).reportScore(static_cast<std::int64_t>(points), trimmed(id), ignore);
+    if (auto* s = service(tree))
+        s->reportScore(static_cast<std::int64_t>(points), trimmed(id), ignore);
 }
 
 void PlayGames::unlockArchievement(SceneTree& tree, const std::string& id) {
-    service(tree).reportProgress(trimmed(id), 100.0, ignore);
+    if (auto* s = service(tree)) s->reportProgress(trimmed(id), 100.0, ignore);
 }
 
 void PlayGames::unlockArchievementIncrement(SceneTree& tree, const std::string& id, int steps) {
-    service(tree).incrementAchievement(id, steps, ignore);
+    if (auto* s = service(tree)) s->incrementAchievement(id, steps, ignore);
 }
 
 void PlayGames::showLeaderBoardGameMode(SceneTree& tree) {

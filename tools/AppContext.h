@@ -51,7 +51,11 @@ class AppContext {
     engine::SceneTree& tree() { return *tree_; }
     engine::Prefs& prefs() { return *prefs_; }
     engine::Audio& audio() { return *audio_; }
+    // espeak-ng through the audio output in a window, the recording double without one.
     engine::Speech& speech() { return *speech_; }
+    engine::RecordingSpeech* recordingSpeech() {
+        return dynamic_cast<engine::RecordingSpeech*>(speech_.get());
+    }
     engine::Device& device() { return device_; }
     engine::WallClock& clock() { return *clock_; }
     engine::PictureBank& pictures() { return pictures_; }

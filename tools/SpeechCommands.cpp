@@ -8,7 +8,7 @@
 namespace tools {
 
 bool printSpoken(AppContext& app, std::ostream& out, std::string& error) {
-    const auto* recorded = dynamic_cast<const engine::RecordingSpeech*>(&app.speech());
+    const engine::RecordingSpeech* recorded = app.recordingSpeech();
     if (!recorded) {
         error = "spoken: this run speaks aloud and keeps no record";
         return false;

@@ -50,10 +50,12 @@ int runHeadless(const tools::Options& o) {
         start = *parsed;
     }
     // Without --prefs a scripted run keeps its preferences in memory, away from the player's.
-    // It reaches the network as a window's run does; `http-base` points it at a local server.
+    // It reaches the network only at the address `http-base` gives (a local server, say): the
+    // deployment's own hosts would make a run depend on the machine it runs on.
+    auto http = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
+    http->setOnlyToBaseAddress(true);
     auto program = tools::AppContext::headless(
-        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start,
-        std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options()));
+        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start, std::move(http));
     tools::AppContext& app = *program;
     app.tree().setScreenSize(o.width, o.height);
     engine::HeadlessScreen screen(o.width, o.height, app.pictures(), app.text());

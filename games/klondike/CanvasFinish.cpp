@@ -37,7 +37,8 @@ void CanvasFinish::started() {
     if (textNTime) textNTime->setText(GamePref::getTime(prefs));
 
     // Back from a page of the game service opened here, the win has been paid and reported.
-    const bool again = t.services().gameService().takeResumed(t.activeScreen());
+    const bool again =
+        t.services().hasGameService() && t.services().gameService().takeResumed(t.activeScreen());
     finishCoins = economy::CoinsHelper::getCoins(prefs) + (again ? 0 : coinsToUp);
     if (again) {
         if (textCoins) textCoins->setText("");

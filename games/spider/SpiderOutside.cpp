@@ -1,6 +1,7 @@
 #include "games/spider/SpiderOutside.h"
 
 #include "economy/FullBanner.h"
+#include "services/PlayGames.h"
 
 namespace spider {
 
@@ -8,14 +9,19 @@ void SpiderOutside::showInterstitial(engine::SceneTree&) {
     economy::FullBanner::showInterstitial();
 }
 
-// Not wired yet: PlayGames::reportScoreSpider(points), then
-// unlockArchievementIncrementBy1Spider() and unlockArchievementsFinishSpider().
-void SpiderOutside::reportFinish(engine::SceneTree&, int) {}
+// The four-suit mode has no five-game achievement: its step finds no identifier and is skipped.
+void SpiderOutside::reportFinish(engine::SceneTree& tree, int points) {
+    services::PlayGames::reportScoreSpider(tree, points);
+    services::PlayGames::unlockArchievementIncrementBy1Spider(tree);
+    services::PlayGames::unlockArchievementsFinishSpider(tree);
+}
 
-// Not wired yet: PlayGames::showLeaderBoardGameModeSpider.
-void SpiderOutside::showLeaderBoard(engine::SceneTree&) {}
+void SpiderOutside::showLeaderBoard(engine::SceneTree& tree) {
+    services::PlayGames::showLeaderBoardGameModeSpider(tree);
+}
 
-// Not wired yet: PlayGames::showArchivementsStatic.
-void SpiderOutside::showAchievements(engine::SceneTree&) {}
+void SpiderOutside::showAchievements(engine::SceneTree& tree) {
+    services::PlayGames::showArchivementsStatic(tree);
+}
 
 }  // namespace spider

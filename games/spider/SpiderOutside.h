@@ -7,8 +7,7 @@ class SceneTree;
 namespace spider {
 
 // The calls the Spider game makes to services that live outside it: the interstitial
-// advertisement and the online game service, kept in this one place. The game service's calls
-// do nothing until that service is built.
+// advertisement and the online game service, kept in this one place.
 class SpiderOutside {
   public:
     // Before the finish screen opens.

@@ -117,6 +117,25 @@ TEST(AudioStream, TheWindowsAudioOutputPlaysAStreamThroughItsDevice) {
     EXPECT_TRUE(eventually([&] { return stream->pending() == 0; }));
 }
 
+TEST(AudioStream, WithoutAnAudioDeviceAStreamKeepsNothing) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        const DiagnosticsCapture log;
+        SdlAudio audio;
+        auto stream = audio.openStream();
+        const std::vector<std::int16_t> tenth(Sound::kSampleRate / 10, 500);
+        stream->write(tenth);
+        EXPECT_EQ(stream->pending(), 0u);
+        EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("no sound")));
+    }
+    if (before)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(RecordingSpeech, RecordsTextsWithTheirLocaleOnlyWhileInitialised) {
     RecordingSpeech speech;
     speech.add("before");

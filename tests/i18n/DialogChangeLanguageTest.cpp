@@ -25,15 +25,17 @@ using engine::RecordingSpeech;
 using engine::ui::Button;
 using ::testing::Contains;
 
-constexpr char kGrid[] = "CanvasConfig/DialogChangeLanguage/Body/ImageBackground/GridLanguages";
+constexpr char kGrid[] =
+    "CanvasConfig/DialogsLibrary/DialogChangeLanguage/Body/ImageBackground/GridLanguages";
 
 class ChooserTest : public test::AppScreens {
   protected:
     void SetUp() override { open("ConfigGameSceneZorarured"); }
     DialogChangeLanguage& chooser() {
-        return *at("CanvasConfig/DialogChangeLanguage").getComponent<DialogChangeLanguage>();
+        return *at("CanvasConfig/DialogsLibrary/DialogChangeLanguage")
+                    .getComponent<DialogChangeLanguage>();
     }
-    engine::Node& body() { return at("CanvasConfig/DialogChangeLanguage/Body"); }
+    engine::Node& body() { return at("CanvasConfig/DialogsLibrary/DialogChangeLanguage/Body"); }
     std::string flagShown() {
         return at("CanvasConfig/RowLanguage/ButtonLanguage")
             .getComponent<engine::ui::Image>()
@@ -99,9 +101,12 @@ TEST_F(ChooserTest, ChoosingFrenchRetextsTheScreenAtOnceAndMarksFrench) {
     EXPECT_EQ(textAt("CanvasConfig/TextTitle"), "Paramètres");
     EXPECT_EQ(textAt("CanvasConfig/ToggleSonido/Label"), "Lecture à voix haute");
     EXPECT_EQ(textAt("CanvasConfig/ButtonBack/Label"), "Retour");
-    EXPECT_EQ(textAt("CanvasConfig/DialogChangeLanguage/Body/ImageBackground/TextTitle"), "Langue");
+    EXPECT_EQ(
+        textAt("CanvasConfig/DialogsLibrary/DialogChangeLanguage/Body/ImageBackground/TextTitle"),
+        "Langue");
     EXPECT_EQ(textAt("CanvasConfig/ToggleSpanishCards/Label"), "Cartes espagnoles");
-    EXPECT_EQ(textAt("CanvasConfig/DialogChangeLanguage/Body/ImageBackground/ButtonClose/Label"),
+    EXPECT_EQ(textAt("CanvasConfig/DialogsLibrary/DialogChangeLanguage/Body/ImageBackground/"
+                     "ButtonClose/Text"),
               "Fermer");
     for (const auto& l : chooser().idiomes)
         EXPECT_EQ(colourOf(l.idiomaID),
@@ -128,7 +133,7 @@ TEST_F(ChooserTest, WithSpeechOnAChoiceReinitialisesSpeechAndSaysTheLanguage) {
 }
 
 TEST_F(ChooserTest, ShowingItAgainGivesNoButtonASecondAction) {
-    engine::Node& dialog = at("CanvasConfig/DialogChangeLanguage");
+    engine::Node& dialog = at("CanvasConfig/DialogsLibrary/DialogChangeLanguage");
     dialog.setActive(false);
     dialog.setActive(true);
     frames(1);

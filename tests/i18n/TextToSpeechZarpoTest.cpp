@@ -126,6 +126,18 @@ TEST_F(SpeechObjectTest, LeavingTheScreenStopsSpeechAndTheNextScreenHasANewObjec
     EXPECT_EQ(speech.spoken().back().text, "again");
 }
 
+TEST_F(SpeechObjectTest, DestroyStopsSpeechAndTheNextRequestMakesAFreshObject) {
+    app.prefs().setInt(TextToSpeechZarpo::SO, 1);
+    open("Empty");
+    speaker().speak("hello");
+    engine::Node& holder = speaker().node();
+    const int stops = speech.stops();
+    speaker().Destroy();
+    EXPECT_GT(speech.stops(), stops);
+    EXPECT_EQ(holder.getComponent<TextToSpeechZarpo>(), nullptr);
+    EXPECT_NE(&speaker().node(), &holder);
+}
+
 TEST_F(SpeechObjectTest, SaveSoundWritesTheSwitchAsOneOrZero) {
     open("Empty");
     speaker().saveSound(true);

@@ -8,6 +8,8 @@
 
 #include "design/GameServicePanel.h"
 #include "engine/Node.h"
+#include "engine/Prefs.h"
+#include "engine/SceneTree.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ui/Button.h"
 #include "services/GPSID.h"
@@ -265,6 +267,26 @@ TEST_F(PlayGamesFixture, APageLoadedByNameLeadsBackToTheMainMenu) {
     app->tree().input().backKey();
     frames(2);
     EXPECT_EQ(app->tree().activeScreen(), "MainSceneZorarured");
+}
+
+TEST(PlayGamesWithoutAService, EveryCallIsANoOp) {
+    auto prefs = engine::Prefs::inMemory();
+    engine::SceneTree tree(engine::Services().with(*prefs));
+    tree.registerScreen("Menu", [](engine::SceneTree&, Node& root) {
+        design::gameServicePanel(root.createChild("Canvas"), {0, 0, 0});
+    });
+    tree.loadScreenNow("Menu");
+    tree.runFrame(1.0 / 60);
+    prefs->setInt("game_mode", 3);
+    EXPECT_NO_THROW({
+        PlayGames::reportScore(tree, 10);
+        PlayGames::unlockArchievementIncrementBy1(tree);
+        PlayGames::unlockArchievementsFinish(tree);
+        PlayGames::showLeaderBoardGameMode(tree);
+        PlayGames::showArchivementsStatic(tree);
+        PlayGames::InicioSesionGooglePlayStatic(tree);
+    });
+    EXPECT_EQ(tree.activeScreen(), "Menu");
 }
 
 }  // namespace

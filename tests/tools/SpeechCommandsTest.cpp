@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include "engine/Diagnostics.h"
 #include "engine/Speech.h"
+#include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "i18n/Idioma.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
@@ -77,6 +82,33 @@ TEST(SpeechCommands, ARunThatSpeaksAloudHasNothingToPrint) {
     EXPECT_FALSE(printSpoken(app, out, error));
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(error, "spoken: this run speaks aloud and keeps no record");
+}
+
+// The whole way in a window's run: the settings' switch, the speech object, espeak-ng and the
+// window's audio output (SDL's dummy driver in the tests, which plays at the real pace).
+TEST(SpeechCommands, AWindowsRunSaysTheSwitchsCaptionThroughItsAudioOutput) {
+    const engine::DiagnosticsCapture log;
+    AppContext app(engine::Prefs::inMemory(), std::make_unique<engine::SdlAudio>(),
+                   std::make_unique<engine::VirtualClock>(engine::WallClock::TimePoint{}), 1,
+                   RunKind::Window);
+    auto* speech = dynamic_cast<engine::EspeakSpeech*>(&app.speech());
+    ASSERT_NE(speech, nullptr);
+    app.tree().camera().setScreenSize(1080, 1920);
+    app.tree().loadScreen("ConfigGameSceneZorarured");
+    app.tree().runFrame(1.0 / 60);
+    engine::Node* toggle = app.tree().findPath("CanvasConfig/ToggleSonido");
+    ASSERT_NE(toggle, nullptr);
+    const engine::Vec2 at = app.tree().camera().worldToScreen(toggle->position());
+    app.tree().input().pointerDown(at);
+    app.tree().input().pointerUp(at);
+    app.tree().runFrame(1.0 / 60);
+    EXPECT_TRUE(speech->speaking());
+    for (const std::string& line : log.lines())
+        if (line.find("no sound") != std::string::npos) GTEST_SKIP() << line;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (speech->speaking() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(speech->speaking()) << "the caption was never heard to its end";
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class SdlAudio final : public Audio {
   protected:
     void start(const Sound& sound) override;
     void streamOpened() override { open(); }
+    // Only once the device is open: without one a stream would fill up unheard.
+    bool playsStreams() const override { return device_ != 0; }
 
   private:
     struct Voice {
