@@ -39,8 +39,9 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("AdsDemo", buildAdsDemoScreen);
     tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
-    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
-    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
+    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
+                        relayKlondikeSettingsScreen);
     tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);

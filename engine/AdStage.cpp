@@ -1,5 +1,6 @@
 #include "engine/AdStage.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -20,6 +21,9 @@ class AdStageHost : public ComponentOf<AdStageHost> {
     void deliver(std::function<void()> f, double delay) { startTask(run(std::move(f), delay)); }
 
   protected:
+    void turned() override {
+        if (stage) stage->fitWorld();
+    }
     void destroyed() override {
         if (stage) stage->hostGone();
         stage = nullptr;
@@ -48,7 +52,7 @@ AdStage::~AdStage() {
 void AdStage::attach(SceneTree& tree) {
     if (host_) return;
     Node& n = tree.persistentRoot().createChild(name_);
-    n.setSize(Camera::kWorldSize);
+    n.setSize(tree.camera().worldSize());
     tree_ = &tree;
     host_ = &n.addComponent<AdStageHost>();
     host_->stage = this;
@@ -82,10 +86,27 @@ bool AdStage::showBanner(BannerPlace place) {
         // Drawn under any full-screen advertisement.
         banner_->setSiblingIndex(0);
     }
-    const float half = (Camera::kWorldSize.y - banner_->size().y) / 2;
-    banner_->setLocalPosition({0, place == BannerPlace::TopCenter ? half : -half, 0});
+    place_ = place;
+    fitWorld();
     banner_->setActive(true);
     return true;
+}
+
+void AdStage::fitWorld() {
+    if (!host_ || !tree_) return;
+    Node& stage = host_->node();
+    const Vec2 world = tree_->camera().worldSize();
+    stage.setSize(world);
+    if (banner_) {
+        const float half = (world.y - banner_->size().y) / 2;
+        banner_->setLocalPosition({0, place_ == BannerPlace::TopCenter ? half : -half, 0});
+    }
+    // A full-screen advertisement is designed upright: a wide world shows it whole, smaller.
+    if (fullScreen_ && fullScreen_->size().x > 0 && fullScreen_->size().y > 0) {
+        const float s =
+            std::min({1.0f, world.x / fullScreen_->size().x, world.y / fullScreen_->size().y});
+        fullScreen_->setLocalScale({s, s, 1});
+    }
 }
 
 void AdStage::hideBanner() {
@@ -104,6 +125,7 @@ bool AdStage::showFullScreen(AdFormat format, const AdTimings& timings,
     stageNode.setAsLastSibling();
     Node& root = layout_(stageNode, format, sequence_++);
     fullScreen_ = &root;
+    fitWorld();
     auto player = std::make_unique<AdPlayer>();
     player->format = format;
     player->timings = timings;

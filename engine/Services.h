@@ -48,6 +48,7 @@ class Services {
     Http& http() const { return need(http_, "HTTP"); }
     bool hasClock() const { return clock_ != nullptr; }
     bool hasGameService() const { return gameService_ != nullptr; }
+    bool hasDevice() const { return device_ != nullptr; }
 
   private:
     template <class T>
