@@ -95,6 +95,11 @@ TEST_P(KlondikeWindow, TheLongestPileAndEveryThingFitTheWindowWithoutOverlap) {
     for (const Node* c : table.pileCards(11))
         EXPECT_FALSE(overlap(c->worldRect(), g.pilonsFinal[3]->worldRect())) << c->name();
 
+    // Toasts shown over it, as a copy of their templates is laid out.
+    for (const char* toast : {"CanvasToast", "CanvasToastDailyCoins"})
+        ASSERT_TRUE(table.tree.instantiate(toast));
+    EXPECT_EQ(outsideTheWindow(table.tree), "");
+
     table.tree.loadScreenNow("ConfigGameSceneZorarured");
     table.step();
     EXPECT_EQ(table.tree.camera().layout(), GetParam().layout);
