@@ -42,6 +42,7 @@ constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kDarkInk = Color::rgb(0x23301f);
 constexpr Color kSoftInk = Color::rgb(0x5d6b55);
 constexpr Vec2 kModeButton{20.0f, 3.8f};
+constexpr Vec2 kLowButton{9.8f, 2.6f};
 
 Text& label(Node& parent, const std::string& name, Vec3 at, Vec2 size, float fontSize,
             Color color) {
@@ -100,7 +101,114 @@ Button& plainButton(Node& menu, const std::string& name, const char* tag, const 
     t.node().addComponent<i18n::TextScript>(tag);
     return button;
 }
+// Where the menu's parts lie in one layout; each part's insides are its own.
+struct MenuDesign {
+    Vec3 coins, shop, fan, title, game, gameService;
+    bool showFan;
+    Vec3 modes[4];
+    // Buttons of the lower rows are drawn at this scale.
+    float buttonScale;
+    // The other games and then settings and about, one after another along rows of
+    // `perRow` buttons `slot` apart, the first row at rowsY, the next one rowStep lower.
+    int perRow;
+    float slot, rowsY, rowStep;
+};
+
+// Upright: title, game service, the four modes, the other games, settings, the banner's room.
+constexpr MenuDesign kPortrait{
+    .coins = {6.2f, 18.3f, 0},
+    .shop = {9.95f, 18.3f, 0},
+    .fan = {0, 15.2f, 0},
+    .title = {0, 12.0f, 0},
+    .game = {0, 10.1f, 0},
+    .gameService = {0, 7.95f, 0},
+    .showFan = true,
+    .modes = {{0, 4.2f, 0}, {0, 0.0f, 0}, {0, -4.2f, 0}, {0, -8.4f, 0}},
+    .buttonScale = 1.0f,
+    .perRow = 2,
+    .slot = 10.2f,
+    .rowsY = -12.2f,
+    .rowStep = 3.0f,
+};
+
+// Wide: the title and the game service across the top, the modes two by two, one row of the
+// other buttons, the banner's room at the foot. The fan of cards has no room here.
+constexpr MenuDesign kLandscape{
+    .coins = {14.7f, 10.0f, 0},
+    .shop = {18.45f, 10.0f, 0},
+    .fan = {0, 0, 0},
+    .title = {0, 8.4f, 0},
+    .game = {0, 6.6f, 0},
+    .gameService = {0, 4.5f, 0},
+    .showFan = false,
+    .modes = {{-9.75f, 1.3f, 0}, {9.75f, 1.3f, 0}, {-9.75f, -2.7f, 0}, {9.75f, -2.7f, 0}},
+    .buttonScale = 0.95f,
+    .perRow = 4,
+    .slot = 9.8f,
+    .rowsY = -6.3f,
+    .rowStep = 3.0f,
+};
+
+const MenuDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+// Puts a part in its place; a part that slides in slides to the new place.
+void put(Node& menu, const char* name, Vec3 at) {
+    Node* n = menu.find(name);
+    if (!n) return;
+    n->setLocalPosition(at);
+    if (auto* appear = n->getComponent<shell::Appear>()) appear->startPos = at;
+}
+
+void layMenu(Node& root, engine::Layout layout, Vec2 world) {
+    const MenuDesign& d = designFor(layout);
+    Node& menu = *root.find("CanvasMenu");
+    menu.setSize(world);
+    menu.find("Background")->setSize(world);
+    put(menu, "CoinsCounter", d.coins);
+    put(menu, "ButtonShop", d.shop);
+    put(menu, "ImageFan", d.fan);
+    menu.find("ImageFan")->setActive(d.showFan);
+    put(menu, "TextTitle", d.title);
+    put(menu, "TextGame", d.game);
+    put(menu, "PlaceGameService", d.gameService);
+    const Vec3 scale{d.buttonScale, d.buttonScale, 1};
+    for (int m = 0; m < 4; ++m) {
+        const std::string name = "ButtonMode" + std::to_string(m);
+        put(menu, name.c_str(), d.modes[m]);
+        menu.find(name)->setLocalScale(scale);
+    }
+    // The other games' buttons are as many as their menus; each row is centred.
+    std::vector<Node*> lower;
+    for (const char* name : {"ButtonGame1", "ButtonGame2", "ButtonSettings", "ButtonAbout"})
+        if (Node* n = menu.find(name)) lower.push_back(n);
+    const auto perRow = static_cast<std::size_t>(d.perRow);
+    std::size_t i = 0;
+    for (int row = 0; i < lower.size(); ++row) {
+        const std::size_t inRow = std::min(perRow, lower.size() - i);
+        float x = -d.slot * (static_cast<float>(inRow) - 1) / 2;
+        for (std::size_t k = 0; k < inRow; ++k, ++i, x += d.slot) {
+            Node* n = lower[i];
+            const Vec3 at{x, d.rowsY - d.rowStep * static_cast<float>(row), 0};
+            n->setLocalPosition(at);
+            n->setLocalScale(scale);
+            if (auto* appear = n->getComponent<shell::Appear>()) appear->startPos = at;
+        }
+    }
+    if (Node* dialogs = root.find("DialogsLibrary")) {
+        dialogs->setSize(world);
+        for (Node* dialog : dialogs->children()) {
+            dialog->setSize(world);
+            if (Node* body = dialog->find("Body")) body->setSize(world);
+        }
+    }
+}
 }  // namespace
+
+void relayKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
+    if (root.find("CanvasMenu")) layMenu(root, tree.camera().layout(), tree.camera().worldSize());
+}
 
 void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     Node& menu = placed(root, "CanvasMenu", {0, 0, 0}, engine::Camera::kWorldSize);
@@ -144,20 +252,16 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     std::vector<int> games;
     for (int g : {SceneManagerZarpo::GAME_SPIDER, SceneManagerZarpo::GAME_FREECELL})
         if (tree.hasScreen(SceneManagerZarpo::MainScenes[g])) games.push_back(g);
-    const float gameSlot = 20.0f / std::max<std::size_t>(games.size(), 1);
-    float x = -10.0f + gameSlot / 2;
+    // Placed by layMenu, row by row.
     for (int g : games) {
         const char* tag = g == SceneManagerZarpo::GAME_SPIDER ? "spider" : "freecell";
-        plainButton(menu, "ButtonGame" + std::to_string(g), tag, "", {x, -12.2f, 0},
-                    {gameSlot - 0.4f, 2.6f})
+        plainButton(menu, "ButtonGame" + std::to_string(g), tag, "", {0, 0, 0}, kLowButton)
             .addListener([&nav, g] { nav.goToGame(g); });
-        x += gameSlot;
     }
-    const float lowY = games.empty() ? -12.2f : -15.2f;
     Button& settings =
-        plainButton(menu, "ButtonSettings", "settings", "gear", {-5.1f, lowY, 0}, {9.8f, 2.6f});
+        plainButton(menu, "ButtonSettings", "settings", "gear", {0, 0, 0}, kLowButton);
     settings.addListener([&nav] { nav.openSceneConfig(); });
-    Button& about = plainButton(menu, "ButtonAbout", "about", "", {5.1f, lowY, 0}, {9.8f, 2.6f});
+    Button& about = plainButton(menu, "ButtonAbout", "about", "", {0, 0, 0}, kLowButton);
 
     // The banner at the bottom, below every button, and the interstitials.
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
@@ -170,6 +274,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     about.addListener([box = dialogs.about] {
         if (box) box->setActive(true);
     });
+    layMenu(root, tree.camera().layout(), tree.camera().worldSize());
 }
 
 }  // namespace design

@@ -38,7 +38,7 @@ namespace design {
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("AdsDemo", buildAdsDemoScreen);
-    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen, relayKlondikeMenuScreen);
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
                         relayKlondikeSettingsScreen);
