@@ -46,7 +46,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
     tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
-    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
+    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen, relaySpiderMenuScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
