@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "design/CoinDesign.h"
+#include "design/DialogsDesign.h"
+#include "design/DropdownDesign.h"
 #include "design/GameServicePanel.h"
+#include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
 #include "economy/CoinsHelper.h"
@@ -123,8 +126,14 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
             .addListener([&games, g] { games.goToGame(g); });
         x += slot;
     }
+    // Share, rate, report, more games, about and language, from the top-left corner.
+    addDropdown(menu, true);
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
     placed(menu, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+
+    // Over everything, the about box and the language chooser of the drop-down menu.
+    addDialogs(root, false);
+    buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
 }
 
 }  // namespace design

@@ -5,7 +5,9 @@
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
 #include "design/DialogsDesign.h"
+#include "design/DropdownDesign.h"
 #include "design/GameServicePanel.h"
+#include "design/LanguageChooser.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
 #include "economy/CoinsHelper.h"
@@ -113,7 +115,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);
 
-    // Top bar: the drop-down menu's button will take the left corner.
+    // Top bar: the drop-down menu's button takes the left corner.
     economy::CoinsHelper& coins = coinCounter(menu, {6.2f, 18.3f, 0});
     menu.addComponent<economy::DailyCoinsManager>().coinsUpMeter =
         coins.TextCoins->node().parent()->find("ImageCoin");
@@ -155,21 +157,20 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     }
     const float lowY = games.empty() ? -12.2f : -15.2f;
     Button& settings =
-        plainButton(menu, "ButtonSettings", "settings", "gear", {-5.1f, lowY, 0}, {9.8f, 2.6f});
+        plainButton(menu, "ButtonSettings", "settings", "gear", {0, lowY, 0}, {9.8f, 2.6f});
     settings.addListener([&nav] { nav.openSceneConfig(); });
-    Button& about = plainButton(menu, "ButtonAbout", "about", "", {5.1f, lowY, 0}, {9.8f, 2.6f});
+    // Share, rate, report, more games, about and language: the drop-down menu, over the rest.
+    addDropdown(menu, true);
 
     // The banner at the bottom, below every button, and the interstitials.
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
     placed(menu, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
-    // The dialogs over everything: the about box on its button (until the drop-down menu
-    // carries it), the developer's messages and the rate prompt on their own, as each start
-    // of the menu counts.
-    const Dialogs dialogs = addDialogs(root);
-    about.addListener([box = dialogs.about] {
-        if (box) box->setActive(true);
-    });
+    // The dialogs over everything: the about box and the language chooser for the drop-down
+    // menu, the developer's messages and the rate prompt on their own, as each start of the
+    // menu counts.
+    addDialogs(root);
+    buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
 }
 
 }  // namespace design

@@ -5,6 +5,7 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/DropdownArt.h"
 #include "art/FinishArt.h"
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
@@ -68,6 +69,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addLanguagePictures(bank);
     art::addDialogPictures(bank);
     art::addFreeCellPictures(bank);
+    art::addDropdownPictures(bank);
 }
 
 }  // namespace design
