@@ -108,6 +108,7 @@ TEST_F(Dropdown, GlidingAFirstToggleSnapsUpAndGlidesDownInStepsOfAbout50) {
     EXPECT_LE(ys.at(0), -725 + 50.001f);
     EXPECT_EQ(ys.back(), 55);
     EXPECT_FALSE(closeAreaShown());
+    EXPECT_FALSE(tree.busy()) << "a panel at rest asks for no more steps";
 }
 
 TEST_F(Dropdown, GlidingCloseMenuWhileUpSendsThePanelDown) {
