@@ -6,7 +6,9 @@
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
 #include "design/DialogsDesign.h"
+#include "design/DropdownDesign.h"
 #include "design/GameServicePanel.h"
+#include "design/LanguageChooser.h"
 #include "design/MenuParts.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
@@ -31,7 +33,7 @@ using klondike::SceneManagerZarpo;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2", "ButtonMode3"},
-    .lower = {"ButtonGame1", "ButtonGame2", "ButtonSettings", "ButtonAbout"},
+    .lower = {"ButtonGame1", "ButtonGame2", "ButtonSettings"},
 };
 }  // namespace
 
@@ -47,7 +49,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     menu.addComponent<shell::BackButton>().isQuitOnBack = true;
     menuHeader(tree, menu, "klondike");
 
-    // Top bar: the drop-down menu's button will take the left corner.
+    // Top bar: the drop-down menu's button takes the left corner.
     economy::CoinsHelper& coins = coinCounter(menu, {0, 0, 0});
     menu.addComponent<economy::DailyCoinsManager>().coinsUpMeter =
         coins.TextCoins->node().parent()->find("ImageCoin");
@@ -77,19 +79,18 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     menuPlainButton(menu, "ButtonSettings", "settings", "gear").addListener([&nav] {
         nav.openSceneConfig();
     });
-    engine::ui::Button& about = menuPlainButton(menu, "ButtonAbout", "about");
+    // Share, rate, report, more games, about and language: the drop-down menu, over the rest.
+    addDropdown(menu, true);
 
     // The banner at the bottom, below every button, and the interstitials.
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
     placed(menu, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
-    // The dialogs over everything: the about box on its button (until the drop-down menu
-    // carries it), the developer's messages and the rate prompt on their own, as each start
-    // of the menu counts.
-    const Dialogs dialogs = addDialogs(root);
-    about.addListener([box = dialogs.about] {
-        if (box) box->setActive(true);
-    });
+    // The dialogs over everything: the about box and the language chooser for the drop-down
+    // menu, the developer's messages and the rate prompt on their own, as each start of the
+    // menu counts.
+    addDialogs(root);
+    buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 

@@ -204,6 +204,11 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
     put(menu, "TextTitle", d.title);
     put(menu, "TextGame", d.game);
     put(menu, "PlaceGameService", d.gameService);
+    // The drop-down menu hangs from the top-left corner, its button level with the coins
+    // (its own units keep the sizes of a 1080-pixel-wide screen).
+    constexpr float kDropdownAboveCoins = 7.325f;
+    put(menu, "Dropdown",
+        {-world.x / 2 + engine::Camera::kWorldSize.x / 2, d.coins.y + kDropdownAboveCoins, 0});
     rows(menu, parts.body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
     rows(menu, parts.lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale);
     // The dialogs' shades cover the world; their panels halve themselves in a wide one.

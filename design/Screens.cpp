@@ -5,6 +5,7 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/DropdownArt.h"
 #include "art/FinishArt.h"
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
@@ -52,7 +53,7 @@ void registerScreens(engine::SceneTree& tree) {
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
-    tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen);
+    tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen, relayFreeCellMenuScreen);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
 }
@@ -69,6 +70,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addLanguagePictures(bank);
     art::addDialogPictures(bank);
     art::addFreeCellPictures(bank);
+    art::addDropdownPictures(bank);
 }
 
 }  // namespace design

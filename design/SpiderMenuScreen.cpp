@@ -4,6 +4,9 @@
 
 #include "art/SpiderArt.h"
 #include "design/CoinDesign.h"
+#include "design/DialogsDesign.h"
+#include "design/DropdownDesign.h"
+#include "design/LanguageChooser.h"
 #include "design/MenuParts.h"
 #include "design/Placement.h"
 #include "economy/AdmobSmall.h"
@@ -60,8 +63,14 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_ZORARURED ? "klondike" : "freecell")
                 .addListener([&tree, g] { SceneManagerZarpo::goToGame(tree, g); });
+    // Share, rate, report, more games, about and language, from the top-left corner.
+    addDropdown(menu, false);
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
     placed(menu, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+
+    // Over everything, the about box and the language chooser of the drop-down menu.
+    addDialogs(root, false);
+    buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 
