@@ -53,7 +53,7 @@ void registerScreens(engine::SceneTree& tree) {
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
     tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen);
-    tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
+    tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen, relayFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
 }
 
