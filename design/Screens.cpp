@@ -47,7 +47,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
     tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
     tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
-    tree.registerScreen("GameSceneSpider", buildSpiderScreen);
+    tree.registerScreen("GameSceneSpider", buildSpiderScreen, relaySpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
