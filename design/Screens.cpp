@@ -43,9 +43,9 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
                         relayKlondikeSettingsScreen);
     tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
-    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
-    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
-    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
+    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen, relayLeaderboardsScreen);
+    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen, relayLeaderboardScreen);
+    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen, relayAchievementsScreen);
     tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen, relaySpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
