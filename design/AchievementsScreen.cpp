@@ -26,8 +26,8 @@ void buildAchievementsScreen(engine::SceneTree& tree, engine::Node& root) {
 
     int n = 0;
     for (const engine::GameAchievement& a : service.achievements()) {
-        engine::Node& r = page::row(screen, "Achievement" + std::to_string(n++),
-                                    kRowHeight - 0.14f, a.unlocked);
+        engine::Node& r =
+            page::row(screen, "Achievement" + std::to_string(n++), kRowHeight - 0.14f, a.unlocked);
         const engine::Color ink = a.unlocked ? page::kDarkInk : page::kInk;
         const auto title = services::GameServiceTitles::achievement(prefs, a.id);
         page::text(r, "Goal", title.goal, {-2.6f, 0.3f, 0}, {14, 0.8f}, 0.6f, ink,

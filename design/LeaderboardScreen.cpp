@@ -25,8 +25,8 @@ void buildLeaderboardScreen(engine::SceneTree& tree, engine::Node& root) {
 
     engine::Node& screen = page::screen(root, "LeaderboardPage");
     page::title(screen, i18n::Idioma::getText(prefs, "leaderboard"));
-    page::text(screen, "TextBoard", services::GameServiceTitles::leaderboard(prefs, id),
-               {0, 0, 0}, {21, 1.4f}, 0.95f, page::kSoftInk);
+    page::text(screen, "TextBoard", services::GameServiceTitles::leaderboard(prefs, id), {0, 0, 0},
+               {21, 1.4f}, 0.95f, page::kSoftInk);
 
     const auto scores = service.topScores(id, kShown);
     if (scores.empty()) {
