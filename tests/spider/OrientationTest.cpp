@@ -3,7 +3,6 @@
 // where the rules put it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "design/GameServicePages.h"
 #include "engine/Camera.h"
 #include "engine/GameService.h"
 #include "engine/Node.h"
