@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/ServicePageLayout.h"
 #include "design/ServicePageParts.h"
 #include "engine/GameService.h"
 #include "engine/SceneTree.h"
@@ -12,7 +13,8 @@ namespace design {
 
 namespace {
 constexpr float kRowHeight = 1.62f;
-constexpr float kFirstRowY = 14.0f;
+// Upright one column; wide two columns.
+constexpr page::PageRows kRows{.portrait = {14.0f, kRowHeight}, .landscape = {5.2f, 1.55f}};
 }  // namespace
 
 void buildAchievementsScreen(engine::SceneTree& tree, engine::Node& root) {
@@ -22,11 +24,10 @@ void buildAchievementsScreen(engine::SceneTree& tree, engine::Node& root) {
     engine::Node& screen = page::screen(root, "AchievementsPage");
     page::title(screen, i18n::Idioma::getText(prefs, "achievements"));
 
-    float y = kFirstRowY;
     int n = 0;
     for (const engine::GameAchievement& a : service.achievements()) {
-        engine::Node& r = page::row(screen, "Achievement" + std::to_string(n++), y,
-                                    kRowHeight - 0.14f, a.unlocked);
+        engine::Node& r =
+            page::row(screen, "Achievement" + std::to_string(n++), kRowHeight - 0.14f, a.unlocked);
         const engine::Color ink = a.unlocked ? page::kDarkInk : page::kInk;
         const auto title = services::GameServiceTitles::achievement(prefs, a.id);
         page::text(r, "Goal", title.goal, {-2.6f, 0.3f, 0}, {14, 0.8f}, 0.6f, ink,
@@ -43,9 +44,13 @@ void buildAchievementsScreen(engine::SceneTree& tree, engine::Node& root) {
             state = i18n::Idioma::getText(prefs, "locked");
         page::text(r, "State", state, {7.2f, 0, 0}, {5.6f, 1.0f}, 0.55f, ink,
                    engine::TextAlign::Right);
-        y -= kRowHeight;
     }
     page::backButton(screen);
+    page::lay(screen, "Achievement", kRows, tree.camera());
+}
+
+void relayAchievementsScreen(engine::SceneTree& tree, engine::Node& root) {
+    page::relay(tree, root, "AchievementsPage", "Achievement", kRows);
 }
 
 }  // namespace design

@@ -11,5 +11,7 @@ namespace design {
 // score, the coin bag whose coins fly to the counter, and the buttons for the next game,
 // sharing, the leaderboard and the achievements.
 void buildFreeCellFinishScreen(engine::SceneTree& tree, engine::Node& root);
+// The same screen placed for a new layout.
+void relayFreeCellFinishScreen(engine::SceneTree& tree, engine::Node& root);
 
 }  // namespace design

@@ -1,6 +1,7 @@
 #include "design/FreeCellScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "app/ComponentSo.h"
 #include "art/CardArt.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/PileShift.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
@@ -31,47 +33,151 @@ using engine::ui::Text;
 using freecell::CanvasGameFreeCell;
 
 namespace {
-// Eight columns fill the 22.5-unit width; cards keep the deck's shape.
-constexpr Vec2 kCard{2.6f, 3.68f};
-constexpr float kColumnPitch = 2.78f;
-constexpr float kTopRowY = 13.3f;
-constexpr float kTableauY = 8.5f;
 constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
-float column(int i) {
-    return (i - 3.5f) * kColumnPitch;
+// Where the table's things lie in one layout. Cascades stand in eight columns `pitch` apart;
+// the free cells lie over columns 0-3 and the foundations over 4-7.
+struct TableDesign {
+    Vec2 card;
+    float pitch;
+    float topRowY;
+    float tableauY;
+    Vec3 hudPanel;
+    Vec2 hudPanelSize;
+    // Score, moves and clock; each caption lies kCaptionRise above its counter.
+    Vec3 counters[3];
+    float counterWidth;
+    Vec3 sound;
+    Vec3 sortida;  // dealt cards rise from below the bottom edge
+    Vec3 finish;
+
+    float column(int i) const { return (i - 3.5f) * pitch; }
+};
+
+constexpr float kCaptionRise = 1.0f;
+
+// Upright: eight columns fill the 22.5-unit width, the counters on a panel above.
+constexpr TableDesign kPortrait{
+    .card = {2.6f, 3.68f},
+    .pitch = 2.78f,
+    .topRowY = 13.3f,
+    .tableauY = 8.5f,
+    .hudPanel = {0, 18.4f, 0},
+    .hudPanelSize = {15.6f, 2.6f},
+    .counters = {{-5, 17.9f, 0}, {0, 17.9f, 0}, {5, 17.9f, 0}},
+    .counterWidth = 4.9f,
+    .sound = {9.9f, 18.4f, 0},
+    .sortida = {0, -22, 0},
+    .finish = {0, -12, 0},
+};
+
+// Wide: the cards as large as the 22.5-unit height allows with the longest cascade there can be
+// (seven dealt under a king's run down to the two, 19 cards 0.7 apart) below the top row; the
+// counters on a panel to the left, the sound switch to the right.
+constexpr float kLandscapeCardH = 4.3f;
+constexpr TableDesign kLandscape{
+    .card = {kLandscapeCardH * 2.6f / 3.68f, kLandscapeCardH},
+    .pitch = 3.3f,
+    .topRowY = 8.75f,
+    .tableauY = 3.95f,
+    .hudPanel = {-16.7f, 0.8f, 0},
+    .hudPanelSize = {5.8f, 10.2f},
+    .counters = {{-16.7f, 3.6f, 0}, {-16.7f, 0.3f, 0}, {-16.7f, -3.0f, 0}},
+    .counterWidth = 5.6f,
+    .sound = {16.7f, 8.6f, 0},
+    .sortida = {0, -14, 0},
+    .finish = {0, -4, 0},
+};
+
+const TableDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
 }
 
 std::string two(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
-           float fontSize, Color color = kInk) {
-    return placed(parent, name, at, size).addComponent<Text>(s, fontSize, color);
+// Nodes are made where they start and placed by layTable, for either layout.
+Node& made(Node& parent, const std::string& name) {
+    return placed(parent, name, {0, 0, 0}, {0, 0});
+}
+
+Text& text(Node& parent, const std::string& name, const std::string& s, float fontSize,
+           Color color = kInk) {
+    return made(parent, name).addComponent<Text>(s, fontSize, color);
 }
 
 // A counter under its translated caption; returns the counter.
 Text& counter(Node& parent, const std::string& name, const std::string& tag,
-              const std::string& start, float x) {
-    text(parent, name + "Caption", "", {x, 18.9f, 0}, {6, 0.9f}, 0.7f, kSoftInk)
-        .node()
-        .addComponent<i18n::TextScript>(tag);
-    Text& value = text(parent, name, start, {x, 17.9f, 0}, {6, 1.3f}, 1.15f);
+              const std::string& start) {
+    text(parent, name + "Caption", "", 0.7f, kSoftInk).node().addComponent<i18n::TextScript>(tag);
+    Text& value = text(parent, name, start, 1.15f);
     value.setBold(true);
     return value;
 }
 
-Node& pile(Node& parent, const std::string& kind, int number, Vec3 at, const std::string& picture) {
-    Node& n = placed(parent, kind + two(number), at, kCard);
+Node& pile(Node& parent, const std::string& kind, int number, const std::string& picture) {
+    Node& n = made(parent, kind + two(number));
     n.addComponent<Image>(picture);
     return n;
 }
+
+void put(Node* n, Vec3 at, Vec2 size) {
+    n->setLocalPosition(at);
+    n->setSize(size);
+}
+
+// Places every node of the table for `d`, cards and drop zones included: the piles carry their
+// cards along.
+void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game, Vec2 world) {
+    table.setSize(world);
+    table.find("Background")->setSize(world);
+    put(table.find("HudPanel"), d.hudPanel, d.hudPanelSize);
+    const char* counters[] = {"TextPunts", "TextMoviments", "TextTemps"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = counters[i];
+        put(table.find(name), d.counters[i], {d.counterWidth, 1.3f});
+        put(table.find(name + "Caption"), d.counters[i] + Vec3{0, kCaptionRise, 0},
+            {d.counterWidth, 0.9f});
+    }
+    put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
+
+    for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
+    for (int k = 0; k < 4; ++k) put(game.pilonsFinal[k], {d.column(4 + k), d.topRowY, 0}, d.card);
+    for (int i = 0; i < 8; ++i) put(game.pilonsTauler[i], {d.column(i), d.tableauY, 0}, d.card);
+    // A point, not a place on the table: the cards leave it at once.
+    put(game.piloSortida, d.sortida, {0, 0});
+    put(game.textFinish, d.finish, {20, 4});
+
+    // The zones of the deal in play lie over the free cells and foundations; those over the
+    // cascades are placed on their tops whenever a drag begins.
+    const Vec2 zone{d.pitch - 0.05f, d.card.y + 0.4f};
+    game.plantillaDropZone->setSize(zone);
+    for (Node* z : game.pilonsDropZone->children()) {
+        z->setSize(zone);
+        const auto* drop = z->getComponent<freecell::DropZoneFreeCell>();
+        const int n = CanvasGameFreeCell::getNPilo(z);
+        if (!drop || n < 0 || n > 3) continue;
+        if (drop->tipus == freecell::DropZoneFreeCell::Tipus::Freecell)
+            z->setPosition(game.pilonsFreecell[n]->position());
+        else if (drop->tipus == freecell::DropZoneFreeCell::Tipus::Final)
+            z->setPosition(game.pilonsFinal[n]->position());
+    }
+
+    // Every card, wherever it lies or travels, and the template of those to come.
+    std::vector<Node*> stack{&table};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (CanvasGameFreeCell::isCarta(n) || n == game.plantillaCarta) n->setSize(d.card);
+        for (Node* c : n->children()) stack.push_back(c);
+    }
+}
 }  // namespace
 
-void buildFreeCellScreen(engine::SceneTree&, Node& root) {
-    Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
+void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
+    Node& table = made(root, "CanvasGame");
     auto& game = table.addComponent<CanvasGameFreeCell>();
     table.addComponent<shell::BackButton>().scene =
         freecell::SceneManagerZarpoFreeCell::MainSceneFreeCell;
@@ -80,17 +186,13 @@ void buildFreeCellScreen(engine::SceneTree&, Node& root) {
     for (int pal = 1; pal <= 4; ++pal)
         for (int n = 1; n <= 13; ++n) game.spriteCartes.push_back(art::freeCellFaceName(n, pal));
 
-    placed(table, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
-        .addComponent<Image>("table_felt")
-        .setRaycastTarget(false);
+    made(table, "Background").addComponent<Image>("table_felt").setRaycastTarget(false);
 
-    placed(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f})
-        .addComponent<Image>("hud_panel")
-        .setRaycastTarget(false);
-    game.textPunts = &counter(table, "TextPunts", "points", "0", -5);
-    game.textMoviments = &counter(table, "TextMoviments", "movements", "0", 0);
-    game.textTemps = &counter(table, "TextTemps", "time", "00:00", 5);
-    Node& sound = placed(table, "ButtonSound", {9.9f, 18.4f, 0}, {2.2f, 2.2f});
+    made(table, "HudPanel").addComponent<Image>("hud_panel").setRaycastTarget(false);
+    game.textPunts = &counter(table, "TextPunts", "points", "0");
+    game.textMoviments = &counter(table, "TextMoviments", "movements", "0");
+    game.textTemps = &counter(table, "TextTemps", "time", "00:00");
+    Node& sound = made(table, "ButtonSound");
     sound.addComponent<Image>("sound_off");
     sound.addComponent<engine::ui::Button>();
     auto& so = sound.addComponent<app::ComponentSo>();
@@ -99,28 +201,23 @@ void buildFreeCellScreen(engine::SceneTree&, Node& root) {
 
     // The piles are siblings, so that raising one draws its cards above all the others.
     for (int j = 0; j < 4; ++j)
-        game.pilonsFreecell.push_back(
-            &pile(table, "PiloFreecell", j, {column(j), kTopRowY, 0}, art::freeCellSlotName()));
+        game.pilonsFreecell.push_back(&pile(table, "PiloFreecell", j, art::freeCellSlotName()));
     for (int k = 0; k < 4; ++k)
-        game.pilonsFinal.push_back(&pile(table, "PiloFinal", k, {column(4 + k), kTopRowY, 0},
-                                         art::freeCellAceSlotName(k + 1)));
+        game.pilonsFinal.push_back(&pile(table, "PiloFinal", k, art::freeCellAceSlotName(k + 1)));
     for (int i = 0; i < 8; ++i)
-        game.pilonsTauler.push_back(
-            &pile(table, "PiloTauler", i, {column(i), kTableauY, 0}, art::cascadeSlotName()));
+        game.pilonsTauler.push_back(&pile(table, "PiloTauler", i, art::cascadeSlotName()));
 
-    // Dealt cards rise from the bottom edge.
-    game.piloSortida = &placed(table, "PiloSortida", {0, -22, 0}, kCard);
+    game.piloSortida = &made(table, "PiloSortida");
 
-    Node& zones = placed(table, "PilonsDropZone", {0, 0, 0}, {0, 0});
+    Node& zones = made(table, "PilonsDropZone");
     zones.setActive(false);
     game.pilonsDropZone = &zones;
-    Node& zone =
-        placed(table, "PlantillaDropZone", {0, 0, 0}, {kColumnPitch - 0.05f, kCard.y + 0.4f});
+    Node& zone = made(table, "PlantillaDropZone");
     zone.addComponent<freecell::DropZoneFreeCell>();
     zone.setActive(false);
     game.plantillaDropZone = &zone;
 
-    Node& finish = placed(table, "TextFinish", {0, -12, 0}, {20, 4});
+    Node& finish = made(table, "TextFinish");
     finish.addComponent<Text>("", 2.6f, kInk).setBold(true);
     finish.addComponent<i18n::TextScript>("you_won");
     finish.setActive(false);
@@ -128,15 +225,30 @@ void buildFreeCellScreen(engine::SceneTree&, Node& root) {
 
     // The advertising, until the menus carry it: a banner below the cascades' reach, and the
     // interstitial the end of a game asks for.
-    placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
-    placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+    made(table, "AdmobSmall").addComponent<economy::AdmobSmall>();
+    made(table, "FullBanner").addComponent<economy::FullBanner>();
 
     // Every card node is a copy of this template.
-    Node& templ = placed(table, "PlantillaCarta", {0, 0, 0}, kCard);
+    Node& templ = made(table, "PlantillaCarta");
     templ.addComponent<Image>(art::backName());
     templ.addComponent<freecell::CardMonoFreeCell>();
     templ.setActive(false);
     game.plantillaCarta = &templ;
+
+    const engine::Camera& camera = tree.camera();
+    layTable(table, designFor(camera.layout()), game, camera.worldSize());
+}
+
+void relayFreeCellScreen(engine::SceneTree& tree, Node& root) {
+    Node* table = root.find("CanvasGame");
+    auto* game = table ? table->getComponent<CanvasGameFreeCell>() : nullptr;
+    if (!game) return;
+    const cards::PileShift shift(*table);
+    const engine::Camera& camera = tree.camera();
+    layTable(*table, designFor(camera.layout()), *game, camera.worldSize());
+    shift.carry(*table);
+    // Mid-drag the zones wait over the cascades' new tops.
+    if (game->pilonsDropZone->activeSelf()) game->habilitarDropZonePilons();
 }
 
 }  // namespace design

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
@@ -59,6 +60,67 @@ Button& button(Node& parent, const std::string& name, const char* tag, const cha
     return button;
 }
 
+// Where the screen's parts lie in one layout. The panels' contents lie within them, the same in
+// both; wide, the panels stand side by side, a little smaller.
+struct FinishDesign {
+    Vec3 coins;
+    Vec3 title;
+    Vec3 mode;
+    Vec3 result;
+    Vec3 modes;
+    float panelScale;
+    Vec3 bag;  // the coin count lies beside it
+    // Leaderboard, achievements, share, next game.
+    Vec3 buttons[4];
+};
+
+// Upright: one column, the buttons two by two at the foot.
+constexpr FinishDesign kPortrait{
+    .coins = {7.6f, 17.9f, 0},
+    .title = {0, 14.6f, 0},
+    .mode = {-8.4f, 17.9f, 0},
+    .result = {0, 8.6f, 0},
+    .modes = {0, -1.6f, 0},
+    .panelScale = 1,
+    .bag = {-1.4f, -9.9f, 0},
+    .buttons = {{-5.4f, -13.6f, 0}, {5.4f, -13.6f, 0}, {-5.4f, -16.9f, 0}, {5.4f, -16.9f, 0}},
+};
+
+// Wide: the game just won on the left with the coins below it, the four modes on the right, the
+// buttons two by two under both.
+constexpr FinishDesign kLandscape{
+    .coins = {16.4f, 9.6f, 0},
+    .title = {0, 9.4f, 0},
+    .mode = {-17.8f, 9.6f, 0},
+    .result = {-10, 3.2f, 0},
+    .modes = {10, 2.4f, 0},
+    .panelScale = 0.92f,
+    .bag = {-11.4f, -2.6f, 0},
+    .buttons = {{-5.4f, -5.9f, 0}, {5.4f, -5.9f, 0}, {-5.4f, -9.2f, 0}, {5.4f, -9.2f, 0}},
+};
+
+const FinishDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+void layFinish(Node& screen, const FinishDesign& d, Vec2 world) {
+    screen.setSize(world);
+    screen.find("Background")->setSize(world);
+    screen.find("CoinsCounter")->setLocalPosition(d.coins);
+    screen.find("TextTitle")->setLocalPosition(d.title);
+    screen.find("ImageModeJoc")->setLocalPosition(d.mode);
+    for (const auto& [name, at] : {std::pair{"ResultPanel", d.result}, {"ModesPanel", d.modes}}) {
+        Node* panel = screen.find(name);
+        panel->setLocalPosition(at);
+        panel->setLocalScale({d.panelScale, d.panelScale, 1});
+    }
+    screen.find("PaquetCoin")->setLocalPosition(d.bag);
+    screen.find("TextCoins")->setLocalPosition(d.bag + Vec3{3.6f, 0, 0});
+    const char* buttons[] = {"ButtonLeaderBoard", "ButtonAchievements", "ButtonShare",
+                             "ButtonSiguiente"};
+    for (int i = 0; i < 4; ++i) screen.find(buttons[i])->setLocalPosition(d.buttons[i]);
+}
+
 // The current mode's star beats gently.
 void beat(Node& star, float seconds) {
     const float s = 1 + 0.12f * std::sin(2 * std::numbers::pi_v<float> * seconds / 1.2f);
@@ -66,7 +128,7 @@ void beat(Node& star, float seconds) {
 }
 }  // namespace
 
-void buildKlondikeFinishScreen(engine::SceneTree&, Node& root) {
+void buildKlondikeFinishScreen(engine::SceneTree& tree, Node& root) {
     Node& screen = placed(root, "CanvasFinish", {0, 0, 0}, engine::Camera::kWorldSize);
     auto& finish = screen.addComponent<CanvasFinish>();
     screen.addComponent<shell::BackButton>();
@@ -74,20 +136,20 @@ void buildKlondikeFinishScreen(engine::SceneTree&, Node& root) {
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);
 
-    coinCounter(screen, {7.6f, 17.9f, 0});
+    coinCounter(screen, {0, 0, 0});
     finish.coinsUpMeter = screen.find("CoinsCounter/ImageCoin");
 
-    Text& title = text(screen, "TextTitle", "", {0, 14.6f, 0}, {21, 2.6f}, 1.9f);
+    Text& title = text(screen, "TextTitle", "", {0, 0, 0}, {21, 2.6f}, 1.9f);
     title.setBold(true);
     title.node().addComponent<i18n::TextScript>("congratulations");
     for (int m = 0; m < 4; ++m)
         finish.imagesModeJoc.push_back(art::modeName(m < 2, m % 2 == 0 ? 1 : 3));
-    Node& mode = placed(screen, "ImageModeJoc", {-8.4f, 17.9f, 0}, {2.4f, 2.4f});
+    Node& mode = placed(screen, "ImageModeJoc", {0, 0, 0}, {2.4f, 2.4f});
     finish.imageModeJoc = &mode.addComponent<Image>(finish.imagesModeJoc[2]);
     finish.imageModeJoc->setRaycastTarget(false);
 
     // The game just won.
-    Node& result = placed(screen, "ResultPanel", {0, 8.6f, 0}, {20.5f, 8.2f});
+    Node& result = placed(screen, "ResultPanel", {0, 0, 0}, {20.5f, 8.2f});
     result.addComponent<Image>("finish_panel").setRaycastTarget(false);
     const char* tags[] = {"points", "movements", "time"};
     Text** values[] = {&finish.textNPoints, &finish.textNMovements, &finish.textNTime};
@@ -104,7 +166,7 @@ void buildKlondikeFinishScreen(engine::SceneTree&, Node& root) {
     finish.textFinish->setBold(true);
 
     // The four modes: picture, star, wins and best score.
-    Node& modes = placed(screen, "ModesPanel", {0, -1.6f, 0}, {20.5f, 10.4f});
+    Node& modes = placed(screen, "ModesPanel", {0, 0, 0}, {20.5f, 10.4f});
     modes.addComponent<Image>("finish_panel").setRaycastTarget(false);
     caption(modes, "CaptionWins", "games_won", {0, -0.7f, 0}, {18, 0.9f});
     caption(modes, "CaptionBest", "best_score", {0, -3.1f, 0}, {18, 0.9f});
@@ -129,21 +191,29 @@ void buildKlondikeFinishScreen(engine::SceneTree&, Node& root) {
     }
 
     // The coins won leave the bag for the counter.
-    Node& bag = placed(screen, "PaquetCoin", {-1.4f, -9.9f, 0}, {3, 3});
+    Node& bag = placed(screen, "PaquetCoin", {0, 0, 0}, {3, 3});
     bag.addComponent<Image>("coin_bag").setRaycastTarget(false);
     finish.paquetCoin = &bag;
     finish.coinsNewCoins = &bag;
-    finish.textCoins = &text(screen, "TextCoins", "", {2.2f, -9.9f, 0}, {4, 1.8f}, 1.5f);
+    finish.textCoins = &text(screen, "TextCoins", "", {0, 0, 0}, {4, 1.8f}, 1.5f);
     finish.textCoins->setBold(true);
 
-    button(screen, "ButtonLeaderBoard", "leaderboard", "hud_panel", {-5.4f, -13.6f, 0}, kInk)
+    button(screen, "ButtonLeaderBoard", "leaderboard", "hud_panel", {0, 0, 0}, kInk)
         .addListener([&finish] { finish.openLeaderBoard(); });
-    button(screen, "ButtonAchievements", "achievements", "hud_panel", {5.4f, -13.6f, 0}, kInk)
+    button(screen, "ButtonAchievements", "achievements", "hud_panel", {0, 0, 0}, kInk)
         .addListener([&finish] { finish.openAchivements(); });
-    button(screen, "ButtonShare", "share", "hud_panel", {-5.4f, -16.9f, 0}, kInk)
-        .addListener([&finish] { finish.sharePoints(); });
-    button(screen, "ButtonSiguiente", "next_game", "button_gold", {5.4f, -16.9f, 0}, kDarkInk)
+    button(screen, "ButtonShare", "share", "hud_panel", {0, 0, 0}, kInk).addListener([&finish] {
+        finish.sharePoints();
+    });
+    button(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, kDarkInk)
         .addListener([&finish] { finish.buttonClickSiguiente(); });
+
+    layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());
+}
+
+void relayKlondikeFinishScreen(engine::SceneTree& tree, Node& root) {
+    if (Node* screen = root.find("CanvasFinish"))
+        layFinish(*screen, designFor(tree.camera().layout()), tree.camera().worldSize());
 }
 
 }  // namespace design

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/ServicePageLayout.h"
 #include "design/ServicePageParts.h"
 #include "engine/GameService.h"
 #include "engine/SceneTree.h"
@@ -13,7 +14,8 @@ namespace design {
 namespace {
 constexpr int kShown = 10;
 constexpr float kRowHeight = 2.5f;
-constexpr float kFirstRowY = 11.4f;
+// Upright one column of ten; wide two columns of five.
+constexpr page::PageRows kRows{.portrait = {11.4f, kRowHeight}, .landscape = {4.8f, kRowHeight}};
 }  // namespace
 
 void buildLeaderboardScreen(engine::SceneTree& tree, engine::Node& root) {
@@ -23,20 +25,19 @@ void buildLeaderboardScreen(engine::SceneTree& tree, engine::Node& root) {
 
     engine::Node& screen = page::screen(root, "LeaderboardPage");
     page::title(screen, i18n::Idioma::getText(prefs, "leaderboard"));
-    page::text(screen, "TextBoard", services::GameServiceTitles::leaderboard(prefs, id),
-               {0, 14.4f, 0}, {21, 1.4f}, 0.95f, page::kSoftInk);
+    page::text(screen, "TextBoard", services::GameServiceTitles::leaderboard(prefs, id), {0, 0, 0},
+               {21, 1.4f}, 0.95f, page::kSoftInk);
 
     const auto scores = service.topScores(id, kShown);
     if (scores.empty()) {
-        page::text(screen, "TextEmpty", "", {0, 6, 0}, {20, 2}, 1.1f)
+        page::text(screen, "TextEmpty", "", {0, 0, 0}, {20, 2}, 1.1f)
             .node()
             .addComponent<i18n::TextScript>("no_scores");
     }
-    float y = kFirstRowY;
     int rank = 1;
     for (const engine::GameScore& s : scores) {
         engine::Node& r =
-            page::row(screen, "Score" + std::to_string(rank), y, kRowHeight - 0.3f, s.latest);
+            page::row(screen, "Score" + std::to_string(rank), kRowHeight - 0.3f, s.latest);
         const engine::Color ink = s.latest ? page::kDarkInk : page::kInk;
         page::text(r, "Rank", std::to_string(rank), {-9.2f, 0, 0}, {1.6f, 1.6f}, 1.0f, ink)
             .setBold(true);
@@ -47,10 +48,14 @@ void buildLeaderboardScreen(engine::SceneTree& tree, engine::Node& root) {
         page::text(r, "Points", std::to_string(s.score), {7.0f, 0, 0}, {5.5f, 1.6f}, 1.05f, ink,
                    engine::TextAlign::Right)
             .setBold(true);
-        y -= kRowHeight;
         ++rank;
     }
     page::backButton(screen);
+    page::lay(screen, "Score", kRows, tree.camera());
+}
+
+void relayLeaderboardScreen(engine::SceneTree& tree, engine::Node& root) {
+    page::relay(tree, root, "LeaderboardPage", "Score", kRows);
 }
 
 }  // namespace design

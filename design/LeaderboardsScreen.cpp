@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/ServicePageLayout.h"
 #include "design/ServicePageParts.h"
 #include "engine/GameService.h"
 #include "engine/SceneTree.h"
@@ -13,7 +14,8 @@ namespace design {
 
 namespace {
 constexpr float kRowHeight = 3.4f;
-constexpr float kFirstRowY = 11.6f;
+// Upright one column; wide two columns of four.
+constexpr page::PageRows kRows{.portrait = {11.6f, kRowHeight}, .landscape = {4.5f, kRowHeight}};
 }  // namespace
 
 void buildLeaderboardsScreen(engine::SceneTree& tree, engine::Node& root) {
@@ -22,13 +24,12 @@ void buildLeaderboardsScreen(engine::SceneTree& tree, engine::Node& root) {
 
     engine::Node& screen = page::screen(root, "LeaderboardsPage");
     page::title(screen, i18n::Idioma::getText(prefs, "leaderboards"));
-    page::text(screen, "TextPlayer", service.playerName(), {0, 14.4f, 0}, {21, 1.4f}, 0.95f,
+    page::text(screen, "TextPlayer", service.playerName(), {0, 0, 0}, {21, 1.4f}, 0.95f,
                page::kSoftInk);
 
-    float y = kFirstRowY;
     int n = 0;
     for (const std::string& id : service.leaderboardIds()) {
-        engine::Node& r = page::row(screen, "Board" + std::to_string(n++), y, kRowHeight - 0.4f);
+        engine::Node& r = page::row(screen, "Board" + std::to_string(n++), kRowHeight - 0.4f);
         r.addComponent<engine::ui::Button>().addListener(
             [&tree, id] { services::PlayGames::showLeaderBoard(tree, id); });
         page::text(r, "Title", services::GameServiceTitles::leaderboard(prefs, id), {-2.2f, 0, 0},
@@ -37,9 +38,13 @@ void buildLeaderboardsScreen(engine::SceneTree& tree, engine::Node& root) {
         page::text(r, "Best", best.empty() ? "-" : std::to_string(best.front().score), {7.6f, 0, 0},
                    {4.2f, 1.6f}, 1.0f, page::kInk, engine::TextAlign::Right)
             .setBold(true);
-        y -= kRowHeight;
     }
     page::backButton(screen);
+    page::lay(screen, "Board", kRows, tree.camera());
+}
+
+void relayLeaderboardsScreen(engine::SceneTree& tree, engine::Node& root) {
+    page::relay(tree, root, "LeaderboardsPage", "Board", kRows);
 }
 
 }  // namespace design

@@ -43,19 +43,21 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
                         relayKlondikeSettingsScreen);
-    tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
-    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
-    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
-    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
+    tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen,
+                        relayKlondikeFinishScreen);
+    tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen, relayLeaderboardsScreen);
+    tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen, relayLeaderboardScreen);
+    tree.registerScreen(kAchievementsScreen, buildAchievementsScreen, relayAchievementsScreen);
     tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen, relaySpiderMenuScreen);
-    tree.registerScreen("GameSceneSpider", buildSpiderScreen);
-    tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
+    tree.registerScreen("GameSceneSpider", buildSpiderScreen, relaySpiderScreen);
+    tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen, relaySpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
     tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen, relayFreeCellMenuScreen);
-    tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
-    tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
+    tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen, relayFreeCellScreen);
+    tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen,
+                        relayFreeCellFinishScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {

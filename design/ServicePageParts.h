@@ -1,7 +1,8 @@
 #pragma once
 
 // What the three pages of the game service share: the felt, a title and a back button that
-// returns to the screen the page was opened from.
+// returns to the screen the page was opened from. Their places are set by page::lay, in
+// ServicePageLayout.h, for the layout in use.
 #include <string>
 
 #include "design/Placement.h"
@@ -42,13 +43,13 @@ inline engine::Node& screen(engine::Node& root, const std::string& name) {
 
 // A bold title at the top; returns its text.
 inline engine::ui::Text& title(engine::Node& page, const std::string& s) {
-    auto& t = text(page, "TextTitle", s, {0, 16.6f, 0}, {21, 2.6f}, 1.6f);
+    auto& t = text(page, "TextTitle", s, {0, 0, 0}, {21, 2.6f}, 1.6f);
     t.setBold(true);
     return t;
 }
 
 inline void backButton(engine::Node& page) {
-    engine::Node& back = placed(page, "ButtonBack", {0, -17.0f, 0}, {9, 2.6f});
+    engine::Node& back = placed(page, "ButtonBack", {0, 0, 0}, {9, 2.6f});
     back.addComponent<engine::ui::Image>("button_back");
     auto* leave = page.getComponent<services::PageBack>();
     back.addComponent<engine::ui::Button>().addListener([leave] { leave->back(); });
@@ -58,9 +59,9 @@ inline void backButton(engine::Node& page) {
 }
 
 // A row panel across the page; gold when `highlight`.
-inline engine::Node& row(engine::Node& page, const std::string& name, float y, float height,
+inline engine::Node& row(engine::Node& page, const std::string& name, float height,
                          bool highlight = false) {
-    engine::Node& r = placed(page, name, {0, y, 0}, {kRowWidth, height});
+    engine::Node& r = placed(page, name, {0, 0, 0}, {kRowWidth, height});
     r.addComponent<engine::ui::Image>(highlight ? "button_gold" : "hud_panel");
     return r;
 }

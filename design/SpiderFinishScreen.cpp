@@ -50,9 +50,9 @@ Text& caption(Node& parent, const std::string& name, const std::string& tag, Vec
 }
 
 // A value under its caption; returns the value.
-Text& figure(Node& parent, const std::string& name, const std::string& tag, Vec3 at) {
-    caption(parent, name + "Caption", tag, {at.x, at.y + 0.9f, 0}, {6.5f, 0.9f}, 0.7f);
-    Text& value = text(parent, name, "0", at, {6.5f, 1.4f}, 1.3f);
+Text& figure(Node& parent, const std::string& name, const std::string& tag) {
+    caption(parent, name + "Caption", tag, {0, 0, 0}, {6.5f, 0.9f}, 0.7f);
+    Text& value = text(parent, name, "0", {0, 0, 0}, {6.5f, 1.4f}, 1.3f);
     value.setBold(true);
     return value;
 }
@@ -69,6 +69,99 @@ Button& button(Node& parent, const std::string& name, const std::string& tag, Ve
     return b;
 }
 
+// Where the screen's parts lie in one layout: the figures of the game just won (points, moves
+// and time in a row, the games won below), the records of the three modes in columns with their
+// captions on the left, the coins won, the next-game button and the three small buttons.
+struct FinishDesign {
+    Vec3 coins;
+    Vec3 title;
+    Vec3 mode;
+    Vec3 figures;  // the middle figure of the row
+    float figureStep;
+    Vec3 records;  // the first mode's picture lies 2.2 to the right
+    float columnStep;
+    Vec3 bag;  // the coin count lies beside it
+    Vec3 next;
+    Vec3 small;  // the middle one of the three
+};
+
+constexpr float kGamesWonDrop = 3.6f;  // from the row of figures to the games won
+constexpr float kCaptionRise = 0.9f;   // from a figure to its caption
+
+// Upright: one column from the title down to the buttons.
+constexpr FinishDesign kPortrait{
+    .coins = {7.4f, 18.3f, 0},
+    .title = {0, 15.2f, 0},
+    .mode = {0, 11.2f, 0},
+    .figures = {0, 6.6f, 0},
+    .figureStep = 7,
+    .records = {0, 0, 0},
+    .columnStep = 5.2f,
+    .bag = {-1.2f, -8.8f, 0},
+    .next = {0, -12.8f, 0},
+    .small = {0, -16.6f, 0},
+};
+
+// Wide: the game just won and the coins on the left, the mode and the records on the right,
+// every button in one row along the foot.
+constexpr FinishDesign kLandscape{
+    .coins = {16.4f, 9.6f, 0},
+    .title = {-10, 9.2f, 0},
+    .mode = {12.6f, 6.6f, 0},
+    .figures = {-10, 4.6f, 0},
+    .figureStep = 6.2f,
+    .records = {10.2f, 2.2f, 0},
+    .columnStep = 4.6f,
+    .bag = {-11.5f, -3.6f, 0},
+    .next = {-13, -8.6f, 0},
+    .small = {4.0f, -8.6f, 0},
+};
+
+const FinishDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+void at(Node& screen, const std::string& name, Vec3 p) {
+    screen.find(name)->setLocalPosition(p);
+}
+
+// A figure and its caption above it.
+void figureAt(Node& screen, const std::string& name, Vec3 p) {
+    at(screen, name, p);
+    at(screen, name + "Caption", p + Vec3{0, kCaptionRise, 0});
+}
+
+void layFinish(Node& screen, const FinishDesign& d, Vec2 world) {
+    screen.setSize(world);
+    screen.find("Background")->setSize(world);
+    at(screen, "CoinsCounter", d.coins);
+    at(screen, "TextTitle", d.title);
+    at(screen, "ImageModeJoc", d.mode);
+    const char* figures[] = {"TextNPoints", "TextNMovements", "TextNTime"};
+    for (int i = 0; i < 3; ++i)
+        figureAt(screen, figures[i], d.figures + Vec3{(i - 1) * d.figureStep, 0, 0});
+    figureAt(screen, "TextFinish", d.figures - Vec3{0, kGamesWonDrop, 0});
+
+    const Vec3 r = d.records;
+    at(screen, "TextGamesWonCaption", r + Vec3{-7.4f, -3.6f, 0});
+    at(screen, "TextBestScoreCaption", r + Vec3{-7.4f, -5.0f, 0});
+    for (int j = 0; j <= 2; ++j) {
+        const std::string n = std::to_string(j);
+        const float x = r.x - 2.2f + d.columnStep * static_cast<float>(j);
+        at(screen, "ImageMode" + n, {x, r.y, 0});
+        at(screen, "TextMode" + n, {x, r.y - 1.9f, 0});
+        at(screen, "TextFinishMode" + n, {x, r.y - 3.6f, 0});
+        at(screen, "TextPointsMode" + n, {x, r.y - 5.0f, 0});
+    }
+
+    at(screen, "PaquetCoin", d.bag);
+    at(screen, "TextCoins", d.bag + Vec3{3.0f, 0, 0});
+    at(screen, "ButtonSiguiente", d.next);
+    at(screen, "ButtonLeaderBoard", d.small - Vec3{7.2f, 0, 0});
+    at(screen, "ButtonAchievements", d.small);
+    at(screen, "ButtonShare", d.small + Vec3{7.2f, 0, 0});
+}
+
 // The current mode's picture breathes.
 void breathe(Node& n, float seconds) {
     const float s = 1 + 0.06f * std::sin(seconds * 3.0f);
@@ -76,68 +169,73 @@ void breathe(Node& n, float seconds) {
 }
 }  // namespace
 
-void buildSpiderFinishScreen(engine::SceneTree&, Node& root) {
+void buildSpiderFinishScreen(engine::SceneTree& tree, Node& root) {
     Node& screen = placed(root, "CanvasFinish", {0, 0, 0}, engine::Camera::kWorldSize);
     placed(screen, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);
     auto& finish = screen.addComponent<CanvasFinishSpider>();
     screen.addComponent<shell::BackButton>().scene = spider::SceneManagerZarpoSpider::MainScene;
-    economy::CoinsHelper& coins = coinCounter(screen, {7.4f, 18.3f, 0});
+    economy::CoinsHelper& coins = coinCounter(screen, {0, 0, 0});
     finish.coinsUpMeter = coins.TextCoins->node().parent()->find("ImageCoin");
 
-    caption(screen, "TextTitle", "congratulations", {0, 15.2f, 0}, {20, 2}, 1.9f).setColor(kInk);
+    caption(screen, "TextTitle", "congratulations", {0, 0, 0}, {20, 2}, 1.9f).setColor(kInk);
     for (int m = 0; m <= 2; ++m) finish.imagesModeJoc.push_back(art::spiderModeName(m));
-    Node& modeJoc = placed(screen, "ImageModeJoc", {0, 11.2f, 0}, {4.2f, 4.2f});
+    Node& modeJoc = placed(screen, "ImageModeJoc", {0, 0, 0}, {4.2f, 4.2f});
     finish.imageModeJoc = &modeJoc.addComponent<Image>(art::spiderModeName(0));
     finish.imageModeJoc->setRaycastTarget(false);
 
-    finish.textNPoints = &figure(screen, "TextNPoints", "points", {-7, 6.6f, 0});
-    finish.textNMovements = &figure(screen, "TextNMovements", "movements", {0, 6.6f, 0});
-    finish.textNTime = &figure(screen, "TextNTime", "time", {7, 6.6f, 0});
+    finish.textNPoints = &figure(screen, "TextNPoints", "points");
+    finish.textNMovements = &figure(screen, "TextNMovements", "movements");
+    finish.textNTime = &figure(screen, "TextNTime", "time");
     finish.textNTime->setText("00:00");
-    finish.textFinish = &figure(screen, "TextFinish", "games_won", {0, 3.0f, 0});
+    finish.textFinish = &figure(screen, "TextFinish", "games_won");
 
     // The records, one column per mode.
     const char* modeTags[] = {"mode_1_suit", "mode_2_suits", "mode_4_suits"};
-    caption(screen, "TextGamesWonCaption", "games_won", {-7.4f, -3.6f, 0}, {6, 0.9f}, 0.65f);
-    caption(screen, "TextBestScoreCaption", "best_score", {-7.4f, -5.0f, 0}, {6, 0.9f}, 0.65f);
+    caption(screen, "TextGamesWonCaption", "games_won", {0, 0, 0}, {6, 0.9f}, 0.65f);
+    caption(screen, "TextBestScoreCaption", "best_score", {0, 0, 0}, {6, 0.9f}, 0.65f);
     for (int j = 0; j <= 2; ++j) {
-        const float x = -2.2f + 5.2f * static_cast<float>(j);
-        Node& picture = placed(screen, "ImageMode" + std::to_string(j), {x, 0.0f, 0}, {2.6f, 2.6f});
+        Node& picture = placed(screen, "ImageMode" + std::to_string(j), {0, 0, 0}, {2.6f, 2.6f});
         auto& image =
             picture.addComponent<Image>(art::spiderModeName(j), Color{1, 1, 1, kModeStartAlpha});
         image.setRaycastTarget(false);
         picture.addComponent<Animator>(breathe, 2.1f, true);
         finish.imagesMode.push_back(&image);
-        caption(screen, "TextMode" + std::to_string(j), modeTags[j], {x, -1.9f, 0}, {5, 0.9f},
-                0.65f);
+        caption(screen, "TextMode" + std::to_string(j), modeTags[j], {0, 0, 0}, {5, 0.9f}, 0.65f);
         finish.textFinishMode.push_back(
-            &text(screen, "TextFinishMode" + std::to_string(j), "0", {x, -3.6f, 0}, {5, 1.1f}, 1));
+            &text(screen, "TextFinishMode" + std::to_string(j), "0", {0, 0, 0}, {5, 1.1f}, 1));
         finish.textPointsMode.push_back(
-            &text(screen, "TextPointsMode" + std::to_string(j), "0", {x, -5.0f, 0}, {5, 1.1f}, 1));
+            &text(screen, "TextPointsMode" + std::to_string(j), "0", {0, 0, 0}, {5, 1.1f}, 1));
     }
 
     // The coins won: the bag they leave from, with their count.
-    Node& bag = placed(screen, "PaquetCoin", {-1.2f, -8.8f, 0}, {2.6f, 2.6f});
+    Node& bag = placed(screen, "PaquetCoin", {0, 0, 0}, {2.6f, 2.6f});
     bag.addComponent<Image>("coin_bag").setRaycastTarget(false);
     finish.paquetCoin = &bag;
     finish.coinsNewCoins = &placed(bag, "CoinsNewCoins", {0, 0.3f, 0}, {0, 0});
     finish.textCoins =
-        &text(screen, "TextCoins", "", {1.8f, -8.8f, 0}, {3.5f, 1.5f}, 1.3f, Color::rgb(0xf6d35b));
+        &text(screen, "TextCoins", "", {0, 0, 0}, {3.5f, 1.5f}, 1.3f, Color::rgb(0xf6d35b));
     finish.textCoins->setBold(true);
 
-    button(screen, "ButtonSiguiente", "next_game", {0, -12.8f, 0}, {11, 2.6f}, "button_gold", 1.2f)
+    button(screen, "ButtonSiguiente", "next_game", {0, 0, 0}, {11, 2.6f}, "button_gold", 1.2f)
         .addListener([&finish] { finish.buttonClickSiguiente(); });
-    button(screen, "ButtonLeaderBoard", "leaderboard", {-7.2f, -16.6f, 0}, {6.8f, 2.2f},
-           "button_plain", 0.75f)
+    button(screen, "ButtonLeaderBoard", "leaderboard", {0, 0, 0}, {6.8f, 2.2f}, "button_plain",
+           0.75f)
         .addListener([&finish] { finish.openLeaderBoard(); });
-    button(screen, "ButtonAchievements", "achievements", {0, -16.6f, 0}, {6.8f, 2.2f},
-           "button_plain", 0.75f)
+    button(screen, "ButtonAchievements", "achievements", {0, 0, 0}, {6.8f, 2.2f}, "button_plain",
+           0.75f)
         .addListener([&finish] { finish.openAchivements(); });
-    button(screen, "ButtonShare", "share", {7.2f, -16.6f, 0}, {6.8f, 2.2f}, "button_plain", 0.75f)
+    button(screen, "ButtonShare", "share", {0, 0, 0}, {6.8f, 2.2f}, "button_plain", 0.75f)
         .addListener([&finish] { finish.sharePoints(); });
     placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+
+    layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());
+}
+
+void relaySpiderFinishScreen(engine::SceneTree& tree, Node& root) {
+    if (Node* screen = root.find("CanvasFinish"))
+        layFinish(*screen, designFor(tree.camera().layout()), tree.camera().worldSize());
 }
 
 }  // namespace design

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "games/freecell/CanvasGameFreeCell.h"
@@ -28,10 +29,12 @@ using engine::Vec2;
 
 class RandomPlayer : public cards::test::RandomPlay {
   public:
-    RandomPlayer(FreeCellTable& table, std::uint32_t seed)
+    // With `turns`, the window also turns between tall and wide now and then.
+    RandomPlayer(FreeCellTable& table, std::uint32_t seed, bool turns = false)
         : RandomPlay(table, seed, [this] { return invariants_.check(); }),
           table_(table),
-          invariants_(table) {}
+          invariants_(table),
+          turns_(turns) {}
 
   private:
     std::vector<Node*> handledCards() const {
@@ -98,6 +101,15 @@ class RandomPlayer : public cards::test::RandomPlay {
             frames(30);
             return;
         }
+        if (turns_ && between(0, 9) == 0) {
+            const bool wide = table_.tree.camera().layout() == engine::Layout::Portrait;
+            note(wide ? "turn the window wide" : "turn the window tall");
+            if (wide)
+                table_.tree.setScreenSize(1920, 1080);
+            else
+                table_.tree.setScreenSize(1080, 1920);
+            return;
+        }
         const int r = between(0, 99);
         if (r < 25) {
             Node* c = someCard();
@@ -137,6 +149,7 @@ class RandomPlayer : public cards::test::RandomPlay {
 
     FreeCellTable& table_;
     TableInvariants invariants_;
+    bool turns_;
 };
 
 using FreeCellFuzz = FreeCellFixture;
@@ -148,6 +161,17 @@ TEST_F(FreeCellFuzz, RandomPlayNeverLosesACardOrBreaksTheTable) {
     for (std::uint32_t seed = first; seed < first + 6; ++seed) {
         table.open(seed, seed % 2 == 0);
         const std::string broken = RandomPlayer(table, seed).play(gestures);
+        ASSERT_TRUE(broken.empty()) << "seed " << seed << ": " << broken;
+    }
+}
+
+// The same with the window turning between tall and wide at random moments: mid-deal, mid-glide
+// and during the automatic moves.
+TEST_F(FreeCellFuzz, RandomPlayWithTheWindowTurningNeverLosesACard) {
+    const int gestures = cards::test::RandomPlay::gesturesPerRun("FREECELL_FUZZ_ITERATIONS", 500);
+    for (std::uint32_t seed = 11; seed < 14; ++seed) {
+        table.open(seed);
+        const std::string broken = RandomPlayer(table, seed, true).play(gestures);
         ASSERT_TRUE(broken.empty()) << "seed " << seed << ": " << broken;
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "games/spider/DraggableSpider.h"
@@ -29,10 +30,12 @@ using engine::Vec2;
 
 class RandomPlayer : public cards::test::RandomPlay {
   public:
-    RandomPlayer(SpiderTable& table, std::uint32_t seed)
+    // With `turns`, the window also turns between tall and wide now and then.
+    RandomPlayer(SpiderTable& table, std::uint32_t seed, bool turns = false)
         : RandomPlay(table, seed, [this] { return invariants_.check(); }),
           table_(table),
-          invariants_(table) {}
+          invariants_(table),
+          turns_(turns) {}
 
   private:
     static bool busy(const Node& n) {
@@ -112,6 +115,15 @@ class RandomPlayer : public cards::test::RandomPlay {
     }
 
     void gesture() override {
+        if (turns_ && between(0, 9) == 0) {
+            const bool wide = table_.tree.camera().layout() == engine::Layout::Portrait;
+            note(wide ? "turn the window wide" : "turn the window tall");
+            if (wide)
+                table_.tree.setScreenSize(1920, 1080);
+            else
+                table_.tree.setScreenSize(1080, 1920);
+            return;
+        }
         // Often enough that suits leave before random moves bury their aces.
         if (between(0, 7) == 0 && completingTap()) return;
         const int r = between(0, 99);
@@ -157,6 +169,7 @@ class RandomPlayer : public cards::test::RandomPlay {
 
     SpiderTable& table_;
     SpiderInvariants invariants_;
+    bool turns_;
 };
 
 // A table a move or two away from completed suits: king to two of the mode's last suit on
@@ -192,9 +205,11 @@ SpiderLayout nearlyComplete(int mode, std::uint32_t seed) {
 struct FuzzCase {
     int mode;
     bool nearlyComplete;
+    bool turns = false;  // the window turns between tall and wide at random moments
 };
 void PrintTo(const FuzzCase& c, std::ostream* os) {
-    *os << "mode " << c.mode << (c.nearlyComplete ? ", suits about to complete" : ", a deal");
+    *os << "mode " << c.mode << (c.nearlyComplete ? ", suits about to complete" : ", a deal")
+        << (c.turns ? ", the window turning" : "");
 }
 
 class SpiderFuzz : public SpiderFixture, public ::testing::WithParamInterface<FuzzCase> {};
@@ -214,7 +229,7 @@ TEST_P(SpiderFuzz, RandomPlayNeverLosesACardNorBreaksTheTable) {
         } else {
             table.open(c.mode, runSeed, seed % 2 == 0);
         }
-        const std::string broken = RandomPlayer(table, runSeed).play(gestures);
+        const std::string broken = RandomPlayer(table, runSeed, c.turns).play(gestures);
         ASSERT_TRUE(broken.empty()) << "seed " << runSeed << ": " << broken;
         suitsGone += table.game().palsComplets;
     }
@@ -230,10 +245,13 @@ INSTANTIATE_TEST_SUITE_P(Spider, SpiderFuzz,
                                            FuzzCase{GamePrefSpider::PALS_4, false},
                                            FuzzCase{GamePrefSpider::PALS_1, true},
                                            FuzzCase{GamePrefSpider::PALS_2, true},
-                                           FuzzCase{GamePrefSpider::PALS_4, true}),
+                                           FuzzCase{GamePrefSpider::PALS_4, true},
+                                           FuzzCase{GamePrefSpider::PALS_2, false, true},
+                                           FuzzCase{GamePrefSpider::PALS_4, true, true}),
                          [](const auto& info) {
                              return "Mode" + std::to_string(info.param.mode) +
-                                    (info.param.nearlyComplete ? "SuitsAboutToComplete" : "Deal");
+                                    (info.param.nearlyComplete ? "SuitsAboutToComplete" : "Deal") +
+                                    (info.param.turns ? "WindowTurning" : "");
                          });
 
 }  // namespace
