@@ -18,6 +18,7 @@ namespace engine {
 class SceneTree;
 class PictureBank;
 class TextRasterizer;
+struct TextStyle;
 
 // Draws a tree through an SDL renderer (a window's, or a software one onto a surface).
 // Pictures and texts become textures at the pixel size they are shown at, once, and are kept
@@ -61,6 +62,9 @@ class Renderer {
     void collect(const SceneTree& tree, std::vector<Item>& out);
     // The cached texture for `key`, made from `image` on first use (null for an empty image).
     Entry* entry(const std::string& key, bool text, const std::function<Image()>& image);
+    // `style.pixelSize`, made smaller when the one-line text would not fit `width` pixels: a
+    // caption too long in some language shrinks rather than spill out of its button.
+    int fittedSize(const std::string& utf8, const TextStyle& style, int width);
     void evict();
     void copy(const Item& item, Entry& entry);
 
@@ -69,6 +73,8 @@ class Renderer {
     TextRasterizer& text_;
     Color clear_ = Color::black();
     std::unordered_map<std::string, Entry> textures_;
+    // Pixel size at which a one-line text fits its width, by size, width and text.
+    std::unordered_map<std::string, int> fitted_;
     std::vector<Item> last_;
     std::vector<Item> items_;
     std::uint64_t drawCount_ = 0;

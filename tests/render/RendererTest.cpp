@@ -102,4 +102,36 @@ TEST(RendererPartialRedraw, AnUnchangedTreeIsNotDrawnAgain) {
     EXPECT_TRUE(screen.draw(*s.tree));
 }
 
+// A one-line text longer than its box is drawn smaller, inside the box, rather than spilling
+// over its neighbours; a short one keeps its size.
+TEST(RendererText, AOneLineTextTooLongForItsBoxShrinksIntoIt) {
+    HeadlessPlatform p;
+    TextRasterizer text;
+    SceneTree tree(p.services());
+    tree.camera().setScreenSize(300, 500);
+    tree.registerScreen("S", [](SceneTree&, Node& root) {
+        Node& label = root.createChild("Label");
+        label.setSize({8, 2});  // 8 units = 106 pixels
+        auto& t = label.addComponent<ui::Text>("A caption far too long for its box", 1.2f,
+                                               Color::white());
+        t.setWrap(false);
+    });
+    tree.loadScreenNow("S");
+    tree.runFrame(1.0 / 60);
+    HeadlessScreen screen(300, 500, p.pictures, text);
+    screen.draw(tree, true);
+    const Image shot = screen.capture();
+    const Rect box = tree.camera().worldToScreen(tree.findByName("Label")->worldRect());
+    int lit = 0, outside = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const std::uint32_t px = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            if (((px >> 16) & 0xff) < 128) continue;  // not the white of the text
+            ++lit;
+            if (x < box.x - 1 || x > box.x + box.w + 1) ++outside;
+        }
+    EXPECT_GT(lit, 50) << "the text is drawn";
+    EXPECT_EQ(outside, 0) << "no part of it outside its box";
+}
+
 }  // namespace
