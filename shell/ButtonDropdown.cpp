@@ -140,8 +140,18 @@ void ButtonDropdown::place(engine::Vec2 at) {
     if (move) wantFixedSteps(true);
 }
 
+// While the panel is down the back key closes it, as a press beside it does.
 void ButtonDropdown::showCloseArea() {
     if (closeArea) closeArea->setActive(!isOpen);
+    engine::Input& input = tree()->input();
+    if (!isOpen && !input.backKeyTaker)
+        input.takeBackKey(this, [this] { closeMenu(); });
+    else if (isOpen)
+        input.releaseBackKey(this);
+}
+
+void ButtonDropdown::hidden() {
+    tree()->input().releaseBackKey(this);
 }
 
 void ButtonDropdown::remapReferences(const engine::NodeMap& map) {

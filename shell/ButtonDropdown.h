@@ -55,6 +55,7 @@ class ButtonDropdown : public engine::ComponentOf<ButtonDropdown> {
   protected:
     void created() override;
     void shown() override;
+    void hidden() override;
     void started() override;
     void fixedStep() override;
 

@@ -166,6 +166,21 @@ TEST_F(Dropdown, EntriesFoundAreTaggedAndToggleFirst) {
     }
 }
 
+// While the panel is down the back key closes it instead of reaching the screen (a menu's back
+// key leaves the app); up again, the key is the screen's.
+TEST_F(Dropdown, TheBackKeyClosesThePanelFirst) {
+    build(false, {});
+    EXPECT_FALSE(static_cast<bool>(tree.input().backKeyTaker));
+    dropdown->MovePanel();
+    ASSERT_FALSE(dropdown->isOpen);
+    tree.input().backKey();
+    step();
+    EXPECT_FALSE(tree.input().backKeyDown());
+    EXPECT_TRUE(dropdown->isOpen);
+    EXPECT_FALSE(closeAreaShown());
+    EXPECT_FALSE(static_cast<bool>(tree.input().backKeyTaker));
+}
+
 TEST_F(Dropdown, ShowingTheMenuRestoresTheTimeScale) {
     tree.setTimeScale(0);
     build(false, {});
