@@ -1,5 +1,5 @@
-// The in-process part of the start-up: the pictures and screens registered, the first text, and
-// the Klondike table's first frame drawn at the window's size.
+// The in-process part of the start-up: the pictures and screens registered, the first text, the
+// Klondike table's and the main menu's first frames drawn at the window's size.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,5 +57,19 @@ void BM_KlondikeFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KlondikeFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The screen the window opens on, at the window's first size.
+void BM_MainMenuFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = makeApp();
+        auto& tree = app.tree();
+        tree.setScreenSize(1280, 720);
+        engine::HeadlessScreen screen(1280, 720, app.pictures(), app.text());
+        tree.loadScreenNow("MainSceneZorarured");
+        tree.runFrame(0);
+        benchmark::DoNotOptimize(screen.draw(tree, true));
+    }
+}
+BENCHMARK(BM_MainMenuFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

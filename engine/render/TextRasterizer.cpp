@@ -295,6 +295,9 @@ struct TextRasterizer::Impl {
             FontPtr font{TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.faceIndex)};
             if (font && !file.script.empty())
                 TTF_SetFontScriptName(font.get(), file.script.c_str());
+            // Unhinted: at the sizes drawn here the shapes stay crisp, and the fonts' hinting
+            // programs cost the first frame more than all its pictures.
+            if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
             it = fonts.emplace(std::move(key), std::move(font)).first;
         }
         return it->second.get();

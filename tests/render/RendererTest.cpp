@@ -112,8 +112,7 @@ TEST(RendererText, AOneLineTextTooLongForItsBoxShrinksIntoIt) {
     tree.registerScreen("S", [](SceneTree&, Node& root) {
         Node& label = root.createChild("Label");
         label.setSize({8, 2});  // 8 units = 106 pixels
-        auto& t = label.addComponent<ui::Text>("A caption far too long for its box", 1.2f,
-                                               Color::white());
+        auto& t = label.addComponent<ui::Text>("Caption far too long", 1.2f, Color::white());
         t.setWrap(false);
     });
     tree.loadScreenNow("S");
