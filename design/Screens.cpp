@@ -9,6 +9,7 @@
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
+#include "art/ShopArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
 #include "design/AchievementsScreen.h"
@@ -24,6 +25,7 @@
 #include "design/KlondikeMenuScreen.h"
 #include "design/KlondikeScreen.h"
 #include "design/KlondikeSettingsScreen.h"
+#include "design/ShopScreen.h"
 #include "design/LeaderboardScreen.h"
 #include "design/LeaderboardsScreen.h"
 #include "design/SpiderFinishScreen.h"
@@ -54,6 +56,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
+    tree.registerScreen("Shop", buildShopScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -68,6 +71,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addLanguagePictures(bank);
     art::addDialogPictures(bank);
     art::addFreeCellPictures(bank);
+    art::addShopPictures(bank);
 }
 
 }  // namespace design

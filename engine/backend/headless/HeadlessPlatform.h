@@ -9,6 +9,7 @@
 #include "engine/RecordingLauncher.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
+#include "engine/ScriptedPurchaseService.h"
 #include "engine/ScriptedVideoNetwork.h"
 #include "engine/Services.h"
 #include "engine/Speech.h"
@@ -33,6 +34,7 @@ struct HeadlessPlatform {
     ScriptedHttp http;
     ScriptedGameService gameService{GameServiceConfig{}, clock};
     ScriptedVideoNetwork videoAds;
+    ScriptedPurchaseService purchases{{}, ":memory:"};
 
     Services services() {
         return Services()
@@ -45,7 +47,8 @@ struct HeadlessPlatform {
             .with(speech)
             .with(http)
             .with(gameService)
-            .with(videoAds);
+            .with(videoAds)
+            .with(purchases);
     }
 };
 
