@@ -171,7 +171,8 @@ void Prefs::setString(std::string_view key, std::string_view v) {
 }
 
 void Prefs::setTogether(const std::vector<std::pair<std::string, PrefValue>>& values) {
-    if (!db_->upsertAll(values)) reportWriteFailure("save " + std::to_string(values.size()) + " keys");
+    if (!db_->upsertAll(values))
+        reportWriteFailure("save " + std::to_string(values.size()) + " keys");
     for (const auto& [key, value] : values) cache_.insert_or_assign(key, value);
 }
 

@@ -11,12 +11,12 @@
 #include "engine/DataDir.h"
 #include "engine/GameServiceCallbacks.h"
 #include "engine/LocalGameService.h"
+#include "engine/LocalPurchaseService.h"
 #include "engine/LocalVideoNetwork.h"
 #include "engine/PurchaseCallbacks.h"
-#include "engine/LocalPurchaseService.h"
-#include "engine/ScriptedPurchaseService.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
+#include "engine/ScriptedPurchaseService.h"
 #include "engine/ScriptedVideoNetwork.h"
 #include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
@@ -61,8 +61,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
         videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
         bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();
     }
-    auto catalogue = engine::SandboxPurchaseService::loadCatalogue(engine::assetsDir() /
-                                                                   "store-catalogue.tsv");
+    auto catalogue =
+        engine::SandboxPurchaseService::loadCatalogue(engine::assetsDir() / "store-catalogue.tsv");
     if (kind == RunKind::Window) {
         purchases_ = std::make_unique<engine::LocalPurchaseService>(
             std::move(catalogue), purchaseLedger,
@@ -97,7 +97,9 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     tree_->persistentRoot()
         .createChild("GameServiceCallbacks")
         .addComponent<engine::GameServiceCallbacks>();
-    tree_->persistentRoot().createChild("PurchaseCallbacks").addComponent<engine::PurchaseCallbacks>();
+    tree_->persistentRoot()
+        .createChild("PurchaseCallbacks")
+        .addComponent<engine::PurchaseCallbacks>();
 }
 
 std::string AppContext::purchaseLedgerFile(const std::filesystem::path& prefsPath) {
@@ -116,11 +118,10 @@ std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
                                                  engine::WallClock::TimePoint start,
                                                  std::unique_ptr<engine::Http> http,
                                                  const std::string& purchaseLedger) {
-    return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
-                                        std::make_unique<engine::SilentAudio>(),
-                                        std::make_unique<engine::VirtualClock>(start), seed,
-                                        RunKind::Headless, std::move(http), nullptr,
-                                        purchaseLedger);
+    return std::make_unique<AppContext>(
+        prefs ? std::move(prefs) : engine::Prefs::inMemory(),
+        std::make_unique<engine::SilentAudio>(), std::make_unique<engine::VirtualClock>(start),
+        seed, RunKind::Headless, std::move(http), nullptr, purchaseLedger);
 }
 
 AppContext::~AppContext() {

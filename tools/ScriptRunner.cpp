@@ -16,9 +16,9 @@
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
 #include "tools/ServiceCommands.h"
-#include "tools/StoreCommands.h"
 #include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
+#include "tools/StoreCommands.h"
 #include "tools/VisiblePoint.h"
 
 namespace tools {
