@@ -6,6 +6,7 @@
 
 #include "design/CoinDesign.h"
 #include "design/Placement.h"
+#include "economy/AdmobSmall.h"
 #include "economy/RewardVideo.h"
 #include "economy/Shop.h"
 #include "economy/buttonShop.h"
@@ -87,6 +88,8 @@ void buildShopScreen(engine::SceneTree&, Node& root) {
     cells.spacing = {0.7f, 0.6f};
     cells.columns = 2;
     entryTemplate(screen);
+    // No banner over the store, but its video network starts here too.
+    screen.addComponent<economy::AdmobSmall>().loadFirst = false;
     screen.addComponent<economy::RewardVideo>();
     auto& shop = screen.addComponent<economy::Shop>();
     shop.grid = &grid;
