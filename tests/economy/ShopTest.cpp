@@ -20,6 +20,7 @@
 #include "economy/Shop.h"
 #include "economy/buttonShop.h"
 #include "engine/Diagnostics.h"
+#include "engine/LocalPurchaseService.h"
 #include "engine/Node.h"
 #include "engine/PurchaseCallbacks.h"
 #include "engine/PurchaseLedger.h"
@@ -396,6 +397,89 @@ TEST_F(ShopFilesTest, KilledAtAnyMomentAroundAPurchaseTheBalanceMatchesTheLedger
     EXPECT_GT(leftUncredited, 0) << "no kill fell between a purchase and its credit";
     RecordProperty("uncredited", leftUncredited);
     RecordProperty("unconfirmed", leftUnconfirmed);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's store: every purchase waits for the player's answer in a confirmation.
+class LocalStoreTest : public ::testing::Test {
+  protected:
+    engine::DiagnosticsCapture log;
+    engine::HeadlessPlatform platform;
+    std::unique_ptr<engine::SceneTree> tree;
+    engine::LocalPurchaseService store{
+        engine::SandboxPurchaseService::loadCatalogue(fs::path(APP_ASSETS_DIR) /
+                                                      "store-catalogue.tsv"),
+        ":memory:", [this](const engine::Product& product, std::function<void(bool)> buy) {
+            design::showPurchaseConfirmation(*tree, product, std::move(buy));
+        }};
+
+    LocalStoreTest() {
+        app::Logs::isDebug = true;
+        tree = std::make_unique<engine::SceneTree>(platform.services().with(store));
+        tree->registerScreen("Shop", design::buildShopScreen);
+        tree->persistentRoot().createChild("Callbacks").addComponent<engine::PurchaseCallbacks>();
+        tree->loadScreenNow("Shop");
+        run();
+    }
+    ~LocalStoreTest() override { tree.reset(); }
+    void run(int frames = 6) {
+        for (int i = 0; i < frames; ++i) tree->runFrame(1.0 / 60);
+    }
+    engine::Node* dialog() { return tree->persistentRoot().find("PurchaseConfirmation"); }
+    void press(const std::string& path) {
+        tree->findPath(path)->getComponent<engine::ui::Button>()->click();
+        run();
+    }
+    void buy750() { press("CanvasShop/Grid/Button750"); }
+    std::string dialogText(const std::string& name) {
+        return dialog()->find("ImageBackground/" + name)->getComponent<engine::ui::Text>()->text();
+    }
+    int coins() { return platform.prefs->getInt("game_coins"); }
+};
+
+TEST_F(LocalStoreTest, TheConfirmationShowsTheTestPriceAndBuyingCreditsThePack) {
+    buy750();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialogText("TextProduct"), "750 coins");
+    EXPECT_EQ(dialogText("TextPrice"), "1,99 € (test)");
+    EXPECT_EQ(coins(), 0) << "nothing is paid before the player answers";
+    dialog()->find("ImageBackground/ButtonBuy")->getComponent<engine::ui::Button>()->click();
+    run();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(coins(), 750);
+}
+
+TEST_F(LocalStoreTest, CancellingOrTheBackKeyBuysNothing) {
+    buy750();
+    dialog()->find("ImageBackground/ButtonCancel")->getComponent<engine::ui::Button>()->click();
+    run();
+    EXPECT_EQ(dialog(), nullptr);
+    buy750();
+    tree->input().backKey();
+    run();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(coins(), 0);
+    int cancelled = 0;
+    for (const auto& line : log.lines())
+        cancelled += line ==
+                     "OnPurchaseFailed: FAIL. Product: 'compra_coins_2', PurchaseFailureReason: "
+                     "UserCancelled";
+    EXPECT_EQ(cancelled, 2);
+    // The back key went to the dialog, not to the store: the store is still open.
+    EXPECT_NE(tree->findPath("CanvasShop"), nullptr);
+}
+
+TEST_F(LocalStoreTest, ASecondPurchaseWhileOneIsOpenIsRefused) {
+    buy750();
+    press("CanvasShop/Grid/Button350");
+    EXPECT_THAT(log.lines(), Contains("OnPurchaseFailed: FAIL. Product: 'compra_coins_1', "
+                                      "PurchaseFailureReason: ExistingPurchasePending"));
+    dialog()->find("ImageBackground/ButtonBuy")->getComponent<engine::ui::Button>()->click();
+    run();
+    EXPECT_EQ(coins(), 750);
 }
 
 }  // namespace
