@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <string>
 
 #include "art/CairoCanvas.h"
 #include "art/Drawing.h"
@@ -95,8 +94,7 @@ engine::Image plate(int w, int h, unsigned fill, unsigned rim) {
 }  // namespace
 
 void addShopPictures(engine::PictureBank& bank) {
-    for (int i = 1; i <= 5; ++i)
-        bank.add("shop_pack_" + std::to_string(i), [i](int w, int h) { return pack(w, h, i); });
+    bank.add("shop_pack", [](int w, int h) { return pack(w, h, 3); });
     bank.add("shop_video", video);
     bank.add("shop_button", [](int w, int h) { return plate(w, h, 0xfdf6e3, 0xc9a227); });
     bank.add("shop_test_badge", [](int w, int h) { return plate(w, h, 0xd94a3a, 0xfdfbf5); });

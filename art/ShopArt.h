@@ -6,9 +6,9 @@ class PictureBank;
 
 namespace art {
 
-// Pictures of the coin store: "shop_pack_1" to "shop_pack_5" (piles of coins, bigger for
-// bigger packs), "shop_video" (a film frame with a play mark), "shop_button" (an entry's
-// plate) and "shop_test_badge" (the sandbox's test-mode ribbon).
+// Pictures of the coin store: "shop_pack" (three piles of coins), "shop_video" (a film frame with a
+// play mark), "shop_button" (an entry's plate) and "shop_test_badge" (the sandbox's test-mode
+// ribbon).
 void addShopPictures(engine::PictureBank& bank);
 
 }  // namespace art

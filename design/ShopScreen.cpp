@@ -34,7 +34,7 @@ namespace {
 constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kDarkInk = Color::rgb(0x23301f);
 constexpr Color kPriceInk = Color::rgb(0x8a5a00);
-constexpr Vec2 kEntry{10.0f, 8.6f};
+constexpr Vec2 kEntry{10.0f, 8.0f};
 
 Text& label(Node& parent, const std::string& name, Vec3 at, Vec2 size, float fontSize,
             Color color) {
@@ -50,16 +50,16 @@ void entryTemplate(Node& screen) {
     auto& shopButton = b.addComponent<economy::buttonShop>();
     shopButton.b = &b.addComponent<Button>();
     shopButton.spriteRewardVideo = "shop_video";
-    Node& coins = placed(b, "ImageCoin", {0, 1.5f, 0}, {4.6f, 4.6f});
-    coins.addComponent<Image>("shop_pack_3").setRaycastTarget(false);
+    Node& coins = placed(b, "ImageCoin", {0, 1.4f, 0}, {4.2f, 4.2f});
+    coins.addComponent<Image>("shop_pack").setRaycastTarget(false);
     shopButton.imageCoin = &coins;
-    shopButton.image = &placed(b, "Image", {0, 1.5f, 0}, {4.6f, 4.6f}).addComponent<Image>();
+    shopButton.image = &placed(b, "Image", {0, 1.4f, 0}, {4.2f, 4.2f}).addComponent<Image>();
     shopButton.image->setRaycastTarget(false);
-    Text& count = label(b, "TextCoins", {0, -1.75f, 0}, {9, 1.6f}, 1.4f, kDarkInk);
+    Text& count = label(b, "TextCoins", {0, -1.6f, 0}, {9, 1.6f}, 1.4f, kDarkInk);
     count.setBold(true);
     shopButton.textCoins = &count;
     // Until the store reports a price.
-    Text& price = label(b, "TextPrice", {0, -3.35f, 0}, {9, 1.3f}, 0.95f, kPriceInk);
+    Text& price = label(b, "TextPrice", {0, -3.05f, 0}, {9, 1.3f}, 0.95f, kPriceInk);
     price.setText("…");
     price.setBold(true);
     shopButton.textPrice = &price;
@@ -82,10 +82,10 @@ void buildShopScreen(engine::SceneTree&, Node& root) {
         .node()
         .addComponent<i18n::TextScript>("shop_test_mode");
 
-    Node& grid = placed(screen, "Grid", {0, -2.1f, 0}, {21, 27});
+    Node& grid = placed(screen, "Grid", {0, -2.0f, 0}, {21, 27});
     auto& cells = grid.addComponent<engine::ui::GridLayoutGroup>();
     cells.cellSize = kEntry;
-    cells.spacing = {0.7f, 0.6f};
+    cells.spacing = {0.7f, 0.5f};
     cells.columns = 2;
     entryTemplate(screen);
     // No banner over the store, but its video network starts here too.
@@ -95,7 +95,7 @@ void buildShopScreen(engine::SceneTree&, Node& root) {
     shop.grid = &grid;
     shop.buttonPref = screen.find("ButtonPref");
 
-    Node& back = placed(screen, "ButtonBack", {0, -16.6f, 0}, {9, 2.6f});
+    Node& back = placed(screen, "ButtonBack", {0, -16.2f, 0}, {9, 2.6f});
     back.addComponent<Image>("button_back");
     auto& backButton = screen.addComponent<shell::BackButton>();
     backButton.scene = "MainSceneZorarured";
@@ -128,7 +128,7 @@ void showPurchaseConfirmation(engine::SceneTree& tree, const engine::Product& pr
         .node()
         .addComponent<i18n::TextScript>("purchase_test_title");
     placed(panel, "ImageProduct", {-5.2f, 1.6f, 0}, {4.2f, 4.2f})
-        .addComponent<Image>("shop_pack_3")
+        .addComponent<Image>("shop_pack")
         .setRaycastTarget(false);
     Text& name = label(panel, "TextProduct", {2.0f, 2.4f, 0}, {9.5f, 1.6f}, 1.2f, kDarkInk);
     name.setText(product.localizedTitle.empty() ? product.id : product.localizedTitle);

@@ -20,8 +20,9 @@ namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
 // counted sounds, a virtual clock, an empty picture bank, recorded speech, HTTP answered only
-// as a test scripts it, a game service that knows no leaderboards or achievements, and a video
-// network with nothing ready (not joined to a tree: a test that runs advertising attaches one).
+// as a test scripts it, a game service that knows no leaderboards or achievements, a video
+// network with nothing ready (not joined to a tree: a test that runs advertising attaches one),
+// and a store with nothing to sell, whose initialisation fails.
 // Declare it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
