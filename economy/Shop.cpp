@@ -3,10 +3,12 @@
 #include <sstream>
 
 #include "app/Logs.h"
+#include "app/Platform.h"
 #include "app/Util.h"
 #include "economy/CoinsHelper.h"
 #include "economy/RewardVideo.h"
 #include "economy/buttonShop.h"
+#include "engine/Device.h"
 #include "engine/Node.h"
 #include "engine/Prefs.h"
 #include "engine/SceneTree.h"
@@ -47,9 +49,11 @@ engine::PurchaseService* Shop::controller() const {
 }
 
 void Shop::started() {
-    // On Apple platforms `sufix` would be the bundle identifier; this desktop has none.
+    const engine::Device& device = tree()->services().device();
+    if (app::Platform::isIPhone(device)) sufix = device.packageId();
     for (auto& [action, entry] : shopActions) {
-        if (!grid || !buttonPref) break;
+        entry.sku_sufix = entry.sku + sufix;
+        if (!grid || !buttonPref) continue;
         engine::Node& copy = grid->addChild(buttonPref->clone());
         copy.setName("Button" + action);
         copy.setActive(true);
@@ -57,7 +61,6 @@ void Shop::started() {
         auto* button = copy.getComponent<buttonShop>();
         if (button) button->setParameters(*this, action);
         entry.button = button;
-        entry.sku_sufix = entry.sku + sufix;
     }
     if (engine::PurchaseService* c = controller()) {
         c->setListener(this);

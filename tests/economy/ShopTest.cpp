@@ -483,3 +483,19 @@ TEST_F(LocalStoreTest, ASecondPurchaseWhileOneIsOpenIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, OnApplePlatformsTheIdentifiersCarryTheBundleIdentifier) {
+    run.app().device().setPlatform(engine::PlatformKind::IPhone);
+    run.open();
+    const std::string bundle = run.app().device().packageId();
+    EXPECT_EQ(run.shop().shopActions[0].second.sku_sufix, "compra_coins_1" + bundle);
+    EXPECT_EQ(run.shop().getKey("compra_coins_5" + bundle), "10000");
+    EXPECT_EQ(run.shop().getKey("compra_coins_5"), "");
+    // This desktop's sandbox sells none of them.
+    EXPECT_THAT(log.lines(),
+                Contains("OnInitializeFailed InitializationFailureReason:NoProductsAvailable"));
+}
+
+}  // namespace
