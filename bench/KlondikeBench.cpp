@@ -73,6 +73,50 @@ void BM_KlondikeWonGame(benchmark::State& state) {
 }
 BENCHMARK(BM_KlondikeWonGame)->Unit(benchmark::kMillisecond);
 
+// Turning the window across the square with a dealt table: the table laid out again, every
+// card resized and whatever travels carried along; then the first frame drawn in the new shape.
+void BM_KlondikeTurnTheWindow(benchmark::State& state) {
+    auto app = tools::AppContext::headless(11);
+    auto& tree = app->tree();
+    tree.setScreenSize(1920, 1080);
+    engine::HeadlessScreen wide(1920, 1080, app->pictures(), app->text());
+    engine::HeadlessScreen tall(1080, 1920, app->pictures(), app->text());
+    tree.loadScreenNow("GameSceneZorarured");
+    for (int frame = 0; frame < 5 * 60; ++frame) tree.runFrame(kFrame);
+    bool isWide = true;
+    for (auto _ : state) {
+        isWide = !isWide;
+        tree.setScreenSize(isWide ? 1920 : 1080, isWide ? 1080 : 1920);
+        tree.runFrame(kFrame);
+        if (state.range(0) != 0) (isWide ? wide : tall).draw(tree);
+    }
+}
+BENCHMARK(BM_KlondikeTurnTheWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("drawn")
+    ->Unit(benchmark::kMicrosecond);
+
+// The first turn of a fresh program's dealt table, drawn: every card painted at its new size.
+void BM_KlondikeFirstTurnDrawn(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = tools::AppContext::headless(11);
+        auto& tree = app->tree();
+        tree.setScreenSize(1080, 1920);
+        engine::HeadlessScreen wide(1920, 1080, app->pictures(), app->text());
+        engine::HeadlessScreen tall(1080, 1920, app->pictures(), app->text());
+        tree.loadScreenNow("GameSceneZorarured");
+        for (int frame = 0; frame < 5 * 60; ++frame) tree.runFrame(kFrame);
+        tall.draw(tree);
+        state.ResumeTiming();
+        tree.setScreenSize(1920, 1080);
+        tree.runFrame(kFrame);
+        wide.draw(tree);
+    }
+}
+BENCHMARK(BM_KlondikeFirstTurnDrawn)->Unit(benchmark::kMillisecond);
+
 void BM_PaintPokerCourtCard(benchmark::State& state) {
     engine::PictureBank bank;
     art::addCardPictures(bank);

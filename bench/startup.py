@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up, memory and idle CPU of the program, measured from the outside.
 
-  bench/startup.py BINARY [--screen NAME] [--runs N]
+  bench/startup.py BINARY [--screen NAME] [--runs N] [--window WxH]
 
 Window figures need an X display (e.g. Xvfb :99 -screen 0 1280x1024x24 and DISPLAY=:99).
 """
@@ -36,6 +36,8 @@ def main():
     ap.add_argument("--runs", type=int, default=10)
     ap.add_argument("--settle", type=float, default=6.0, help="seconds before memory and CPU are read")
     ap.add_argument("--idle", type=float, default=10.0, help="seconds of idle CPU measurement")
+    ap.add_argument("--window", help="WxH: the window as if last left at that size (default: "
+                    "the size a first start opens at)")
     a = ap.parse_args()
     extra = ["--screen", a.screen] if a.screen else []
     env = dict(os.environ)
@@ -56,6 +58,14 @@ def main():
             print("no DISPLAY: window figures skipped")
             return
         prefs = ["--prefs", os.path.join(tmp, "prefs.sqlite")]
+        if a.window:
+            w, h = a.window.split("x")
+            setup = os.path.join(tmp, "window.txt")
+            with open(setup, "w") as f:
+                f.write(f"set-int window_x 0\nset-int window_y 0\n"
+                        f"set-int window_width {w}\nset-int window_height {h}\n")
+            subprocess.run([a.binary, "--headless", "--script", setup] + prefs, env=env, check=True,
+                           stdout=subprocess.DEVNULL)
         times = []
         for _ in range(a.runs):
             p, ms = first_frame_ms([a.binary] + prefs + extra, env)

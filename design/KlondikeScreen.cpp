@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/PileShift.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/DropZoneCartaPilo.h"
@@ -33,45 +34,154 @@ using engine::ui::Text;
 using klondike::CanvasGame;
 
 namespace {
-// Cards of a phone table: seven columns fill the 22.5-unit width.
-constexpr Vec2 kCard{2.9f, 4.1f};
-constexpr float kColumnPitch = 3.1f;
-constexpr float kTopRowY = 13.0f;
-constexpr float kTableauY = 7.4f;
 constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
-float column(int i) {
-    return (i - 3) * kColumnPitch;
+// Where the table's things lie in one layout. Tableau piles stand in seven columns `pitch`
+// apart; the foundations, the waste and the stock lie over columns 0-3, 5 and 6.
+struct TableDesign {
+    engine::Vec2 card;
+    float pitch;
+    float topRowY;
+    float tableauY;
+    Vec3 hudPanel;
+    Vec2 hudPanelSize;
+    // Score, moves and clock; each caption lies kCaptionRise above its counter.
+    Vec3 counters[3];
+    Vec3 mode;
+    Vec3 sound;
+    Vec3 stockCount;
+    Vec3 autoFinish;
+    Vec2 autoFinishSize;
+
+    float column(int i) const { return (i - 3) * pitch; }
+};
+
+constexpr float kCaptionRise = 1.0f;
+
+// A phone held upright: seven columns fill the 22.5-unit width, the counters on a panel above.
+constexpr TableDesign kPortrait{
+    .card = {2.9f, 4.1f},
+    .pitch = 3.1f,
+    .topRowY = 13.0f,
+    .tableauY = 7.4f,
+    .hudPanel = {0, 18.4f, 0},
+    .hudPanelSize = {15.6f, 2.6f},
+    .counters = {{-5, 17.9f, 0}, {0, 17.9f, 0}, {5, 17.9f, 0}},
+    .mode = {-9.9f, 18.4f, 0},
+    .sound = {9.9f, 18.4f, 0},
+    .stockCount = {3 * 3.1f, 13.0f - 4.1f / 2 - 0.5f, 0},
+    .autoFinish = {0, -14.4f, 0},
+    .autoFinishSize = {9, 2.4f},
+};
+
+// A window wider than tall: the cards as large as the 22.5-unit height allows, two rows and a
+// tableau pile of 19 cards (0.7 apart) top to bottom; the counters and buttons beside them.
+// Larger cards would hide the rank a covered card shows in its 0.7-unit strip.
+constexpr float kLandscapeCardH = 4.3f;
+constexpr TableDesign kLandscape{
+    .card = {kLandscapeCardH * 2.9f / 4.1f, kLandscapeCardH},
+    .pitch = 3.3f,
+    .topRowY = 8.75f,
+    .tableauY = 3.95f,
+    .hudPanel = {-15.7f, 0.8f, 0},
+    .hudPanelSize = {6.6f, 10.2f},
+    .counters = {{-15.7f, 3.6f, 0}, {-15.7f, 0.3f, 0}, {-15.7f, -3.0f, 0}},
+    .mode = {-15.7f, 8.6f, 0},
+    .sound = {15.7f, 8.6f, 0},
+    .stockCount = {3 * 3.3f + kLandscapeCardH * 2.9f / 4.1f / 2 + 0.9f, 8.75f, 0},
+    .autoFinish = {15.7f, -8.6f, 0},
+    .autoFinishSize = {7.8f, 2.4f},
+};
+
+const TableDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
 }
 
 std::string two(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-Text& text(Node& parent, const std::string& name, const std::string& s, Vec3 at, Vec2 size,
-           float fontSize, Color color = kInk) {
-    return placed(parent, name, at, size).addComponent<Text>(s, fontSize, color);
+// Nodes are made where they start and placed by layTable, for either layout.
+Node& made(Node& parent, const std::string& name) {
+    return placed(parent, name, {0, 0, 0}, {0, 0});
+}
+
+Text& text(Node& parent, const std::string& name, const std::string& s, float fontSize,
+           Color color = kInk) {
+    return made(parent, name).addComponent<Text>(s, fontSize, color);
 }
 
 // A counter under its caption; returns the counter.
-Text& counter(Node& parent, const std::string& name, const std::string& start, float x) {
-    text(parent, name + "Caption", "", {x, 18.9f, 0}, {6, 0.9f}, 0.7f, kSoftInk);
-    Text& value = text(parent, name, start, {x, 17.9f, 0}, {6, 1.3f}, 1.15f);
+Text& counter(Node& parent, const std::string& name, const std::string& start) {
+    text(parent, name + "Caption", "", 0.7f, kSoftInk);
+    Text& value = text(parent, name, start, 1.15f);
     value.setBold(true);
     return value;
 }
 
-Node& pile(Node& parent, int number, Vec3 at, const std::string& picture) {
-    Node& n = placed(parent, "Pilo" + two(number), at, kCard);
+Node& pile(Node& parent, int number, const std::string& picture) {
+    Node& n = made(parent, "Pilo" + two(number));
     if (!picture.empty()) n.addComponent<Image>(picture);
     return n;
 }
 
-Node& zone(Node& parent, int number, Vec3 at) {
-    Node& n = placed(parent, "DropZone" + two(number), at, {kColumnPitch - 0.1f, kCard.y + 0.4f});
+Node& zone(Node& parent, int number) {
+    Node& n = made(parent, "DropZone" + two(number));
     n.setActive(false);
     return n;
+}
+
+void put(Node* n, Vec3 at, Vec2 size) {
+    n->setLocalPosition(at);
+    n->setSize(size);
+}
+
+// Places every node of the table for `d`, cards included: the piles carry their cards along.
+void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 world) {
+    table.setSize(world);
+    table.find("Background")->setSize(world);
+    put(table.find("HudPanel"), d.hudPanel, d.hudPanelSize);
+    const char* counters[] = {"TextPunts", "TextMoviments", "TextTemps"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = counters[i];
+        put(table.find(name), d.counters[i], {6, 1.3f});
+        put(table.find(name + "Caption"), d.counters[i] + Vec3{0, kCaptionRise, 0}, {6, 0.9f});
+    }
+    put(table.find("ImageModeJoc"), d.mode, {2.2f, 2.2f});
+    put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
+
+    const Vec3 stock{d.column(6), d.topRowY, 0};
+    for (int k = 0; k < 4; ++k) {
+        const Vec3 at{d.column(k), d.topRowY, 0};
+        put(game.pilonsFinal[k], at, d.card);
+        put(game.pilonsFinalDropZone[k], at, {d.pitch - 0.1f, d.card.y + 0.4f});
+        put(game.pilonsFinalPujar[k], {d.column(2 * k), 0, 0}, d.card);
+    }
+    put(game.piloBarallaDestapat, {d.column(5), d.topRowY, 0}, d.card);
+    put(&game.imagePiloBaralla->node(), stock, d.card);
+    put(game.piloBarallaTapat, stock, d.card);
+    put(&game.buttonPiloBarallTapat->node(), stock, d.card);
+    put(&game.textNCartes->node(), d.stockCount, {3, 0.8f});
+    for (int i = 0; i < 7; ++i) {
+        const Vec3 at{d.column(i), d.tableauY, 0};
+        put(game.pilonsTauler[i], at, d.card);
+        put(game.pilonsDropZone[i], at, {d.pitch - 0.1f, d.card.y + 0.4f});
+    }
+
+    put(game.buttonAutocompletar, d.autoFinish, d.autoFinishSize);
+    put(game.buttonAutocompletar->find("Label"), {0, 0, 0},
+        {d.autoFinishSize.x - 0.5f, d.autoFinishSize.y - 0.4f});
+    put(game.textFinish, {0, 0, 0}, {20, 4});
+
+    // Every card, wherever it lies or travels, and the template of those to come.
+    std::vector<Node*> stack{&table};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (CanvasGame::isCarta(n) || n == game.plantillaCarta) n->setSize(d.card);
+        for (Node* c : n->children()) stack.push_back(c);
+    }
 }
 }  // namespace
 
@@ -79,7 +189,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     const bool spanish = klondike::GamePref::getIsSpanishCards(tree.services().prefs());
     const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.services().prefs());
 
-    Node& table = placed(root, "CanvasGame", {0, 0, 0}, engine::Camera::kWorldSize);
+    Node& table = made(root, "CanvasGame");
     // The back key leaves the game for the menu.
     table.addComponent<shell::BackButton>();
     auto& game = table.addComponent<CanvasGame>();
@@ -95,24 +205,20 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     game.spriteCard_12 = art::spanishKingSlotName();
     game.spriteCard_K = art::pokerKingSlotName();
 
-    placed(table, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
-        .addComponent<Image>("table_felt")
-        .setRaycastTarget(false);
+    made(table, "Background").addComponent<Image>("table_felt").setRaycastTarget(false);
 
     // Counters and corners.
-    placed(table, "HudPanel", {0, 18.4f, 0}, {15.6f, 2.6f})
-        .addComponent<Image>("hud_panel")
-        .setRaycastTarget(false);
-    game.textPunts = &counter(table, "TextPunts", "0", -5);
-    game.textMoviments = &counter(table, "TextMoviments", "0", 0);
-    game.textTemps = &counter(table, "TextTemps", "00:00", 5);
+    made(table, "HudPanel").addComponent<Image>("hud_panel").setRaycastTarget(false);
+    game.textPunts = &counter(table, "TextPunts", "0");
+    game.textMoviments = &counter(table, "TextMoviments", "0");
+    game.textTemps = &counter(table, "TextTemps", "00:00");
     table.find("TextPuntsCaption")->addComponent<i18n::TextScript>("points");
     table.find("TextMovimentsCaption")->addComponent<i18n::TextScript>("movements");
     table.find("TextTempsCaption")->addComponent<i18n::TextScript>("time");
-    Node& mode = placed(table, "ImageModeJoc", {-9.9f, 18.4f, 0}, {2.2f, 2.2f});
+    Node& mode = made(table, "ImageModeJoc");
     game.imageModeJoc = &mode.addComponent<Image>(art::modeName(spanish, three ? 3 : 1));
     game.imageModeJoc->setRaycastTarget(false);
-    Node& sound = placed(table, "ButtonSound", {9.9f, 18.4f, 0}, {2.2f, 2.2f});
+    Node& sound = made(table, "ButtonSound");
     sound.addComponent<Image>("sound_off");
     sound.addComponent<Button>();
     auto& so = sound.addComponent<app::ComponentSo>();
@@ -122,61 +228,54 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.
     for (int k = 0; k < 4; ++k)
-        game.pilonsFinal.push_back(
-            &pile(table, 7 + k, {column(k), kTopRowY, 0}, art::pokerAceSlotName(k + 1)));
-    game.piloBarallaDestapat = &pile(table, 11, {column(5), kTopRowY, 0}, "");
-    Node& place = placed(table, "ImagePiloBaralla", {column(6), kTopRowY, 0}, kCard);
+        game.pilonsFinal.push_back(&pile(table, 7 + k, art::pokerAceSlotName(k + 1)));
+    game.piloBarallaDestapat = &pile(table, 11, "");
+    Node& place = made(table, "ImagePiloBaralla");
     game.imagePiloBaralla = &place.addComponent<Image>("stock_place");
-    game.piloBarallaTapat = &pile(table, 12, {column(6), kTopRowY, 0}, "");
-    game.textNCartes =
-        &text(table, "TextNCartes", "0", {column(6), kTopRowY - kCard.y / 2 - 0.5f, 0}, {3, 0.8f},
-              0.7f, kSoftInk);
+    game.piloBarallaTapat = &pile(table, 12, "");
+    game.textNCartes = &text(table, "TextNCartes", "0", 0.7f, kSoftInk);
 
     for (int i = 0; i < 7; ++i)
-        game.pilonsTauler.push_back(
-            &pile(table, i, {column(i), kTableauY, 0}, art::pokerKingSlotName()));
+        game.pilonsTauler.push_back(&pile(table, i, art::pokerKingSlotName()));
 
     // Intermediate points of the raise closing animation.
-    for (int k = 0; k < 4; ++k)
-        game.pilonsFinalPujar.push_back(
-            &placed(table, "PiloPujar" + two(k), {column(2 * k), 0, 0}, kCard));
+    for (int k = 0; k < 4; ++k) game.pilonsFinalPujar.push_back(&made(table, "PiloPujar" + two(k)));
 
     for (int i = 0; i < 7; ++i) {
-        Node& z = zone(table, i, {column(i), kTableauY, 0});
+        Node& z = zone(table, i);
         z.addComponent<klondike::DropZoneCartaPilo>().canvasGame = &game;
         game.pilonsDropZone.push_back(&z);
     }
     for (int k = 0; k < 4; ++k) {
-        Node& z = zone(table, 7 + k, {column(k), kTopRowY, 0});
+        Node& z = zone(table, 7 + k);
         z.addComponent<klondike::DropZonePiloFinal>().canvasGame = &game;
         game.pilonsFinalDropZone.push_back(&z);
     }
 
     // A tap on the stock reaches this button, which lies over it.
-    Node& stockButton = placed(table, "ButtonPiloBaralla", {column(6), kTopRowY, 0}, kCard);
+    Node& stockButton = made(table, "ButtonPiloBaralla");
     game.buttonPiloBarallTapat = &stockButton.addComponent<Button>();
     game.buttonPiloBarallTapat->addListener([&game] { game.onClickPiloBarallaTapat(); });
 
     game.capaSuperior = &placed(table, "CapaSuperior", {0, 0, 0}, {0, 0});
 
-    Node& finishButton = placed(table, "ButtonAutocompletar", {0, -14.4f, 0}, {9, 2.4f});
+    Node& finishButton = made(table, "ButtonAutocompletar");
     finishButton.addComponent<Image>("button_gold");
     finishButton.addComponent<Button>().addListener([&game] { game.onClickAutocompletar(); });
-    Text& finishLabel =
-        text(finishButton, "Label", "", {0, 0, 0}, {8.5f, 2}, 1.1f, Color::rgb(0x3b2a00));
+    Text& finishLabel = text(finishButton, "Label", "", 1.1f, Color::rgb(0x3b2a00));
     finishLabel.setBold(true);
     finishLabel.node().addComponent<i18n::TextScript>("auto_finish");
     finishButton.setActive(false);
     game.buttonAutocompletar = &finishButton;
 
-    Node& finish = placed(table, "TextFinish", {0, 0, 0}, {20, 4});
+    Node& finish = made(table, "TextFinish");
     finish.addComponent<Text>("", 2.6f, kInk).setBold(true);
     finish.addComponent<i18n::TextScript>("you_won");
     finish.setActive(false);
     game.textFinish = &finish;
 
     // Every card node is a copy of this template.
-    Node& templ = placed(table, "PlantillaCarta", {0, 0, 0}, kCard);
+    Node& templ = made(table, "PlantillaCarta");
     templ.addComponent<Image>(art::backName());
     templ.addComponent<klondike::CardMono>();
     templ.setActive(false);
@@ -185,6 +284,21 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     // The banner at the bottom, below the lowest a tableau run reaches, and the interstitials.
     placed(table, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
     placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
+
+    const engine::Camera& camera = tree.camera();
+    layTable(table, designFor(camera.layout()), game, camera.worldSize());
+}
+
+void relayKlondikeScreen(engine::SceneTree& tree, Node& root) {
+    Node* table = root.find("CanvasGame");
+    auto* game = table ? table->getComponent<CanvasGame>() : nullptr;
+    if (!game) return;
+    const cards::PileShift shift(*table);
+    const engine::Camera& camera = tree.camera();
+    layTable(*table, designFor(camera.layout()), *game, camera.worldSize());
+    shift.carry(*table);
+    // Mid-drag the zones wait over the piles' new tops.
+    if (game->pilonsFinalDropZone.front()->activeSelf()) game->habilitarDropZonePilons();
 }
 
 }  // namespace design

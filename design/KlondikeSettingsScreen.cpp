@@ -30,42 +30,109 @@ using engine::ui::Toggle;
 
 namespace {
 constexpr Color kInk = Color::rgb(0xfdfbf5);
-constexpr Vec2 kRow{19.5f, 3.4f};
+constexpr float kRowHeight = 3.4f;
+constexpr float kLinkHeight = 2.6f;
 constexpr float kBoxSide = 2.2f;
 
-Image& picture(Node& parent, const std::string& name, const std::string& pic, Vec3 at, Vec2 size) {
-    auto& image = placed(parent, name, at, size).addComponent<Image>(pic);
+// Where the screen's rows lie in one layout.
+struct SettingsDesign {
+    float rowWidth;
+    Vec3 title;
+    Vec3 toggles[4];  // Spanish cards, three cards, easy movements, speech
+    Vec3 language;
+    Vec3 links[2];  // report a problem, share
+    Vec3 back;
+};
+
+// Upright: one column, the back button at the foot.
+constexpr SettingsDesign kPortrait{
+    .rowWidth = 19.5f,
+    .title = {0, 15.0f, 0},
+    .toggles = {{0, 10.0f, 0}, {0, 6.2f, 0}, {0, 2.4f, 0}, {0, -1.4f, 0}},
+    .language = {0, -5.2f, 0},
+    .links = {{0, -8.8f, 0}, {0, -11.8f, 0}},
+    .back = {0, -15.6f, 0},
+};
+
+// Wide: the play choices and speech on the left; the language, the other rows and back on the
+// right, row for row.
+constexpr SettingsDesign kLandscape{
+    .rowWidth = 17.5f,
+    .title = {0, 9.0f, 0},
+    .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.0f, 0}, {-9.8f, -3.0f, 0}, {-9.8f, -7.0f, 0}},
+    .language = {9.8f, 5.0f, 0},
+    .links = {{9.8f, 1.0f, 0}, {9.8f, -3.0f, 0}},
+    .back = {9.8f, -7.0f, 0},
+};
+
+const SettingsDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+// Nodes are made where they start and placed by laySettings, for either layout.
+Node& made(Node& parent, const std::string& name) {
+    return placed(parent, name, {0, 0, 0}, {0, 0});
+}
+
+Image& picture(Node& parent, const std::string& name, const std::string& pic) {
+    auto& image = made(parent, name).addComponent<Image>(pic);
     image.setRaycastTarget(false);
     return image;
 }
 
 // A whole row takes the tap: its caption on the left, the check box on the right.
-Toggle& toggleRow(Node& parent, const std::string& name, float y) {
-    Node& row = placed(parent, name, {0, y, 0}, kRow);
+Toggle& toggleRow(Node& parent, const std::string& name) {
+    Node& row = made(parent, name);
     row.addComponent<Image>("hud_panel");
     auto& toggle = row.addComponent<Toggle>();
-    const float boxX = kRow.x / 2 - kBoxSide / 2 - 0.7f;
-    picture(row, "Box", "toggle_off", {boxX, 0, 0}, {kBoxSide, kBoxSide});
-    Node& check = placed(row, "Checkmark", {boxX, 0, 0}, {kBoxSide, kBoxSide});
+    picture(row, "Box", "toggle_off");
+    Node& check = made(row, "Checkmark");
     check.addComponent<Image>("toggle_on").setRaycastTarget(false);
     toggle.setCheckmark(&check);
-    const float labelWidth = kRow.x - kBoxSide - 2.4f;
-    Node& label = placed(row, "Label", {-kRow.x / 2 + 0.8f + labelWidth / 2, 0, 0},
-                         {labelWidth, kRow.y - 0.4f});
-    auto& caption = label.addComponent<Text>("", 1.05f, kInk);
-    caption.setAlign(engine::TextAlign::Left);
+    made(row, "Label").addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
     return toggle;
 }
 
+void layToggleRow(Node& row, Vec3 at, float width) {
+    row.setLocalPosition(at);
+    row.setSize({width, kRowHeight});
+    const float boxX = width / 2 - kBoxSide / 2 - 0.7f;
+    for (const char* part : {"Box", "Checkmark"}) {
+        row.find(part)->setLocalPosition({boxX, 0, 0});
+        row.find(part)->setSize({kBoxSide, kBoxSide});
+    }
+    const float labelWidth = width - kBoxSide - 2.4f;
+    Node& label = *row.find("Label");
+    label.setLocalPosition({-width / 2 + 0.8f + labelWidth / 2, 0, 0});
+    label.setSize({labelWidth, kRowHeight - 0.4f});
+}
+
+void layLanguageRow(Node& row, Vec3 at, float width) {
+    row.setLocalPosition(at);
+    row.setSize({width, kRowHeight});
+    row.find("Label")->setLocalPosition({-width / 4 + 0.3f, 0, 0});
+    row.find("Label")->setSize({width / 2 - 1.4f, kRowHeight - 0.4f});
+    row.find("TextIdioma")->setLocalPosition({width / 2 - 7.35f, 0, 0});
+    row.find("TextIdioma")->setSize({5.6f, kRowHeight - 0.4f});
+    row.find("ButtonLanguage")->setLocalPosition({width / 2 - 2.4f, 0, 0});
+    row.find("ButtonLanguage")->setSize({3.3f, 2.2f});
+}
+
 // A plain row that does one thing when tapped.
-void linkButton(Node& parent, const std::string& name, const char* tag, float y,
+void linkButton(Node& parent, const std::string& name, const char* tag,
                 std::function<void()> onClick) {
-    Node& row = placed(parent, name, {0, y, 0}, {kRow.x, 2.6f});
+    Node& row = made(parent, name);
     row.addComponent<Image>("hud_panel");
     row.addComponent<engine::ui::Button>().addListener(std::move(onClick));
-    Node& label = placed(row, "Label", {0, 0, 0}, {kRow.x - 1.6f, 2.2f});
+    Node& label = made(row, "Label");
     label.addComponent<Text>("", 1.05f, kInk);
     label.addComponent<i18n::TextScript>(tag);
+}
+
+void layLinkButton(Node& row, Vec3 at, float width) {
+    row.setLocalPosition(at);
+    row.setSize({width, kLinkHeight});
+    row.find("Label")->setSize({width - 1.6f, kLinkHeight - 0.4f});
 }
 
 // The caption of a toggle row: it carries the translated text, so a change of language re-texts
@@ -73,56 +140,87 @@ void linkButton(Node& parent, const std::string& name, const char* tag, float y,
 Node& caption(const Toggle& row) {
     return *row.node().find("Label");
 }
+
+void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
+    const SettingsDesign& d = designFor(layout);
+    screen.setSize(world);
+    screen.find("Background")->setSize(world);
+    screen.find("TextTitle")->setLocalPosition(d.title);
+    screen.find("TextTitle")->setSize({20, 3});
+    const char* toggles[] = {"ToggleSpanishCards", "ToggleDestapades3Cartes", "ToggleEasyMovements",
+                             "ToggleSonido"};
+    for (int i = 0; i < 4; ++i) layToggleRow(*screen.find(toggles[i]), d.toggles[i], d.rowWidth);
+    layLanguageRow(*screen.find("RowLanguage"), d.language, d.rowWidth);
+    layLinkButton(*screen.find("ButtonSendBug"), d.links[0], d.rowWidth);
+    layLinkButton(*screen.find("ButtonShare"), d.links[1], d.rowWidth);
+    Node& back = *screen.find("ButtonBack");
+    back.setLocalPosition(d.back);
+    back.setSize({9, 2.6f});
+    back.find("Label")->setLocalPosition({0.7f, 0, 0});
+    back.find("Label")->setSize({6.8f, 2.2f});
+    // The dialogs' shades cover the whole world area; their panels are halved in a wide one by
+    // the dialogs themselves.
+    Node& dialogs = *screen.find("DialogsLibrary");
+    dialogs.setSize(world);
+    for (Node* dialog : dialogs.children()) {
+        dialog->setSize(world);
+        if (Node* body = dialog->find("Body")) body->setSize(world);
+    }
+}
 }  // namespace
 
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
-    Node& screen = placed(root, "CanvasConfig", {0, 0, 0}, engine::Camera::kWorldSize);
+    Node& screen = made(root, "CanvasConfig");
     auto& config = screen.addComponent<klondike::CanvasConfig>();
-    picture(screen, "Background", "table_felt", {0, 0, 0}, engine::Camera::kWorldSize);
+    picture(screen, "Background", "table_felt");
 
-    Node& title = placed(screen, "TextTitle", {0, 15.0f, 0}, {20, 3});
+    Node& title = made(screen, "TextTitle");
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
     title.addComponent<i18n::TextScript>("settings");
 
-    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", 10.0f);
+    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards");
     caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");
-    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes", 6.2f);
+    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes");
     caption(*config.toggleDestapades3Cartes).addComponent<i18n::TextScript>("turn_three_cards");
-    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", 2.4f);
+    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements");
     caption(*config.toggleEasyMovements).addComponent<i18n::TextScript>("easy_movements");
-    config.toggleSonido = &toggleRow(screen, "ToggleSonido", -1.4f);
+    config.toggleSonido = &toggleRow(screen, "ToggleSonido");
     caption(*config.toggleSonido).addComponent<i18n::TextScript>("speech");
     screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
 
     // The language: its caption, the current language's name and flag; the flag opens the
     // chooser.
-    Node& language = placed(screen, "RowLanguage", {0, -5.2f, 0}, kRow);
+    Node& language = made(screen, "RowLanguage");
     language.addComponent<Image>("hud_panel").setRaycastTarget(false);
-    Node& languageCaption =
-        placed(language, "Label", {-kRow.x / 4 + 0.3f, 0, 0}, {kRow.x / 2 - 1.4f, kRow.y - 0.4f});
+    Node& languageCaption = made(language, "Label");
     languageCaption.addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
     languageCaption.addComponent<i18n::TextScript>("choose_language");
-    Node& languageName = placed(language, "TextIdioma", {2.4f, 0, 0}, {5.6f, kRow.y - 0.4f});
-    auto& name = languageName.addComponent<Text>("", 1.05f, kInk);
+    auto& name = made(language, "TextIdioma").addComponent<Text>("", 1.05f, kInk);
     name.setAlign(engine::TextAlign::Right);
-    Node& flag = placed(language, "ButtonLanguage", {kRow.x / 2 - 2.4f, 0, 0}, {3.3f, 2.2f});
+    Node& flag = made(language, "ButtonLanguage");
     flag.addComponent<Image>("flag_en");
     auto& opener = flag.addComponent<engine::ui::Button>();
 
     // The problem report and sharing, until the menus carry them.
-    linkButton(screen, "ButtonSendBug", "send_bug", -8.8f,
+    linkButton(screen, "ButtonSendBug", "send_bug",
                [&tree] { app::Util::SendEmail(tree.services()); });
-    linkButton(screen, "ButtonShare", "share", -11.8f, [&config] { app::Util::share(config); });
+    linkButton(screen, "ButtonShare", "share", [&config] { app::Util::share(config); });
 
-    Node& back = placed(screen, "ButtonBack", {0, -15.6f, 0}, {9, 2.6f});
+    Node& back = made(screen, "ButtonBack");
     back.addComponent<Image>("button_back");
     screen.addComponent<shell::BackButton>().ButtonBack = &back.addComponent<engine::ui::Button>();
-    Node& backLabel = placed(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f});
+    Node& backLabel = made(back, "Label");
     backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
     backLabel.addComponent<i18n::TextScript>("back");
 
     addDialogs(screen, false);
     buildLanguageChooser(*screen.find("DialogsLibrary"), &opener, &name);
+    laySettings(screen, tree.camera().layout(), tree.camera().worldSize());
+}
+
+void relayKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
+    if (Node* screen = root.find("CanvasConfig"))
+        laySettings(*screen, tree.camera().layout(), tree.camera().worldSize());
 }
 
 }  // namespace design

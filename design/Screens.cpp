@@ -5,6 +5,7 @@
 #include "art/CoinArt.h"
 #include "art/DemoArt.h"
 #include "art/DialogArt.h"
+#include "art/DropdownArt.h"
 #include "art/FinishArt.h"
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
@@ -40,20 +41,21 @@ namespace design {
 void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("Demo", buildDemoScreen);
     tree.registerScreen("AdsDemo", buildAdsDemoScreen);
-    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen);
-    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen);
-    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen);
+    tree.registerScreen("MainSceneZorarured", buildKlondikeMenuScreen, relayKlondikeMenuScreen);
+    tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
+    tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
+                        relayKlondikeSettingsScreen);
     tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen);
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen);
     tree.registerScreen(kLeaderboardScreen, buildLeaderboardScreen);
     tree.registerScreen(kAchievementsScreen, buildAchievementsScreen);
-    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen);
+    tree.registerScreen("MainSceneSpider", buildSpiderMenuScreen, relaySpiderMenuScreen);
     tree.registerScreen("GameSceneSpider", buildSpiderScreen);
     tree.registerScreen("FinishGameSceneSpider", buildSpiderFinishScreen);
     registerToastTemplates(tree);
     registerCoinTemplates(tree);
     tree.registerScreen("Dialogs", buildDialogsScreen);
-    tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen);
+    tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen, relayFreeCellMenuScreen);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
     tree.registerScreen("Shop", buildShopScreen);
@@ -71,6 +73,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addLanguagePictures(bank);
     art::addDialogPictures(bank);
     art::addFreeCellPictures(bank);
+    art::addDropdownPictures(bank);
     art::addShopPictures(bank);
 }
 

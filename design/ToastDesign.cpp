@@ -20,9 +20,16 @@ constexpr Color kInk = Color::rgb(0xfdfbf5);
 constexpr Color kGold = Color::rgb(0xffd54a);
 
 // The whole screen, marked so that toasts can be found and never stack; it lets taps through.
-void toastCanvas(Node& top) {
+void toastCanvas(const engine::SceneTree& tree, Node& top) {
     top.setTag("Toast");
-    top.setSize(engine::Camera::kWorldSize);
+    top.setSize(tree.camera().worldSize());
+}
+
+// Where a plate `height` tall lies: at `portraitY` upright; near the foot of a wide window,
+// whose world is too short for the upright place.
+float plateY(const engine::SceneTree& tree, float portraitY, float height) {
+    if (!tree.camera().landscape()) return portraitY;
+    return -tree.camera().worldSize().y / 2 + 0.8f + height / 2;
 }
 
 Text& message(Node& plate, Vec2 at, Vec2 size) {
@@ -32,16 +39,16 @@ Text& message(Node& plate, Vec2 at, Vec2 size) {
     return text;
 }
 
-void buildToast(engine::SceneTree&, Node& top) {
-    toastCanvas(top);
-    Node& plate = placed(top, "Toast", {0, -10.5f, 0}, {19.5f, 3.8f});
+void buildToast(engine::SceneTree& tree, Node& top) {
+    toastCanvas(tree, top);
+    Node& plate = placed(top, "Toast", {0, plateY(tree, -10.5f, 3.8f), 0}, {19.5f, 3.8f});
     plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
     message(plate, {0, 0}, {17.8f, 3.2f});
 }
 
-void buildDailyCoinsToast(engine::SceneTree&, Node& top) {
-    toastCanvas(top);
-    Node& plate = placed(top, "Toast", {0, -9.0f, 0}, {19.5f, 6.4f});
+void buildDailyCoinsToast(engine::SceneTree& tree, Node& top) {
+    toastCanvas(tree, top);
+    Node& plate = placed(top, "Toast", {0, plateY(tree, -9.0f, 6.4f), 0}, {19.5f, 6.4f});
     plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
     message(plate, {0, 1.6f}, {17.8f, 2.6f});
     Node& bag = placed(plate, "PaquetCoin", {-2.2f, -1.4f, 0}, {3.0f, 3.0f});

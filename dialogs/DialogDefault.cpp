@@ -56,6 +56,25 @@ void DialogDefault::created() {
     if (!isAutoScale) wantFrameSteps(false);
 }
 
+void DialogDefault::shown() {
+    // An advertisement over everything keeps the key it holds.
+    engine::Input& input = tree()->input();
+    if (!input.backKeyTaker) input.takeBackKey(this, [this] { backKey(); });
+}
+
+void DialogDefault::hidden() {
+    tree()->input().releaseBackKey(this);
+}
+
+void DialogDefault::backKey() {
+    for (const char* name : {"ButtonClose", "ButtonOK"}) {
+        engine::Node* n = node().find(std::string("ImageBackground/") + name);
+        if (!n) n = node().find(name);
+        auto* b = n ? n->getComponent<engine::ui::Button>() : nullptr;
+        if (b && n->activeInHierarchy() && b->interactable()) return b->click();
+    }
+}
+
 void DialogDefault::frame() {
     if (!isAutoScale) return wantFrameSteps(false);
     const auto& device = tree()->services().device();

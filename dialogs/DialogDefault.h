@@ -26,8 +26,14 @@ class DialogDefault : public engine::ComponentOf<DialogDefault> {
 
     void remapReferences(const engine::NodeMap& map) override;
 
+    // The back key while the dialog is open: its close or OK button, if it has one; a dialog
+    // without one keeps the key from the screen beneath.
+    void backKey();
+
   protected:
     void created() override;
+    void shown() override;
+    void hidden() override;
     void frame() override;
 
   private:

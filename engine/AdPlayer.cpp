@@ -53,10 +53,14 @@ void AdPlayer::backKey() {
 
 void AdPlayer::refresh() {
     if (backdrop_) {
-        // The window in world units, letterbox included.
+        // The window in world units, letterbox included, in the units of an advertisement
+        // shown smaller in a wide world.
         const Camera& cam = tree()->camera();
         const float ppu = cam.pixelsPerUnit();
-        if (ppu > 0) backdrop_->setSize({cam.screenWidth() / ppu, cam.screenHeight() / ppu});
+        const Vec3 scale = backdrop_->parent() ? backdrop_->parent()->worldScale() : Vec3{1, 1, 1};
+        if (ppu > 0 && scale.x > 0 && scale.y > 0)
+            backdrop_->setSize(
+                {cam.screenWidth() / ppu / scale.x, cam.screenHeight() / ppu / scale.y});
     }
     const bool rewarded = format == AdFormat::Rewarded;
     const double until = rewarded ? timings.rewardedLength : timings.closeAfter;

@@ -1,5 +1,6 @@
 #include "engine/AdStage.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -20,6 +21,9 @@ class AdStageHost : public ComponentOf<AdStageHost> {
     void deliver(std::function<void()> f, double delay) { startTask(run(std::move(f), delay)); }
 
   protected:
+    void turned() override {
+        if (stage) stage->fitWorld();
+    }
     void destroyed() override {
         if (stage) stage->hostGone();
         stage = nullptr;
@@ -40,7 +44,7 @@ AdStage::AdStage(std::string name, AdLayout layout)
 
 AdStage::~AdStage() {
     if (!host_) return;
-    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
+    if (fullScreen_ && tree_) tree_->input().releaseBackKey(this);
     host_->stage = nullptr;
     host_->node().destroy();
 }
@@ -48,7 +52,7 @@ AdStage::~AdStage() {
 void AdStage::attach(SceneTree& tree) {
     if (host_) return;
     Node& n = tree.persistentRoot().createChild(name_);
-    n.setSize(Camera::kWorldSize);
+    n.setSize(tree.camera().worldSize());
     tree_ = &tree;
     host_ = &n.addComponent<AdStageHost>();
     host_->stage = this;
@@ -56,7 +60,7 @@ void AdStage::attach(SceneTree& tree) {
 }
 
 void AdStage::hostGone() {
-    if (fullScreen_ && tree_) tree_->input().backKeyTaker = nullptr;
+    if (fullScreen_ && tree_) tree_->input().releaseBackKey(this);
     tree_ = nullptr;
     host_ = nullptr;
     banner_ = nullptr;
@@ -82,10 +86,27 @@ bool AdStage::showBanner(BannerPlace place) {
         // Drawn under any full-screen advertisement.
         banner_->setSiblingIndex(0);
     }
-    const float half = (Camera::kWorldSize.y - banner_->size().y) / 2;
-    banner_->setLocalPosition({0, place == BannerPlace::TopCenter ? half : -half, 0});
+    place_ = place;
+    fitWorld();
     banner_->setActive(true);
     return true;
+}
+
+void AdStage::fitWorld() {
+    if (!host_ || !tree_) return;
+    Node& stage = host_->node();
+    const Vec2 world = tree_->camera().worldSize();
+    stage.setSize(world);
+    if (banner_) {
+        const float half = (world.y - banner_->size().y) / 2;
+        banner_->setLocalPosition({0, place_ == BannerPlace::TopCenter ? half : -half, 0});
+    }
+    // A full-screen advertisement is designed upright: a wide world shows it whole, smaller.
+    if (fullScreen_ && fullScreen_->size().x > 0 && fullScreen_->size().y > 0) {
+        const float s =
+            std::min({1.0f, world.x / fullScreen_->size().x, world.y / fullScreen_->size().y});
+        fullScreen_->setLocalScale({s, s, 1});
+    }
 }
 
 void AdStage::hideBanner() {
@@ -104,16 +125,17 @@ bool AdStage::showFullScreen(AdFormat format, const AdTimings& timings,
     stageNode.setAsLastSibling();
     Node& root = layout_(stageNode, format, sequence_++);
     fullScreen_ = &root;
+    fitWorld();
     auto player = std::make_unique<AdPlayer>();
     player->format = format;
     player->timings = timings;
     player->closed = [this, closed = std::move(closed)](AdResult r) {
         fullScreen_ = nullptr;
-        if (tree_) tree_->input().backKeyTaker = nullptr;
+        if (tree_) tree_->input().releaseBackKey(this);
         if (closed) closed(r);
     };
     AdPlayer& running = static_cast<AdPlayer&>(root.attachComponent(std::move(player)));
-    tree_->input().backKeyTaker = [&running] { running.backKey(); };
+    tree_->input().takeBackKey(this, [&running] { running.backKey(); });
     return true;
 }
 

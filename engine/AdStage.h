@@ -65,6 +65,8 @@ class AdStage {
   private:
     friend class AdStageHost;
     void hostGone();
+    // Sizes the stage to the world area the camera shows and places what shows on it there.
+    void fitWorld();
 
     std::string name_;
     AdLayout layout_;
@@ -72,6 +74,8 @@ class AdStage {
     AdStageHost* host_ = nullptr;
     Node* banner_ = nullptr;
     Node* fullScreen_ = nullptr;
+    // Where the banner shows, so that a turn of the world can place it again.
+    BannerPlace place_ = BannerPlace::BottomCenter;
     std::vector<std::pair<std::function<void()>, double>> waiting_;
     int sequence_ = 0;
 };

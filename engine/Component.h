@@ -65,6 +65,11 @@ class Component {
     virtual void fixedStep() { wantsFixed_ = false; }
     virtual void hidden() {}
     virtual void destroyed() {}
+    // The world area turned while this component was live: the window was resized across the
+    // square under a screen designed for both layouts (which has re-laid itself already), or a
+    // screen of the other layout loaded. For what no screen's design places, such as things kept
+    // across screens; tree()->camera() tells the layout.
+    virtual void turned() {}
     // Asks for per-frame steps again after a base frame() switched them off, or stops them.
     void wantFrameSteps(bool on) { wantsFrame_ = on; }
     // The same for fixed steps: a component that only sometimes moves switches them off between.

@@ -34,6 +34,8 @@ class Device {
     // Sets the language from a locale text such as "pt_BR.UTF-8" or "ca".
     void setLanguageFromLocale(const std::string& locale);
 
+    // The layout of the screen on show (the display tree sets it): a screen designed upright
+    // only stays portrait in a wide window.
     Orientation screenOrientation() const { return orientation_; }
     // How the device is held; the screen may follow it later, or not at all when locked.
     Orientation deviceOrientation() const { return deviceOrientation_; }

@@ -28,8 +28,19 @@ class Input {
     // True during the frame in which the back key went down.
     bool backKeyDown() const { return backDown_; }
     // While set, the back key goes here instead of to the screens: something laid over them
-    // all (a full-screen advertisement) answers it.
+    // (a full-screen advertisement, an open dialog) answers it.
     std::function<void()> backKeyTaker;
+    // Who set the taker; only they clear it, so one overlay never clears another's.
+    const void* backKeyOwner = nullptr;
+    void takeBackKey(const void* owner, std::function<void()> taker) {
+        backKeyOwner = owner;
+        backKeyTaker = std::move(taker);
+    }
+    void releaseBackKey(const void* owner) {
+        if (backKeyOwner != owner) return;
+        backKeyOwner = nullptr;
+        backKeyTaker = nullptr;
+    }
     bool pointerHeld() const { return held_; }
     bool dragging() const { return dragging_; }
     bool hasQueuedEvents() const { return !queue_.empty(); }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/Device.h"
 #include "engine/WallClock.h"
 #include "engine/ui/Selectable.h"
 
@@ -36,7 +37,45 @@ SceneTree::~SceneTree() {
 }
 
 void SceneTree::registerScreen(std::string name, ScreenBuilder builder) {
+    relayouts_.erase(name);
     screens_[std::move(name)] = std::move(builder);
+}
+
+void SceneTree::registerScreen(std::string name, ScreenBuilder builder, ScreenRelayout relayout) {
+    relayouts_[name] = std::move(relayout);
+    screens_[std::move(name)] = std::move(builder);
+}
+
+void SceneTree::setScreenSize(int width, int height) {
+    camera_.setScreenSize(width, height);
+    if (services_.hasDevice()) services_.device().setScreenSize(width, height);
+    const bool turned = fitLayout();
+    tellDeviceLayout();
+    if (building_ || !turned) return;
+    ++revision_;
+    if (auto it = relayouts_.find(activeScreen_); it != relayouts_.end()) it->second(*this, *root_);
+    tellTurned();
+}
+
+void SceneTree::tellTurned() {
+    // What no screen's design places: things kept across screens, positions computed.
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->isLive()) c->turned();
+}
+
+bool SceneTree::fitLayout() {
+    const bool both = relayouts_.count(activeScreen_) > 0;
+    const Layout wanted = both ? camera_.screenLayout() : Layout::Portrait;
+    if (wanted == camera_.layout()) return false;
+    camera_.setLayout(wanted);
+    for (Node* r : {root_.get(), persistent_.get()}) r->setSize(camera_.worldSize());
+    return true;
+}
+
+void SceneTree::tellDeviceLayout() {
+    if (services_.hasDevice())
+        services_.device().setScreenOrientation(camera_.landscape() ? Orientation::LandscapeLeft
+                                                                    : Orientation::Portrait);
 }
 
 std::vector<std::string> SceneTree::screenNames() const {
@@ -73,6 +112,12 @@ void SceneTree::switchScreen(const std::string& name) {
     flush();
     activeScreen_ = name;
     ++revision_;
+    // Only a change is told (a test may have turned the device by hand), and only to what
+    // outlives the old screen: the new one is built for the new layout.
+    if (fitLayout()) {
+        tellDeviceLayout();
+        tellTurned();
+    }
     // The builder's components wait until the whole tree exists, then get their creation steps
     // in drawing order; their first-frame steps run at the start of the next frame.
     building_ = true;

@@ -33,6 +33,8 @@ class SceneTree {
     // Frames longer than this are cut short so a stall cannot trigger a burst of fixed steps.
     static constexpr double kMaxDeltaTime = 1.0 / 3.0;
     using ScreenBuilder = std::function<void(SceneTree&, Node& root)>;
+    // Places the nodes of a screen already built for camera().layout(), which has just turned.
+    using ScreenRelayout = std::function<void(SceneTree&, Node& root)>;
     // Fills `top`, a fresh node named after the template, with the template's objects.
     using TemplateBuilder = std::function<void(SceneTree&, Node& top)>;
 
@@ -48,7 +50,16 @@ class SceneTree {
     // Moves a node under the persistent root so it survives screen changes.
     void keepAcrossScreens(Node& node) { node.setParent(persistent_.get()); }
 
+    // A screen with one design, portrait: in a wide window it shows letterboxed.
     void registerScreen(std::string name, ScreenBuilder builder);
+    // A screen designed for both layouts. Its builder reads camera().layout(), chosen from the
+    // window's shape when the screen loads; when the window turns across the square while it is
+    // up, the camera turns and `relayout` places the screen's nodes again.
+    void registerScreen(std::string name, ScreenBuilder builder, ScreenRelayout relayout);
+    // The window's size in pixels, from the backend (outside a frame): the camera maps onto it,
+    // the device's orientation follows, and a screen designed for both layouts turns with it:
+    // its re-layout runs, then turned() of every live component.
+    void setScreenSize(int width, int height);
     bool hasScreen(const std::string& name) const { return screens_.count(name) > 0; }
     std::vector<std::string> screenNames() const;
     // Replaces the active screen at the end of the current frame.
@@ -131,6 +142,11 @@ class SceneTree {
     void runTasks();
     void flush();
     void switchScreen(const std::string& name);
+    // The layout the active screen wants in this window; turns the camera and the roots to it.
+    // True when it changed.
+    bool fitLayout();
+    void tellDeviceLayout();
+    void tellTurned();
 
     Services services_;
     Camera camera_;
@@ -138,6 +154,7 @@ class SceneTree {
     std::unique_ptr<Node> root_;
     std::unique_ptr<Node> persistent_;
     std::map<std::string, ScreenBuilder> screens_;
+    std::map<std::string, ScreenRelayout> relayouts_;
     std::map<std::string, TemplateBuilder> templates_;
     std::string activeScreen_;
     std::string pendingScreen_;

@@ -51,6 +51,7 @@ class Services {
     PurchaseService& purchases() const { return need(purchases_, "purchase"); }
     bool hasClock() const { return clock_ != nullptr; }
     bool hasGameService() const { return gameService_ != nullptr; }
+    bool hasDevice() const { return device_ != nullptr; }
 
   private:
     template <class T>

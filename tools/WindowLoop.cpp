@@ -7,15 +7,20 @@
 #include <cmath>
 #include <iostream>
 
+#include "art/WindowIcon.h"
+#include "engine/Prefs.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "tools/AppContext.h"
 #include "tools/StartupTrace.h"
+#include "tools/WindowMemory.h"
 
 namespace tools {
 
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Large enough for a task bar on a high-DPI screen; the system scales it down elsewhere.
+constexpr int kIconSize = 128;
 
 double secondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
@@ -25,9 +30,12 @@ double secondsSince(Clock::time_point t) {
 int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
     engine::SdlWindow::Options opt;
     opt.title = app.device().productName();
-    // Portrait, at 96 dpi: the window grows with the display's scale and shrinks to fit it.
-    opt.width = 506;
-    opt.height = 900;
+    opt.icon = art::paintWindowIcon(kIconSize);
+    // A desktop game opens wide (16:9 at 96 dpi); the window grows with the display's scale
+    // and shrinks to fit it. The phone's upright form is a resize away.
+    opt.width = 1280;
+    opt.height = 720;
+    opt.place = WindowMemory::load(app.prefs());
     opt.gpu = gpu;
     std::string error;
     auto window = engine::SdlWindow::open(opt, app.pictures(), app.text(), &error);
@@ -74,6 +82,7 @@ int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
         window->draw(tree);
     }
     app.device().onKeepAwakeChanged = nullptr;
+    WindowMemory::save(app.prefs(), window->place());
     return 0;
 }
 

@@ -58,8 +58,7 @@ int runHeadless(const tools::Options& o) {
         seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start, std::move(http),
         o.prefs ? tools::AppContext::purchaseLedgerFile(*o.prefs) : ":memory:");
     tools::AppContext& app = *program;
-    app.tree().camera().setScreenSize(o.width, o.height);
-    app.device().setScreenSize(o.width, o.height);
+    app.tree().setScreenSize(o.width, o.height);
     engine::HeadlessScreen screen(o.width, o.height, app.pictures(), app.text());
     if (!o.screen.empty()) {
         if (!app.tree().hasScreen(o.screen)) {

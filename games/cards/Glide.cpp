@@ -31,6 +31,10 @@ void Glide::land() {
     node().removeComponent(*this);
 }
 
+engine::Node* Glide::destination() const {
+    return pileOf(isDalt && pare ? pare : node().parent());
+}
+
 void Glide::stopGlides(engine::Node& card) {
     // A card still gliding takes its new course from where it is. Two glides would pull it
     // between their ends, and the older one would land it under its old destination.

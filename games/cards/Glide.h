@@ -23,6 +23,10 @@ class Glide : public engine::Component {
 
     // Ends the glide at once: the card stands at `endPosition`, under its destination again.
     void land();
+    // The pile it is bound for: the parent it left for the top layer, or the one it lies under.
+    engine::Node* destination() const;
+    // Its destination moved by `by`: every point still ahead moves as much.
+    virtual void shiftCourse(engine::Vec3 by) { endPosition = endPosition + by; }
 
     // Ends every glide of `card`, leaving it where it is drawn.
     static void stopGlides(engine::Node& card);

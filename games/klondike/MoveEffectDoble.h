@@ -15,6 +15,10 @@ class MoveEffectDoble : public engine::ComponentOf<MoveEffectDoble, cards::Glide
     std::int32_t tram = 0;
 
     MoveEffectDoble() { speed = 20; }
+    void shiftCourse(engine::Vec3 by) override {
+        midiumPosition = midiumPosition + by;
+        Glide::shiftCourse(by);
+    }
 
   protected:
     void fixedStep() override;

@@ -107,6 +107,19 @@ TEST_F(DialogFixture, PaletteColoursAllButGridButtons) {
               palette->colorBackgroundTransparent);
 }
 
+// The back key closes an open dialog through its OK button instead of acting on the screen
+// beneath (a menu's back key leaves the app); once it is closed the key reaches screens again.
+TEST_F(DialogFixture, TheBackKeyClosesAnOpenDialogFirst) {
+    load();
+    node(kAbout)->setActive(true);
+    step();
+    ASSERT_TRUE(static_cast<bool>(tree.input().backKeyTaker));
+    tree.input().backKey();
+    step();
+    EXPECT_FALSE(shown(kAbout));
+    EXPECT_FALSE(static_cast<bool>(tree.input().backKeyTaker));
+}
+
 TEST_F(DialogFixture, AboutBoxShowsTheAppEachTimeAndOkHidesIt) {
     load();
     ASSERT_FALSE(shown(kAbout));

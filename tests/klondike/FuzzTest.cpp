@@ -170,6 +170,25 @@ TEST_P(KlondikeFuzz, RandomPlayNeverBreaksTheTable) {
     }
 }
 
+// The same play with the window turning between tall and wide at random frames: mid-deal,
+// mid-glide, mid-turn and with a card held.
+TEST_P(KlondikeFuzz, TurningTheWindowMidPlayNeverBreaksTheTable) {
+    const int gestures = cards::test::RandomPlay::gesturesPerRun("KLONDIKE_FUZZ_ITERATIONS", 400);
+    const std::uint32_t runSeed = 7000 + GetParam().spanish * 10 + GetParam().three;
+    std::mt19937 turns(runSeed);
+    int turned = 0;
+    table.afterEachFrame = [&] {
+        if (std::uniform_int_distribution<int>(0, 29)(turns) != 0) return;
+        const bool wide = table.tree.camera().layout() == engine::Layout::Portrait;
+        table.tree.setScreenSize(wide ? 1920 : 1080, wide ? 1080 : 1920);
+        ++turned;
+    };
+    table.open(GetParam().spanish, GetParam().three, runSeed);
+    const std::string broken = RandomPlayer(table, runSeed).play(gestures);
+    ASSERT_TRUE(broken.empty()) << "seed " << runSeed << ", " << turned << " turns: " << broken;
+    EXPECT_GT(turned, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Klondike, KlondikeFuzz,
                          ::testing::Values(FuzzCase{false, false}, FuzzCase{false, true},
                                            FuzzCase{true, false}, FuzzCase{true, true}),

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/SceneTree.h"
@@ -30,6 +32,24 @@ bool hasGpu() {
     for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
         if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
     return false;
+}
+
+std::vector<WindowRect> usableDisplays() {
+    std::vector<WindowRect> out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i)
+        if (SDL_Rect r; SDL_GetDisplayUsableBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+    return out;
+}
+
+// Puts the hidden window back where the player left it, if a display still shows that place.
+bool showRestored(SDL_Window* window, const WindowPlace& place) {
+    const auto rect = restoredRect(place.rect, usableDisplays());
+    if (!rect) return false;
+    SDL_SetWindowSize(window, rect->width, rect->height);
+    SDL_SetWindowPosition(window, rect->x, rect->y);
+    SDL_ShowWindow(window);
+    if (place.maximized) SDL_MaximizeWindow(window);
+    return true;
 }
 
 // Grows the hidden window to its size on its display, centres it there and shows it. The
@@ -90,7 +110,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    showSized(w->window_.get(), w->sdl_.get(), {o.width, o.height});
+    if (!o.icon.empty()) {
+        // SDL copies the pixels; the surface only lends them.
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(o.icon.pixels.data()), o.icon.width, o.icon.height, 32,
+            o.icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon) {
+            SDL_SetWindowIcon(w->window_.get(), icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    if (!o.place || !showRestored(w->window_.get(), *o.place))
+        showSized(w->window_.get(), w->sdl_.get(), {o.width, o.height});
+    w->noteNormalRect();
     w->renderer_ = std::make_unique<Renderer>(w->sdl_.get(), pictures, text);
     return w;
 }
@@ -102,6 +134,17 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindow::noteNormalRect() {
+    const auto flags = SDL_GetWindowFlags(window_.get());
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_.get(), &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_.get(), &normal_.width, &normal_.height);
+}
+
+WindowPlace SdlWindow::place() const {
+    return {normal_, (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0};
+}
+
 void SdlWindow::fitCamera(SceneTree& tree) {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &pw, &ph);
@@ -109,8 +152,7 @@ void SdlWindow::fitCamera(SceneTree& tree) {
     pixelScaleX_ = ww > 0 ? float(pw) / ww : 1;
     pixelScaleY_ = wh > 0 ? float(ph) / wh : 1;
     if (tree.camera().screenWidth() != pw || tree.camera().screenHeight() != ph) {
-        tree.camera().setScreenSize(pw, ph);
-        tree.services().device().setScreenSize(pw, ph);
+        tree.setScreenSize(pw, ph);
         dirty_ = true;
     }
 }
@@ -145,6 +187,9 @@ bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 dirty_ = true;
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) tree.input().pointerLeave();
+            if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                noteNormalRect();
             break;
         default:
             break;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/Image.h"
+#include "engine/backend/sdl/WindowPlace.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,8 +18,8 @@ class PictureBank;
 class TextRasterizer;
 class Renderer;
 
-// A real, resizable window: draws the tree letterboxed into it (sharp on high-DPI screens) and
-// turns mouse, touch and keys into the tree's input.
+// A real, resizable window: draws the tree into it (sharp on high-DPI screens), tells the tree
+// its size, and turns mouse, touch and keys into the tree's input.
 class SdlWindow {
   public:
     struct Options {
@@ -24,6 +28,10 @@ class SdlWindow {
         int width = 540;
         int height = 960;
         std::string title;
+        Image icon;
+        // Where the player left the window last time; it opens there again if a display still
+        // shows it, else at the size above, centred.
+        std::optional<WindowPlace> place;
         // Draw on the GPU; false uses SDL's software renderer (also chosen where no GPU exists).
         bool gpu = true;
     };
@@ -43,10 +51,14 @@ class SdlWindow {
     // Matches the tree's camera to the window's drawable size in pixels.
     void fitCamera(SceneTree& tree);
     Renderer& renderer() { return *renderer_; }
+    // Where the window stands now, to be given back as Options::place next time.
+    WindowPlace place() const;
 
   private:
     SdlWindow() = default;
     bool handle(SceneTree& tree, const SDL_Event& e);
+    // Notes the window's rectangle while it is neither maximised nor full screen.
+    void noteNormalRect();
 
     struct WindowDeleter {
         void operator()(SDL_Window* w) const;
@@ -60,6 +72,7 @@ class SdlWindow {
     bool dirty_ = true;
     bool closed_ = false;
     float pixelScaleX_ = 1, pixelScaleY_ = 1;
+    WindowRect normal_;
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ Vec2 RandomPlay::jitter(Vec2 p, float by) {
 }
 
 Vec2 RandomPlay::anywhere() {
-    const Vec2 half = engine::Camera::kWorldSize * 0.5f;
+    const Vec2 half = harness_.tree.camera().worldSize() * 0.5f;
     return {uniform(-half.x, half.x), uniform(-half.y, half.y)};
 }
 

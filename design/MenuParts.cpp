@@ -1,0 +1,224 @@
+#include "design/MenuParts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "design/Placement.h"
+#include "engine/Device.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "i18n/TextScript.h"
+#include "shell/Appear.h"
+#include "shell/ButtonPressEventTrigger.h"
+
+namespace design {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+
+namespace {
+constexpr Color kInk = Color::rgb(0xfdfbf5);
+constexpr Color kDarkInk = Color::rgb(0x23301f);
+constexpr Color kSoftInk = Color::rgb(0x5d6b55);
+constexpr Vec2 kModeButton{20.0f, 3.8f};
+constexpr Vec2 kLowButton{9.8f, 2.6f};
+
+// Where the shared parts lie in one layout.
+struct MenuDesign {
+    Vec3 coins, shop, fan, title, game, gameService;
+    bool showFan;
+    // The body: rows of `bodyPerRow`, `bodyStep` apart from bodyY, columns `bodySlot` apart.
+    int bodyPerRow;
+    float bodyY, bodyStep, bodySlot;
+    // The lower buttons: rows of `lowPerRow`, `lowStep` apart from lowY, `lowSlot` apart.
+    int lowPerRow;
+    float lowY, lowStep, lowSlot;
+    // Buttons are drawn at this scale.
+    float scale;
+};
+
+// Upright: the header, the game service, the body one per row, the lower buttons two by two,
+// the banner's room at the foot.
+constexpr MenuDesign kPortrait{
+    .coins = {6.2f, 18.3f, 0},
+    .shop = {9.95f, 18.3f, 0},
+    .fan = {0, 15.2f, 0},
+    .title = {0, 12.0f, 0},
+    .game = {0, 10.1f, 0},
+    .gameService = {0, 7.95f, 0},
+    .showFan = true,
+    .bodyPerRow = 1,
+    .bodyY = 4.2f,
+    .bodyStep = 4.2f,
+    .bodySlot = 0,
+    .lowPerRow = 2,
+    .lowY = -12.2f,
+    .lowStep = 3.0f,
+    .lowSlot = 10.2f,
+    .scale = 1.0f,
+};
+
+// Wide: the title and the game service across the top, the body two by two, one row of lower
+// buttons, the banner's room at the foot. The fan of cards has no room here.
+constexpr MenuDesign kLandscape{
+    .coins = {14.7f, 10.0f, 0},
+    .shop = {18.45f, 10.0f, 0},
+    .fan = {0, 0, 0},
+    .title = {0, 8.4f, 0},
+    .game = {0, 6.6f, 0},
+    .gameService = {0, 4.5f, 0},
+    .showFan = false,
+    .bodyPerRow = 2,
+    .bodyY = 1.3f,
+    .bodyStep = 4.0f,
+    .bodySlot = 19.5f,
+    .lowPerRow = 4,
+    .lowY = -6.3f,
+    .lowStep = 3.0f,
+    .lowSlot = 9.8f,
+    .scale = 0.95f,
+};
+
+const MenuDesign& designFor(engine::Layout layout) {
+    return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+// Puts a part in its place; a part that slides in slides to the new place.
+void put(Node& n, Vec3 at) {
+    n.setLocalPosition(at);
+    if (auto* appear = n.getComponent<shell::Appear>()) appear->startPos = at;
+}
+
+void put(Node& menu, const char* name, Vec3 at) {
+    if (Node* n = menu.find(name)) put(*n, at);
+}
+
+// Rows of `perRow` parts, each row centred, `slot` apart across and `step` apart down from y.
+void rows(Node& menu, const std::vector<std::string>& names, int perRow, float y, float step,
+          float slot, float scale) {
+    std::vector<Node*> parts;
+    for (const std::string& name : names)
+        if (Node* n = menu.find(name)) parts.push_back(n);
+    const auto per = static_cast<std::size_t>(perRow);
+    for (std::size_t i = 0, row = 0; i < parts.size(); ++row) {
+        const std::size_t inRow = std::min(per, parts.size() - i);
+        float x = -slot * (static_cast<float>(inRow) - 1) / 2;
+        for (std::size_t k = 0; k < inRow; ++k, ++i, x += slot) {
+            put(*parts[i], {x, y - step * static_cast<float>(row), 0});
+            parts[i]->setLocalScale({scale, scale, 1});
+        }
+    }
+}
+}  // namespace
+
+Text& menuLabel(Node& parent, const std::string& name, Vec3 at, Vec2 size, float fontSize,
+                Color color) {
+    auto& t = placed(parent, name, at, size).addComponent<Text>("", fontSize, color);
+    t.setWrap(false);
+    return t;
+}
+
+void menuHeader(engine::SceneTree& tree, Node& menu, const char* gameTag) {
+    placed(menu, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
+        .addComponent<Image>("table_felt")
+        .setRaycastTarget(false);
+    placed(menu, "ImageFan", {0, 0, 0}, {9.0f, 4.2f})
+        .addComponent<Image>("menu_fan")
+        .setRaycastTarget(false);
+    Text& title = menuLabel(menu, "TextTitle", {0, 0, 0}, {21, 2.4f}, 2.1f, kInk);
+    title.setText(tree.services().device().productName());
+    title.setBold(true);
+    menuLabel(menu, "TextGame", {0, 0, 0}, {21, 1.6f}, 1.3f, Color::rgb(0xffd54a))
+        .node()
+        .addComponent<i18n::TextScript>(gameTag);
+}
+
+Text& menuModeButton(Node& menu, int index, const std::string& picture, const char* captionTag,
+                     std::function<void()> onClick) {
+    Node& b = placed(menu, "ButtonMode" + std::to_string(index), {0, 0, 0}, kModeButton);
+    b.addComponent<Image>("menu_button");
+    b.addComponent<Button>().addListener(std::move(onClick));
+    placed(b, "ImageMode", {-7.9f, 0.1f, 0}, {3.0f, 3.0f})
+        .addComponent<Image>(picture)
+        .setRaycastTarget(false);
+    Text& caption = menuLabel(b, "TextMode", {1.6f, 0.75f, 0}, {15.5f, 1.5f}, 1.05f, kDarkInk);
+    caption.setBold(true);
+    caption.setAlign(engine::TextAlign::Left);
+    caption.node().addComponent<i18n::TextScript>(captionTag);
+    Text& record = menuLabel(b, "TextRecord", {1.6f, -0.85f, 0}, {15.5f, 1.2f}, 0.8f, kSoftInk);
+    record.setAlign(engine::TextAlign::Left);
+    // One after another down the screen, from alternate sides.
+    auto& appear = b.addComponent<shell::Appear>();
+    appear.distance = {index % 2 == 0 ? -24.0f : 24.0f, 0, 0};
+    appear.delay = 0.06f * static_cast<float>(index);
+    appear.smoothTime = 0.18f;
+    return record;
+}
+
+Button& menuPlainButton(Node& menu, const std::string& name, const char* tag,
+                        const std::string& icon) {
+    Node& b = placed(menu, name, {0, 0, 0}, kLowButton);
+    b.addComponent<Image>("menu_button_dark");
+    auto& button = b.addComponent<Button>();
+    const float iconSide = kLowButton.y * 0.6f;
+    float textX = 0;
+    if (!icon.empty()) {
+        placed(b, "Icon", {-kLowButton.x / 2 + iconSide, 0.1f, 0}, {iconSide, iconSide})
+            .addComponent<Image>(icon)
+            .setRaycastTarget(false);
+        textX = iconSide * 0.6f;
+    }
+    menuLabel(b, "Label", {textX, 0.1f, 0}, {kLowButton.x - 2 * iconSide, kLowButton.y * 0.7f},
+              1.05f, kInk)
+        .node()
+        .addComponent<i18n::TextScript>(tag);
+    return button;
+}
+
+void menuShopButton(engine::SceneTree& tree, Node& menu) {
+    Node& store = placed(menu, "ButtonShop", {0, 0, 0}, {1.8f, 1.8f});
+    store.addComponent<Image>("store_plus");
+    store.addComponent<Button>().setInteractable(tree.hasScreen("Shop"));
+    store.addComponent<shell::ButtonPressEventTrigger>();
+}
+
+void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 world) {
+    const MenuDesign& d = designFor(layout);
+    Node* found = root.find("CanvasMenu");
+    if (!found) return;
+    Node& menu = *found;
+    menu.setSize(world);
+    if (Node* felt = menu.find("Background")) felt->setSize(world);
+    put(menu, "CoinsCounter", d.coins);
+    put(menu, "ButtonShop", d.shop);
+    put(menu, "ImageFan", d.fan);
+    if (Node* fan = menu.find("ImageFan")) fan->setActive(d.showFan);
+    put(menu, "TextTitle", d.title);
+    put(menu, "TextGame", d.game);
+    put(menu, "PlaceGameService", d.gameService);
+    // The drop-down menu hangs from the top-left corner, its button level with the coins
+    // (its own units keep the sizes of a 1080-pixel-wide screen).
+    constexpr float kDropdownAboveCoins = 7.325f;
+    put(menu, "Dropdown",
+        {-world.x / 2 + engine::Camera::kWorldSize.x / 2, d.coins.y + kDropdownAboveCoins, 0});
+    rows(menu, parts.body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
+    rows(menu, parts.lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale);
+    // The dialogs' shades cover the world; their panels halve themselves in a wide one.
+    if (Node* dialogs = root.find("DialogsLibrary")) {
+        dialogs->setSize(world);
+        for (Node* dialog : dialogs->children()) {
+            dialog->setSize(world);
+            if (Node* body = dialog->find("Body")) body->setSize(world);
+        }
+    }
+}
+
+}  // namespace design
