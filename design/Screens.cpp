@@ -58,7 +58,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("MainSceneFreeCell", buildFreeCellMenuScreen, relayFreeCellMenuScreen);
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen);
-    tree.registerScreen("Shop", buildShopScreen);
+    tree.registerScreen("Shop", buildShopScreen, relayShopScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {

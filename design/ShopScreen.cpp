@@ -65,14 +65,55 @@ void entryTemplate(Node& screen) {
     shopButton.textPrice = &price;
     b.setActive(false);
 }
+
+// Where the parts of the store stand in one layout.
+struct ShopLayout {
+    Vec3 coins, title, badge, grid, back;
+    Vec2 gridSize;
+    int columns;
+};
+
+// Upright: two columns under the title, the back button below them. On its side: three
+// columns, the back button in the top corner opposite the coins.
+constexpr ShopLayout kPortrait{
+    {6.2f, 18.3f, 0}, {0, 15.2f, 0}, {0, 12.6f, 0}, {0, -2.0f, 0}, {0, -16.2f, 0}, {21, 27}, 2};
+constexpr ShopLayout kLandscape{
+    {16.2f, 9.6f, 0}, {0, 9.4f, 0}, {0, 7.0f, 0}, {0, -2.6f, 0}, {-15.0f, 9.5f, 0}, {33, 17}, 3};
+
+void layShop(Node& root, engine::Layout layout, Vec2 world) {
+    Node* screen = root.find("CanvasShop");
+    if (!screen) return;
+    const ShopLayout& d = layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+    screen->setSize(world);
+    if (Node* felt = screen->find("Background")) felt->setSize(world);
+    auto put = [screen](const char* name, Vec3 at) {
+        if (Node* n = screen->find(name)) n->setLocalPosition(at);
+    };
+    put("CoinsCounter", d.coins);
+    put("TextTitle", d.title);
+    put("ImageTestMode", d.badge);
+    put("Grid", d.grid);
+    put("ButtonBack", d.back);
+    if (Node* grid = screen->find("Grid")) {
+        grid->setSize(d.gridSize);
+        if (auto* cells = grid->getComponent<engine::ui::GridLayoutGroup>()) {
+            cells->columns = d.columns;
+            cells->layout();
+        }
+    }
+}
 }  // namespace
 
-void buildShopScreen(engine::SceneTree&, Node& root) {
+void relayShopScreen(engine::SceneTree& tree, Node& root) {
+    layShop(root, tree.camera().layout(), tree.camera().worldSize());
+}
+
+void buildShopScreen(engine::SceneTree& tree, Node& root) {
     Node& screen = placed(root, "CanvasShop", {0, 0, 0}, engine::Camera::kWorldSize);
     placed(screen, "Background", {0, 0, 0}, engine::Camera::kWorldSize)
         .addComponent<Image>("table_felt")
         .setRaycastTarget(false);
-    coinCounter(screen, {6.2f, 18.3f, 0});
+    coinCounter(screen, {0, 0, 0});
     Text& title = label(screen, "TextTitle", {0, 15.2f, 0}, {21, 2.4f}, 2.0f, kInk);
     title.setBold(true);
     title.node().addComponent<i18n::TextScript>("shop_title");
@@ -103,18 +144,19 @@ void buildShopScreen(engine::SceneTree&, Node& root) {
     Text& backLabel = label(back, "Label", {0.7f, 0, 0}, {6.8f, 2.2f}, 1.15f, Color::rgb(0x3b2a00));
     backLabel.setBold(true);
     backLabel.node().addComponent<i18n::TextScript>("back");
+    relayShopScreen(tree, root);
 }
 
 void showPurchaseConfirmation(engine::SceneTree& tree, const engine::Product& product,
                               std::function<void(bool)> buy) {
-    Node& dialog = placed(tree.persistentRoot(), "PurchaseConfirmation", {0, 0, 0},
-                          engine::Camera::kWorldSize);
+    Node& dialog =
+        placed(tree.persistentRoot(), "PurchaseConfirmation", {0, 0, 0}, tree.camera().worldSize());
     // Answered once: by a button or the back key, whichever comes first.
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(buy));
     auto close = [&tree, &dialog, answer](bool yes) {
         if (!*answer) return;
         auto told = std::exchange(*answer, nullptr);
-        tree.input().backKeyTaker = nullptr;
+        tree.input().releaseBackKey(&dialog);
         dialog.destroy();
         told(yes);
     };
@@ -149,7 +191,7 @@ void showPurchaseConfirmation(engine::SceneTree& tree, const engine::Product& pr
     };
     button("ButtonCancel", "purchase_cancel", -3.6f, false);
     button("ButtonBuy", "purchase_buy", 3.6f, true);
-    tree.input().backKeyTaker = [close] { close(false); };
+    tree.input().takeBackKey(&dialog, [close] { close(false); });
 }
 
 }  // namespace design

@@ -10,9 +10,11 @@ struct Product;
 
 namespace design {
 
-// The coin store "Shop": the coin counter, the five coin packs and the free video offer in a
-// grid, a test-mode notice, and the back button to the main menu.
+// The coin store "Shop", in either layout: the coin counter, the five coin packs and the free
+// video offer in a grid, a test-mode notice, and the back button to the main menu.
 void buildShopScreen(engine::SceneTree& tree, engine::Node& root);
+// Places it again for the camera's layout, which has just turned.
+void relayShopScreen(engine::SceneTree& tree, engine::Node& root);
 
 // The sandbox store's confirmation of one purchase, over every screen until answered: the
 // product, its test price, and buy or cancel (the back key cancels). `buy` is told once.

@@ -499,3 +499,23 @@ TEST_F(ShopTest, OnApplePlatformsTheIdentifiersCarryTheBundleIdentifier) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TurningTheWindowLaysTheEntriesOutAgain) {
+    run.app().tree().setScreenSize(1080, 1920);
+    run.open();
+    auto x = [&](const std::string& action) {
+        return run.app().tree().findPath("CanvasShop/Grid/Button" + action)->localPosition().x;
+    };
+    EXPECT_FLOAT_EQ(x("350"), x("2000")) << "two columns upright";
+    run.app().tree().setScreenSize(1920, 1080);
+    run.run(0.1);
+    EXPECT_FLOAT_EQ(x("350"), x("4500")) << "three columns on its side";
+    EXPECT_LT(x("350"), x("750"));
+    EXPECT_LT(x("750"), x("2000"));
+    const engine::Node* back = run.app().tree().findPath("CanvasShop/ButtonBack");
+    EXPECT_GT(back->localPosition().y, 0) << "the back button moves to the top";
+}
+
+}  // namespace
