@@ -17,6 +17,7 @@ using Json = nlohmann::json;
 
 class StoreCommands : public ::testing::Test {
   protected:
+    StoreCommands() { app->tree().setScreenSize(540, 960); }
     int run(const std::string& script) {
         out.str("");
         err.str("");
