@@ -10,6 +10,7 @@
 #include "art/FreeCellArt.h"
 #include "art/LanguageArt.h"
 #include "art/MenuArt.h"
+#include "art/ShopArt.h"
 #include "art/SpiderArt.h"
 #include "art/TableArt.h"
 #include "design/AchievementsScreen.h"
@@ -27,6 +28,7 @@
 #include "design/KlondikeSettingsScreen.h"
 #include "design/LeaderboardScreen.h"
 #include "design/LeaderboardsScreen.h"
+#include "design/ShopScreen.h"
 #include "design/SpiderFinishScreen.h"
 #include "design/SpiderMenuScreen.h"
 #include "design/SpiderScreen.h"
@@ -58,6 +60,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("GameSceneFreeCell", buildFreeCellScreen, relayFreeCellScreen);
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen,
                         relayFreeCellFinishScreen);
+    tree.registerScreen("Shop", buildShopScreen, relayShopScreen);
 }
 
 void addPictures(engine::PictureBank& bank) {
@@ -73,6 +76,7 @@ void addPictures(engine::PictureBank& bank) {
     art::addDialogPictures(bank);
     art::addFreeCellPictures(bank);
     art::addDropdownPictures(bank);
+    art::addShopPictures(bank);
 }
 
 }  // namespace design

@@ -170,6 +170,12 @@ void Prefs::setString(std::string_view key, std::string_view v) {
     store(key, PrefValue{.type = PrefType::String, .s = std::string(v)});
 }
 
+void Prefs::setTogether(const std::vector<std::pair<std::string, PrefValue>>& values) {
+    if (!db_->upsertAll(values))
+        reportWriteFailure("save " + std::to_string(values.size()) + " keys");
+    for (const auto& [key, value] : values) cache_.insert_or_assign(key, value);
+}
+
 bool Prefs::hasKey(std::string_view key) const {
     return cache_.find(key) != cache_.end();
 }

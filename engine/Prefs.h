@@ -58,6 +58,8 @@ class Prefs {
     void setFloat(std::string_view key, float v);
     // Stores a string under `key`, replacing any value of any type.
     void setString(std::string_view key, std::string_view v);
+    // Stores every value at once: a crash leaves all of them written or none.
+    void setTogether(const std::vector<std::pair<std::string, PrefValue>>& values);
     // Whether `key` holds a value of any type.
     bool hasKey(std::string_view key) const;
     // Removes `key` if present.

@@ -16,6 +16,7 @@ class BannerNetwork;
 class VideoNetwork;
 class Speech;
 class Http;
+class PurchaseService;
 
 // The platform services a running tree hands to its components, reached as
 // tree.services().prefs() and so on. Not owned. A service to come is one member, one `with`
@@ -33,6 +34,7 @@ class Services {
     Services& with(VideoNetwork& s) { return set(videoAds_, s); }
     Services& with(Speech& s) { return set(speech_, s); }
     Services& with(Http& s) { return set(http_, s); }
+    Services& with(PurchaseService& s) { return set(purchases_, s); }
 
     // Each throws std::logic_error when the run was not given that service.
     Prefs& prefs() const { return need(prefs_, "preference store"); }
@@ -46,6 +48,7 @@ class Services {
     VideoNetwork& videoAds() const { return need(videoAds_, "video advertising"); }
     Speech& speech() const { return need(speech_, "speech"); }
     Http& http() const { return need(http_, "HTTP"); }
+    PurchaseService& purchases() const { return need(purchases_, "purchase"); }
     bool hasClock() const { return clock_ != nullptr; }
     bool hasGameService() const { return gameService_ != nullptr; }
     bool hasDevice() const { return device_ != nullptr; }
@@ -73,6 +76,7 @@ class Services {
     VideoNetwork* videoAds_ = nullptr;
     Speech* speech_ = nullptr;
     Http* http_ = nullptr;
+    PurchaseService* purchases_ = nullptr;
 };
 
 }  // namespace engine

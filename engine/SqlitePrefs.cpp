@@ -244,6 +244,25 @@ std::string SqlitePrefs::lastError() const {
     return lastError_;
 }
 
+bool SqlitePrefs::upsertAll(const std::vector<std::pair<std::string, PrefValue>>& values) {
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        lastError_ = errorOf(db_.get());
+        return false;
+    }
+    for (const auto& [key, value] : values) {
+        if (!upsert(key, value)) {
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+    }
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        lastError_ = errorOf(db_.get());
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
 bool SqlitePrefs::run(sqlite3_stmt* stmt) {
     const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
     if (!ok) lastError_ = errorOf(db_.get());

@@ -40,6 +40,8 @@ class SqlitePrefs {
 
     // Writes one value; false on failure, see lastError().
     bool upsert(std::string_view key, const PrefValue& value);
+    // Writes every value in one transaction: all of them or, on failure, none.
+    bool upsertAll(const std::vector<std::pair<std::string, PrefValue>>& values);
     // Removes one key; false on failure, see lastError().
     bool erase(std::string_view key);
     // Removes every key; false on failure, see lastError().

@@ -5,13 +5,18 @@
 #include "design/AdvertDesign.h"
 #include "design/GameServicePages.h"
 #include "design/Screens.h"
+#include "design/ShopScreen.h"
 #include "dialogs/RemoteLimits.h"
 #include "engine/CurlHttp.h"
+#include "engine/DataDir.h"
 #include "engine/GameServiceCallbacks.h"
 #include "engine/LocalGameService.h"
+#include "engine/LocalPurchaseService.h"
 #include "engine/LocalVideoNetwork.h"
+#include "engine/PurchaseCallbacks.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
+#include "engine/ScriptedPurchaseService.h"
 #include "engine/ScriptedVideoNetwork.h"
 #include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/sdl/SdlLauncher.h"
@@ -23,7 +28,8 @@ namespace tools {
 AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                        std::unique_ptr<engine::WallClock> clock, std::uint32_t seed, RunKind kind,
                        std::unique_ptr<engine::Http> http,
-                       std::unique_ptr<engine::GameService> gameService)
+                       std::unique_ptr<engine::GameService> gameService,
+                       const std::string& purchaseLedger)
     : prefs_(std::move(prefs)),
       audio_(std::move(audio)),
       clock_(std::move(clock)),
@@ -55,6 +61,18 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
         videoAds_ = std::make_unique<engine::ScriptedVideoNetwork>(design::buildAdvert);
         bannerAds_ = std::make_unique<engine::ScriptedBannerNetwork>();
     }
+    auto catalogue =
+        engine::SandboxPurchaseService::loadCatalogue(engine::assetsDir() / "store-catalogue.tsv");
+    if (kind == RunKind::Window) {
+        purchases_ = std::make_unique<engine::LocalPurchaseService>(
+            std::move(catalogue), purchaseLedger,
+            [this](const engine::Product& product, std::function<void(bool)> buy) {
+                design::showPurchaseConfirmation(*tree_, product, std::move(buy));
+            });
+    } else {
+        purchases_ =
+            std::make_unique<engine::ScriptedPurchaseService>(std::move(catalogue), purchaseLedger);
+    }
     auto services = engine::Services()
                         .with(*prefs_)
                         .with(*audio_)
@@ -65,7 +83,8 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
                         .with(*speech_)
                         .with(*http_)
                         .with(*videoAds_)
-                        .with(*gameService_);
+                        .with(*gameService_)
+                        .with(*purchases_);
     if (bannerAds_) services.with(*bannerAds_);
     tree_ = std::make_unique<engine::SceneTree>(services);
     videoAds_->attach(*tree_);
@@ -78,6 +97,13 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     tree_->persistentRoot()
         .createChild("GameServiceCallbacks")
         .addComponent<engine::GameServiceCallbacks>();
+    tree_->persistentRoot()
+        .createChild("PurchaseCallbacks")
+        .addComponent<engine::PurchaseCallbacks>();
+}
+
+std::string AppContext::purchaseLedgerFile(const std::filesystem::path& prefsPath) {
+    return (prefsPath.parent_path() / "purchases.sqlite").string();
 }
 
 std::unique_ptr<engine::GameService> AppContext::localGameService(
@@ -90,11 +116,12 @@ std::unique_ptr<engine::GameService> AppContext::localGameService(
 std::unique_ptr<AppContext> AppContext::headless(std::uint32_t seed,
                                                  std::unique_ptr<engine::Prefs> prefs,
                                                  engine::WallClock::TimePoint start,
-                                                 std::unique_ptr<engine::Http> http) {
-    return std::make_unique<AppContext>(prefs ? std::move(prefs) : engine::Prefs::inMemory(),
-                                        std::make_unique<engine::SilentAudio>(),
-                                        std::make_unique<engine::VirtualClock>(start), seed,
-                                        RunKind::Headless, std::move(http));
+                                                 std::unique_ptr<engine::Http> http,
+                                                 const std::string& purchaseLedger) {
+    return std::make_unique<AppContext>(
+        prefs ? std::move(prefs) : engine::Prefs::inMemory(),
+        std::make_unique<engine::SilentAudio>(), std::make_unique<engine::VirtualClock>(start),
+        seed, RunKind::Headless, std::move(http), nullptr, purchaseLedger);
 }
 
 AppContext::~AppContext() {

@@ -11,6 +11,7 @@
 #include "engine/Http.h"
 #include "engine/Launcher.h"
 #include "engine/Prefs.h"
+#include "engine/PurchaseService.h"
 #include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
 #include "engine/ScriptedBannerNetwork.h"
@@ -35,15 +36,19 @@ class AppContext {
     AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<engine::Audio> audio,
                std::unique_ptr<engine::WallClock> clock, std::uint32_t seed,
                RunKind kind = RunKind::Headless, std::unique_ptr<engine::Http> http = nullptr,
-               std::unique_ptr<engine::GameService> gameService = nullptr);
+               std::unique_ptr<engine::GameService> gameService = nullptr,
+               const std::string& purchaseLedger = ":memory:");
     // A run without a window, for tests, benchmarks and scripted runs: counted sounds, a
     // virtual clock from `start`, recorded speech, the given store (an in-memory one when
     // none), and the scriptable game service.
     static std::unique_ptr<AppContext> headless(
         std::uint32_t seed, std::unique_ptr<engine::Prefs> prefs = nullptr,
         engine::WallClock::TimePoint start = engine::WallClock::TimePoint{},
-        std::unique_ptr<engine::Http> http = nullptr);
+        std::unique_ptr<engine::Http> http = nullptr,
+        const std::string& purchaseLedger = ":memory:");
     ~AppContext();
+    // The sandbox store's ledger, beside the preference store at `prefsPath`.
+    static std::string purchaseLedgerFile(const std::filesystem::path& prefsPath);
     // The desktop's game service, its file beside the preference store at `prefsPath`.
     static std::unique_ptr<engine::GameService> localGameService(
         const std::filesystem::path& prefsPath, const engine::WallClock& clock);
@@ -63,6 +68,8 @@ class AppContext {
     engine::TextRasterizer& text() { return text_; }
     engine::Launcher& launcher() { return *launcher_; }
     engine::GameService& gameService() { return *gameService_; }
+    // The sandbox store: with a confirmation in a window, scripted without one.
+    engine::PurchaseService& purchases() { return *purchases_; }
     // The recording launcher of a headless run; null in a window.
     engine::RecordingLauncher* recordingLauncher() {
         return dynamic_cast<engine::RecordingLauncher*>(launcher_.get());
@@ -86,6 +93,7 @@ class AppContext {
     std::unique_ptr<engine::VideoNetwork> videoAds_;
     std::unique_ptr<engine::ScriptedBannerNetwork> bannerAds_;
     std::unique_ptr<engine::Http> http_;
+    std::unique_ptr<engine::PurchaseService> purchases_;
     std::unique_ptr<engine::SceneTree> tree_;
 };
 

@@ -18,6 +18,7 @@
 #include "tools/ServiceCommands.h"
 #include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
+#include "tools/StoreCommands.h"
 #include "tools/VisiblePoint.h"
 
 namespace tools {
@@ -282,6 +283,10 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
     }
     if (cmd == "service" || cmd == "service-set") {
         const std::string error = runServiceCommand(app_, w, restAfterWords(line, 2), out_);
+        return error.empty() || fail(error);
+    }
+    if (cmd == "store" || cmd == "store-set") {
+        const std::string error = runStoreCommand(app_, w, out_);
         return error.empty() || fail(error);
     }
     if (cmd == "quit") {

@@ -55,7 +55,8 @@ int runHeadless(const tools::Options& o) {
     auto http = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
     http->setOnlyToBaseAddress(true);
     auto program = tools::AppContext::headless(
-        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start, std::move(http));
+        seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start, std::move(http),
+        o.prefs ? tools::AppContext::purchaseLedgerFile(*o.prefs) : ":memory:");
     tools::AppContext& app = *program;
     app.tree().setScreenSize(o.width, o.height);
     engine::HeadlessScreen screen(o.width, o.height, app.pictures(), app.text());
@@ -80,7 +81,8 @@ int runWindowed(const tools::Options& o) {
     auto clock = std::make_unique<engine::RealClock>();
     auto games = tools::AppContext::localGameService(prefsPath, *clock);
     tools::AppContext app(std::move(prefs), std::make_unique<engine::SdlAudio>(), std::move(clock),
-                          seedFor(o), tools::RunKind::Window, nullptr, std::move(games));
+                          seedFor(o), tools::RunKind::Window, nullptr, std::move(games),
+                          tools::AppContext::purchaseLedgerFile(prefsPath));
     if (!app.tree().hasScreen(first)) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;

@@ -9,6 +9,7 @@
 #include "engine/RecordingLauncher.h"
 #include "engine/ScriptedGameService.h"
 #include "engine/ScriptedHttp.h"
+#include "engine/ScriptedPurchaseService.h"
 #include "engine/ScriptedVideoNetwork.h"
 #include "engine/Services.h"
 #include "engine/Speech.h"
@@ -19,8 +20,9 @@ namespace engine {
 
 // The services of a run without a window, for tests and benchmarks: an in-memory store,
 // counted sounds, a virtual clock, an empty picture bank, recorded speech, HTTP answered only
-// as a test scripts it, a game service that knows no leaderboards or achievements, and a video
-// network with nothing ready (not joined to a tree: a test that runs advertising attaches one).
+// as a test scripts it, a game service that knows no leaderboards or achievements, a video
+// network with nothing ready (not joined to a tree: a test that runs advertising attaches one),
+// and a store with nothing to sell, whose initialisation fails.
 // Declare it before the tree.
 struct HeadlessPlatform {
     std::unique_ptr<Prefs> prefs = Prefs::inMemory();
@@ -33,6 +35,7 @@ struct HeadlessPlatform {
     ScriptedHttp http;
     ScriptedGameService gameService{GameServiceConfig{}, clock};
     ScriptedVideoNetwork videoAds;
+    ScriptedPurchaseService purchases{{}, ":memory:"};
 
     Services services() {
         return Services()
@@ -45,7 +48,8 @@ struct HeadlessPlatform {
             .with(speech)
             .with(http)
             .with(gameService)
-            .with(videoAds);
+            .with(videoAds)
+            .with(purchases);
     }
 };
 

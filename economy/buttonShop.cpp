@@ -1,0 +1,37 @@
+#include "economy/buttonShop.h"
+
+#include "economy/Shop.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace economy {
+
+void buttonShop::setParameters(Shop& s, const std::string& a) {
+    if (a == Shop::actionRewardVideo) {
+        if (imageCoin) imageCoin->setActive(false);
+        if (textCoins) textCoins->setText("");
+        if (image) image->setPicture(spriteRewardVideo);
+        if (textPrice) textPrice->setText("0€");
+    } else {
+        if (textCoins) textCoins->setText(a);
+        if (image) image->node().setActive(false);
+    }
+    action = a;
+    shop = &s;
+    if (b)
+        b->addListener([this] {
+            if (shop) shop->buttonClickBuyItem(action);
+        });
+}
+
+void buttonShop::remapReferences(const engine::NodeMap& map) {
+    b = map.component(b);
+    textPrice = map.component(textPrice);
+    textCoins = map.component(textCoins);
+    image = map.component(image);
+    imageCoin = map(imageCoin);
+}
+
+}  // namespace economy

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+// The sandbox store's record of every purchase, in an SQLite file of its own (WAL mode, every
+// write durable when it returns), apart from the app's preference store as a real store's
+// would be. A purchase is "awaiting" (payment not yet approved), "purchased" (paid, waiting for
+// the app to credit and confirm it), "consumed" (credited and confirmed), "cancelled" or
+// "failed".
+class PurchaseLedger {
+  public:
+    struct Entry {
+        long long seq = 0;
+        std::string id;
+        std::string product;
+        std::string state;
+    };
+
+    // Opens or creates the file; ":memory:" for a ledger that lives as long as the object. A
+    // file that cannot be used is reported and the ledger lives in memory instead.
+    explicit PurchaseLedger(const std::string& filename);
+    ~PurchaseLedger();
+    PurchaseLedger(const PurchaseLedger&) = delete;
+    PurchaseLedger& operator=(const PurchaseLedger&) = delete;
+
+    // Records a new purchase of `product` in `state`; answers its transaction id.
+    std::string add(const std::string& product, const std::string& state);
+    // Moves a purchase from state `from` to `to`; false when it was not in `from`.
+    bool move(const std::string& id, const std::string& from, const std::string& to);
+    // Every purchase in `state`, oldest first; every purchase when `state` is empty.
+    std::vector<Entry> entries(const std::string& state = "") const;
+
+  private:
+    struct Close {
+        void operator()(sqlite3* db) const;
+    };
+    bool openFile(const std::string& filename);
+
+    std::unique_ptr<sqlite3, Close> db_;
+    std::string where_;
+};
+
+}  // namespace engine
