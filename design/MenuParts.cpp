@@ -207,8 +207,18 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
     // The drop-down menu hangs from the top-left corner, its button level with the coins
     // (its own units keep the sizes of a 1080-pixel-wide screen).
     constexpr float kDropdownAboveCoins = 7.325f;
-    put(menu, "Dropdown",
-        {-world.x / 2 + engine::Camera::kWorldSize.x / 2, d.coins.y + kDropdownAboveCoins, 0});
+    if (Node* dropdown = menu.find("Dropdown")) {
+        put(*dropdown,
+            {-world.x / 2 + engine::Camera::kWorldSize.x / 2, d.coins.y + kDropdownAboveCoins, 0});
+        // Its close area covers the world exactly: a picture is painted at the size it shows,
+        // and a larger cover would cost tens of megabytes for pixels nobody sees.
+        if (Node* close = dropdown->find("CloseArea")) {
+            const float unit = dropdown->localScale().x;
+            const Vec3 at = dropdown->localPosition();
+            close->setLocalPosition({-at.x / unit, -at.y / unit, 0});
+            close->setSize({world.x / unit, world.y / unit});
+        }
+    }
     rows(menu, parts.body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
     rows(menu, parts.lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale);
     // The dialogs' shades cover the world; their panels halve themselves in a wide one.

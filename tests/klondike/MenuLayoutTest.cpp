@@ -68,6 +68,19 @@ TEST_P(MenuWindow, EveryPartFitsTheWorldAndNoButtonCoversAnother) {
     }
 }
 
+// The drop-down's close area covers the world exactly: pictures are painted at the size they
+// show, so a larger cover costs memory for pixels nobody sees.
+TEST_P(MenuWindow, TheDropDownsCloseAreaCoversTheWorldExactly) {
+    open(GetParam().width, GetParam().height);
+    Node* close = app_->tree().findPath("CanvasMenu/Dropdown/CloseArea");
+    ASSERT_NE(close, nullptr);
+    const engine::Vec2 world = app_->tree().camera().worldSize();
+    const Rect r = close->worldRect();
+    EXPECT_NEAR(r.w, world.x, 0.01f);
+    EXPECT_NEAR(r.h, world.y, 0.01f);
+    EXPECT_TRUE(inside(r, world));
+}
+
 INSTANTIATE_TEST_SUITE_P(Menu, MenuWindow,
                          testing::Values(WindowCase{"Tall", 1080, 1920},
                                          WindowCase{"Wide", 1920, 1080},
