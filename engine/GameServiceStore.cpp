@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 #include "engine/Diagnostics.h"
 
 namespace engine {
@@ -17,54 +15,16 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL, "
     "steps INTEGER NOT NULL, unlocked TEXT NOT NULL);";
 
-constexpr int kBusyTimeoutMs = 1000;
-
-struct Finalize {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Stmt = std::unique_ptr<sqlite3_stmt, Finalize>;
 }  // namespace
 
-void GameServiceStore::Close::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
-
-GameServiceStore::GameServiceStore(const std::string& filename) : where_(filename) {
-    if (openFile(filename)) return;
-    diagnostic("game service: " + filename + " cannot be used; its data lives in memory");
-    where_ = ":memory:";
-    if (!openFile(where_)) throw std::runtime_error("game service: no SQLite in memory");
-}
+GameServiceStore::GameServiceStore(const std::string& filename)
+    : db_(openDataFile(filename, kSchema, false, "game service", where_)) {}
 
 GameServiceStore::~GameServiceStore() = default;
 
-bool GameServiceStore::openFile(const std::string& filename) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(filename.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(raw);
-    if (rc != SQLITE_OK) return false;
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (filename != ":memory:") {
-        auto mode = rows("PRAGMA journal_mode = WAL", {});
-        if (mode.empty() || mode[0].empty() || mode[0][0] != "wal")
-            diagnostic("game service: " + filename + " could not switch to WAL journal mode");
-    }
-    if (sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        db_.reset();
-        return false;
-    }
-    return true;
-}
-
 bool GameServiceStore::exec(const std::string& sql, const std::vector<std::string>& params) const {
-    sqlite3_stmt* raw = nullptr;
-    bool ok = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr) == SQLITE_OK;
-    Stmt stmt(raw);
-    for (std::size_t i = 0; ok && i < params.size(); ++i)
-        ok = sqlite3_bind_text(raw, static_cast<int>(i + 1), params[i].c_str(), -1,
-                               SQLITE_TRANSIENT) == SQLITE_OK;
-    if (ok) ok = sqlite3_step(raw) == SQLITE_DONE;
+    SqliteStmt stmt = prepareWithTexts(db_.get(), sql.c_str(), params);
+    const bool ok = stmt && sqlite3_step(stmt.get()) == SQLITE_DONE;
     if (!ok) diagnostic("game service: " + where_ + ": " + sqlite3_errmsg(db_.get()));
     return ok;
 }
@@ -72,14 +32,12 @@ bool GameServiceStore::exec(const std::string& sql, const std::vector<std::strin
 std::vector<std::vector<std::string>> GameServiceStore::rows(
     const std::string& sql, const std::vector<std::string>& params) const {
     std::vector<std::vector<std::string>> out;
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+    SqliteStmt stmt = prepareWithTexts(db_.get(), sql.c_str(), params);
+    if (!stmt) {
         diagnostic("game service: " + where_ + ": " + sqlite3_errmsg(db_.get()));
         return out;
     }
-    Stmt stmt(raw);
-    for (std::size_t i = 0; i < params.size(); ++i)
-        sqlite3_bind_text(raw, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_stmt* raw = stmt.get();
     while (sqlite3_step(raw) == SQLITE_ROW) {
         std::vector<std::string>& row = out.emplace_back();
         for (int c = 0; c < sqlite3_column_count(raw); ++c) {

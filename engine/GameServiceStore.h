@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/GameService.h"
-
-struct sqlite3;
+#include "engine/SqliteFile.h"
 
 namespace engine {
 
@@ -51,18 +50,14 @@ class GameServiceStore {
     void setProgress(const std::string& achievement, int steps, const std::string& unlockedDate);
 
   private:
-    struct Close {
-        void operator()(sqlite3* db) const;
-    };
-    bool openFile(const std::string& filename);
     // Runs `sql` with text parameters; false (reported) on failure.
     bool exec(const std::string& sql, const std::vector<std::string>& params = {}) const;
     // Every row's columns, as text.
     std::vector<std::vector<std::string>> rows(const std::string& sql,
                                                const std::vector<std::string>& params) const;
 
-    std::unique_ptr<sqlite3, Close> db_;
-    std::string where_;
+    std::string where_;  // before db_: opening the file sets it
+    SqliteDb db_;
 };
 
 }  // namespace engine

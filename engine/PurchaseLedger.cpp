@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <random>
-#include <stdexcept>
 
 #include "engine/Diagnostics.h"
 
@@ -14,21 +13,8 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS purchases (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
     "id TEXT UNIQUE NOT NULL, product TEXT NOT NULL, state TEXT NOT NULL);";
-constexpr int kBusyTimeoutMs = 1000;
-
-struct Finalize {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Stmt = std::unique_ptr<sqlite3_stmt, Finalize>;
-
-Stmt prepare(sqlite3* db, const char* sql, const std::vector<std::string>& params) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return nullptr;
-    Stmt stmt(raw);
-    for (std::size_t i = 0; i < params.size(); ++i)
-        sqlite3_bind_text(raw, static_cast<int>(i + 1), params[i].c_str(), -1, SQLITE_TRANSIENT);
-    return stmt;
-}
+using Stmt = SqliteStmt;
+constexpr auto prepare = prepareWithTexts;
 
 // Unique across runs and ledgers, so an id the app remembers never names another purchase.
 std::string newTransactionId() {
@@ -40,40 +26,11 @@ std::string newTransactionId() {
 }
 }  // namespace
 
-void PurchaseLedger::Close::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
-
-PurchaseLedger::PurchaseLedger(const std::string& filename) : where_(filename) {
-    if (openFile(filename)) return;
-    diagnostic("purchases: " + filename + " cannot be used; the ledger lives in memory");
-    where_ = ":memory:";
-    if (!openFile(where_)) throw std::runtime_error("purchases: no SQLite in memory");
-}
+// A purchase is money: durable before a call returns, even if the machine loses power.
+PurchaseLedger::PurchaseLedger(const std::string& filename)
+    : db_(openDataFile(filename, kSchema, true, "purchases", where_)) {}
 
 PurchaseLedger::~PurchaseLedger() = default;
-
-bool PurchaseLedger::openFile(const std::string& filename) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(filename.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db_.reset(raw);
-    if (rc != SQLITE_OK) return false;
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (filename != ":memory:") {
-        Stmt mode = prepare(raw, "PRAGMA journal_mode = WAL", {});
-        if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW ||
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))) != "wal")
-            diagnostic("purchases: " + filename + " could not switch to WAL journal mode");
-    }
-    // A purchase is money: durable before the call returns, even if the machine loses power.
-    if (sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        db_.reset();
-        return false;
-    }
-    return true;
-}
 
 std::string PurchaseLedger::add(const std::string& product, const std::string& state) {
     const std::string id = newTransactionId();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
+#include "engine/SqliteFile.h"
 
 namespace engine {
 
@@ -37,13 +37,8 @@ class PurchaseLedger {
     std::vector<Entry> entries(const std::string& state = "") const;
 
   private:
-    struct Close {
-        void operator()(sqlite3* db) const;
-    };
-    bool openFile(const std::string& filename);
-
-    std::unique_ptr<sqlite3, Close> db_;
-    std::string where_;
+    std::string where_;  // before db_: opening the file sets it
+    SqliteDb db_;
 };
 
 }  // namespace engine
