@@ -7,6 +7,7 @@
 #include "art/CardArt.h"
 #include "art/FreeCellArt.h"
 #include "design/Placement.h"
+#include "design/TableParts.h"
 #include "economy/AdmobSmall.h"
 #include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
@@ -33,8 +34,8 @@ using engine::ui::Text;
 using freecell::CanvasGameFreeCell;
 
 namespace {
-constexpr Color kInk = Color::rgb(0xfdfbf5);
-constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
+constexpr Color kInk = kTableInk;
+constexpr Color kSoftInk = kTableSoftInk;
 
 // Where the table's things lie in one layout. Cascades stand in eight columns `pitch` apart;
 // the free cells lie over columns 0-3 and the foundations over 4-7.
@@ -45,7 +46,7 @@ struct TableDesign {
     float tableauY;
     Vec3 hudPanel;
     Vec2 hudPanelSize;
-    // Score, moves and clock; each caption lies kCaptionRise above its counter.
+    // Score, moves and clock (each caption lies just above its counter).
     Vec3 counters[3];
     float counterWidth;
     Vec3 sound;
@@ -54,8 +55,6 @@ struct TableDesign {
 
     float column(int i) const { return (i - 3.5f) * pitch; }
 };
-
-constexpr float kCaptionRise = 1.0f;
 
 // Upright: eight columns fill the 22.5-unit width, the counters on a panel above.
 constexpr TableDesign kPortrait{
@@ -94,38 +93,10 @@ const TableDesign& designFor(engine::Layout layout) {
     return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
 }
 
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-// Nodes are made where they start and placed by layTable, for either layout.
-Node& made(Node& parent, const std::string& name) {
-    return placed(parent, name, {0, 0, 0}, {0, 0});
-}
-
-Text& text(Node& parent, const std::string& name, const std::string& s, float fontSize,
-           Color color = kInk) {
-    return made(parent, name).addComponent<Text>(s, fontSize, color);
-}
-
-// A counter under its translated caption; returns the counter.
-Text& counter(Node& parent, const std::string& name, const std::string& tag,
-              const std::string& start) {
-    text(parent, name + "Caption", "", 0.7f, kSoftInk).node().addComponent<i18n::TextScript>(tag);
-    Text& value = text(parent, name, start, 1.15f);
-    value.setBold(true);
-    return value;
-}
-
 Node& pile(Node& parent, const std::string& kind, int number, const std::string& picture) {
     Node& n = made(parent, kind + two(number));
     n.addComponent<Image>(picture);
     return n;
-}
-
-void put(Node* n, Vec3 at, Vec2 size) {
-    n->setLocalPosition(at);
-    n->setSize(size);
 }
 
 // Places every node of the table for `d`, cards and drop zones included: the piles carry their
@@ -133,14 +104,7 @@ void put(Node* n, Vec3 at, Vec2 size) {
 void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game, Vec2 world) {
     table.setSize(world);
     table.find("Background")->setSize(world);
-    put(table.find("HudPanel"), d.hudPanel, d.hudPanelSize);
-    const char* counters[] = {"TextPunts", "TextMoviments", "TextTemps"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = counters[i];
-        put(table.find(name), d.counters[i], {d.counterWidth, 1.3f});
-        put(table.find(name + "Caption"), d.counters[i] + Vec3{0, kCaptionRise, 0},
-            {d.counterWidth, 0.9f});
-    }
+    layHud(table, d.hudPanel, d.hudPanelSize, d.counters, d.counterWidth);
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
 
     for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
@@ -188,10 +152,10 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
 
     made(table, "Background").addComponent<Image>("table_felt").setRaycastTarget(false);
 
-    made(table, "HudPanel").addComponent<Image>("hud_panel").setRaycastTarget(false);
-    game.textPunts = &counter(table, "TextPunts", "points", "0");
-    game.textMoviments = &counter(table, "TextMoviments", "movements", "0");
-    game.textTemps = &counter(table, "TextTemps", "time", "00:00");
+    const HudCounters hud = makeHud(table);
+    game.textPunts = hud.punts;
+    game.textMoviments = hud.moviments;
+    game.textTemps = hud.temps;
     Node& sound = made(table, "ButtonSound");
     sound.addComponent<Image>("sound_off");
     sound.addComponent<engine::ui::Button>();

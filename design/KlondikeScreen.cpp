@@ -6,6 +6,7 @@
 #include "art/CardArt.h"
 #include "art/TableArt.h"
 #include "design/Placement.h"
+#include "design/TableParts.h"
 #include "economy/AdmobSmall.h"
 #include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
@@ -34,8 +35,8 @@ using engine::ui::Text;
 using klondike::CanvasGame;
 
 namespace {
-constexpr Color kInk = Color::rgb(0xfdfbf5);
-constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
+constexpr Color kInk = kTableInk;
+constexpr Color kSoftInk = kTableSoftInk;
 
 // Where the table's things lie in one layout. Tableau piles stand in seven columns `pitch`
 // apart; the foundations, the waste and the stock lie over columns 0-3, 5 and 6.
@@ -46,7 +47,7 @@ struct TableDesign {
     float tableauY;
     Vec3 hudPanel;
     Vec2 hudPanelSize;
-    // Score, moves and clock; each caption lies kCaptionRise above its counter.
+    // Score, moves and clock (each caption lies just above its counter).
     Vec3 counters[3];
     Vec3 mode;
     Vec3 sound;
@@ -56,8 +57,6 @@ struct TableDesign {
 
     float column(int i) const { return (i - 3) * pitch; }
 };
-
-constexpr float kCaptionRise = 1.0f;
 
 // A phone held upright: seven columns fill the 22.5-unit width, the counters on a panel above.
 constexpr TableDesign kPortrait{
@@ -98,28 +97,6 @@ const TableDesign& designFor(engine::Layout layout) {
     return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
 }
 
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-// Nodes are made where they start and placed by layTable, for either layout.
-Node& made(Node& parent, const std::string& name) {
-    return placed(parent, name, {0, 0, 0}, {0, 0});
-}
-
-Text& text(Node& parent, const std::string& name, const std::string& s, float fontSize,
-           Color color = kInk) {
-    return made(parent, name).addComponent<Text>(s, fontSize, color);
-}
-
-// A counter under its caption; returns the counter.
-Text& counter(Node& parent, const std::string& name, const std::string& start) {
-    text(parent, name + "Caption", "", 0.7f, kSoftInk);
-    Text& value = text(parent, name, start, 1.15f);
-    value.setBold(true);
-    return value;
-}
-
 Node& pile(Node& parent, int number, const std::string& picture) {
     Node& n = made(parent, "Pilo" + two(number));
     if (!picture.empty()) n.addComponent<Image>(picture);
@@ -132,22 +109,11 @@ Node& zone(Node& parent, int number) {
     return n;
 }
 
-void put(Node* n, Vec3 at, Vec2 size) {
-    n->setLocalPosition(at);
-    n->setSize(size);
-}
-
 // Places every node of the table for `d`, cards included: the piles carry their cards along.
 void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 world) {
     table.setSize(world);
     table.find("Background")->setSize(world);
-    put(table.find("HudPanel"), d.hudPanel, d.hudPanelSize);
-    const char* counters[] = {"TextPunts", "TextMoviments", "TextTemps"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = counters[i];
-        put(table.find(name), d.counters[i], {6, 1.3f});
-        put(table.find(name + "Caption"), d.counters[i] + Vec3{0, kCaptionRise, 0}, {6, 0.9f});
-    }
+    layHud(table, d.hudPanel, d.hudPanelSize, d.counters, 6);
     put(table.find("ImageModeJoc"), d.mode, {2.2f, 2.2f});
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
 
@@ -208,13 +174,10 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     made(table, "Background").addComponent<Image>("table_felt").setRaycastTarget(false);
 
     // Counters and corners.
-    made(table, "HudPanel").addComponent<Image>("hud_panel").setRaycastTarget(false);
-    game.textPunts = &counter(table, "TextPunts", "0");
-    game.textMoviments = &counter(table, "TextMoviments", "0");
-    game.textTemps = &counter(table, "TextTemps", "00:00");
-    table.find("TextPuntsCaption")->addComponent<i18n::TextScript>("points");
-    table.find("TextMovimentsCaption")->addComponent<i18n::TextScript>("movements");
-    table.find("TextTempsCaption")->addComponent<i18n::TextScript>("time");
+    const HudCounters hud = makeHud(table);
+    game.textPunts = hud.punts;
+    game.textMoviments = hud.moviments;
+    game.textTemps = hud.temps;
     Node& mode = made(table, "ImageModeJoc");
     game.imageModeJoc = &mode.addComponent<Image>(art::modeName(spanish, three ? 3 : 1));
     game.imageModeJoc->setRaycastTarget(false);
@@ -233,7 +196,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     Node& place = made(table, "ImagePiloBaralla");
     game.imagePiloBaralla = &place.addComponent<Image>("stock_place");
     game.piloBarallaTapat = &pile(table, 12, "");
-    game.textNCartes = &text(table, "TextNCartes", "0", 0.7f, kSoftInk);
+    game.textNCartes = &tableText(table, "TextNCartes", "0", 0.7f, kSoftInk);
 
     for (int i = 0; i < 7; ++i)
         game.pilonsTauler.push_back(&pile(table, i, art::pokerKingSlotName()));
@@ -262,7 +225,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     Node& finishButton = made(table, "ButtonAutocompletar");
     finishButton.addComponent<Image>("button_gold");
     finishButton.addComponent<Button>().addListener([&game] { game.onClickAutocompletar(); });
-    Text& finishLabel = text(finishButton, "Label", "", 1.1f, Color::rgb(0x3b2a00));
+    Text& finishLabel = tableText(finishButton, "Label", "", 1.1f, Color::rgb(0x3b2a00));
     finishLabel.setBold(true);
     finishLabel.node().addComponent<i18n::TextScript>("auto_finish");
     finishButton.setActive(false);

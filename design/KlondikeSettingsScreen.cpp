@@ -69,11 +69,7 @@ const SettingsDesign& designFor(engine::Layout layout) {
     return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
 }
 
-// Nodes are made where they start and placed by laySettings, for either layout.
-Node& made(Node& parent, const std::string& name) {
-    return placed(parent, name, {0, 0, 0}, {0, 0});
-}
-
+// Nodes are made where they start (`made`) and placed by laySettings, for either layout.
 Image& picture(Node& parent, const std::string& name, const std::string& pic) {
     auto& image = made(parent, name).addComponent<Image>(pic);
     image.setRaycastTarget(false);

@@ -16,4 +16,15 @@ inline engine::Node& placed(engine::Node& parent, const std::string& name, engin
     return n;
 }
 
+// A child of `parent` named `name`, left for a lay function to place.
+inline engine::Node& made(engine::Node& parent, const std::string& name) {
+    return placed(parent, name, {0, 0, 0}, {0, 0});
+}
+
+// Places a node and sizes its rectangle.
+inline void put(engine::Node* n, engine::Vec3 at, engine::Vec2 size) {
+    n->setLocalPosition(at);
+    n->setSize(size);
+}
+
 }  // namespace design

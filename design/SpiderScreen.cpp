@@ -8,6 +8,7 @@
 #include "app/ComponentSo.h"
 #include "art/CardArt.h"
 #include "design/Placement.h"
+#include "design/TableParts.h"
 #include "economy/AdmobSmall.h"
 #include "economy/FullBanner.h"
 #include "engine/AudioSource.h"
@@ -40,8 +41,8 @@ using spider::CanvasGameSpider;
 namespace {
 constexpr float kLeaveSeconds = 0.6f;  // a completed suit's cards fade out
 constexpr float kStackStep = 0.32f;    // between the stock's stacks, leftward
-constexpr Color kInk = Color::rgb(0xfdfbf5);
-constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
+constexpr Color kInk = kTableInk;
+constexpr Color kSoftInk = kTableSoftInk;
 
 // Where the table's things lie in one layout. Ten tableau piles stand `pitch` apart.
 struct TableDesign {
@@ -53,7 +54,7 @@ struct TableDesign {
     float suitStep;  // between the completed-suit pictures
     Vec3 hudPanel;
     Vec2 hudPanelSize;
-    // Score, moves and clock; each caption lies kCaptionRise above its counter.
+    // Score, moves and clock (each caption lies just above its counter).
     Vec3 counters[3];
     float counterWidth;
     Vec3 sound;
@@ -61,8 +62,6 @@ struct TableDesign {
 
     float column(int i) const { return (i - 4.5f) * pitch; }
 };
-
-constexpr float kCaptionRise = 1.0f;
 
 // Upright: ten columns fill the 22.5-unit width under a top row of the completed suits (left)
 // and the stock (right). A column of 25 cards at 0.6 reaches down to about -7, and even one past
@@ -109,31 +108,6 @@ const TableDesign& designFor(engine::Layout layout) {
     return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
 }
 
-std::string two(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-// Nodes are made where they start and placed by layTable, for either layout.
-Node& made(Node& parent, const std::string& name) {
-    return placed(parent, name, {0, 0, 0}, {0, 0});
-}
-
-Text& text(Node& parent, const std::string& name, const std::string& s, float fontSize,
-           Color color = kInk) {
-    return made(parent, name).addComponent<Text>(s, fontSize, color);
-}
-
-// A counter under its caption; returns the counter.
-Text& counter(Node& parent, const std::string& name, const std::string& start,
-              const std::string& caption) {
-    text(parent, name + "Caption", "", 0.7f, kSoftInk)
-        .node()
-        .addComponent<i18n::TextScript>(caption);
-    Text& value = text(parent, name, start, 1.15f);
-    value.setBold(true);
-    return value;
-}
-
 void fade(Node& card, float seconds) {
     if (auto* image = card.getComponent<Image>()) {
         const Color c = image->tint();
@@ -145,11 +119,6 @@ void fade(Node& card, float seconds) {
 void growIn(Node& picture, float seconds) {
     const float s = std::min(1.0f, 0.4f + seconds / 0.25f * 0.6f);
     picture.setLocalScale({s, s, 1});
-}
-
-void put(Node* n, Vec3 at, Vec2 size) {
-    n->setLocalPosition(at);
-    n->setSize(size);
 }
 
 // The stack's number in the stock, from its name "Stack" + two digits; -1 for any other node.
@@ -167,14 +136,7 @@ bool near(Vec3 a, Vec3 b) {
 void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, Vec2 world) {
     table.setSize(world);
     table.find("Background")->setSize(world);
-    put(table.find("HudPanel"), d.hudPanel, d.hudPanelSize);
-    const char* counters[] = {"TextPunts", "TextMoviments", "TextTemps"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = counters[i];
-        put(table.find(name), d.counters[i], {d.counterWidth, 1.3f});
-        put(table.find(name + "Caption"), d.counters[i] + Vec3{0, kCaptionRise, 0},
-            {d.counterWidth, 0.9f});
-    }
+    layHud(table, d.hudPanel, d.hudPanelSize, d.counters, d.counterWidth);
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
 
     put(table.find("SlotPalsComplets"), d.suits, d.card);
@@ -218,10 +180,10 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
 
     made(table, "Background").addComponent<Image>("table_felt").setRaycastTarget(false);
 
-    made(table, "HudPanel").addComponent<Image>("hud_panel").setRaycastTarget(false);
-    game.textPunts = &counter(table, "TextPunts", "0", "points");
-    game.textMoviments = &counter(table, "TextMoviments", "0", "movements");
-    game.textTemps = &counter(table, "TextTemps", "00:00", "time");
+    const HudCounters hud = makeHud(table);
+    game.textPunts = hud.punts;
+    game.textMoviments = hud.moviments;
+    game.textTemps = hud.temps;
     Node& sound = made(table, "ButtonSound");
     sound.addComponent<Image>("sound_off");
     sound.addComponent<Button>();
