@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Launcher.h"
+#include "engine/launcher/Launcher.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "app/AppParams.h"
 #include "app/Platform.h"
-#include "engine/Device.h"
+#include "engine/device/Device.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/Platform.h"
 
-#include "engine/Device.h"
+#include "engine/device/Device.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/Speech.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/speech/Speech.h"
 #include "i18n/Idioma.h"
 
 namespace app {

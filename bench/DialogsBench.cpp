@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "engine/Base64.h"
-#include "engine/CurlHttp.h"
-#include "engine/ScriptedHttp.h"
+#include "engine/http/CurlHttp.h"
+#include "engine/http/ScriptedHttp.h"
 #include "engine/render/PictureCodec.h"
 #include "tools/AppContext.h"
 

@@ -4,10 +4,10 @@
 
 #include <chrono>
 
-#include "engine/Audio.h"
-#include "engine/Prefs.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/clock/WallClock.h"
+#include "engine/prefs/Prefs.h"
 #include "shell/ButtonDropdown.h"
 #include "tools/AppContext.h"
 

@@ -10,10 +10,10 @@
 
 #include "app/StringUtil.h"
 #include "art/CardArt.h"
-#include "engine/Audio.h"
-#include "engine/Prefs.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/clock/WallClock.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureBank.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"

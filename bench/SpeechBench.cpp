@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Audio.h"
-#include "engine/backend/espeak/EspeakSpeech.h"
+#include "engine/audio/Audio.h"
+#include "engine/speech/EspeakSpeech.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <chrono>
 
 #include "design/Screens.h"
-#include "engine/Audio.h"
-#include "engine/Prefs.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/clock/WallClock.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
 #include "tools/AppContext.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/AdStage.h"
+#include "engine/ads/AdStage.h"
 
 namespace engine {
 class Node;

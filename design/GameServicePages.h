@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/GameService.h"
+#include "engine/gameservice/GameService.h"
 
 namespace engine {
 class SceneTree;

@@ -4,8 +4,8 @@
 
 #include "design/ServicePageLayout.h"
 #include "design/ServicePageParts.h"
-#include "engine/GameService.h"
 #include "engine/SceneTree.h"
+#include "engine/gameservice/GameService.h"
 #include "i18n/Idioma.h"
 #include "services/GameServiceTitles.h"
 

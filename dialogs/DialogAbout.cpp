@@ -1,8 +1,8 @@
 #include "dialogs/DialogAbout.h"
 
-#include "engine/Device.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,9 +5,9 @@
 
 #include "app/ColorUtil.h"
 #include "dialogs/DialogDefaultColors.h"
-#include "engine/Device.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

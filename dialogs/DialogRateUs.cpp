@@ -3,9 +3,9 @@
 #include "app/Util.h"
 #include "dialogs/DialogNotification.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/WallClock.h"
+#include "engine/clock/WallClock.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 
 namespace dialogs {

@@ -3,8 +3,8 @@
 #include "app/AppParams.h"
 #include "app/Logs.h"
 #include "dialogs/RemoteLimits.h"
-#include "engine/Http.h"
 #include "engine/SceneTree.h"
+#include "engine/http/Http.h"
 
 namespace dialogs {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstddef>
 
-#include "engine/Http.h"
+#include "engine/http/Http.h"
 
 namespace dialogs {
 

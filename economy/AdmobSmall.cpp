@@ -5,7 +5,7 @@
 #include "app/Platform.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
-#include "engine/VideoNetwork.h"
+#include "engine/ads/VideoNetwork.h"
 
 namespace economy {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/BannerNetwork.h"
 #include "engine/Component.h"
+#include "engine/ads/BannerNetwork.h"
 
 namespace economy {
 

@@ -2,8 +2,8 @@
 
 #include "app/Util.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 
 namespace economy {

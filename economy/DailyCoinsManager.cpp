@@ -6,9 +6,9 @@
 #include "economy/DayTicks.h"
 #include "engine/Diagnostics.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/Ref.h"
 #include "engine/SceneTree.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "i18n/Idioma.h"
 

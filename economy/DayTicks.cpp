@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/WallClock.h"
+#include "engine/clock/WallClock.h"
 
 namespace economy {
 

@@ -8,7 +8,7 @@
 #include "app/Platform.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
-#include "engine/VideoNetwork.h"
+#include "engine/ads/VideoNetwork.h"
 
 namespace economy {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/BannerNetwork.h"
 #include "engine/Component.h"
-#include "engine/WallClock.h"
+#include "engine/ads/BannerNetwork.h"
+#include "engine/clock/WallClock.h"
 
 namespace economy {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/VideoNetwork.h"
+#include "engine/ads/VideoNetwork.h"
 
 namespace economy {
 

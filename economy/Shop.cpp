@@ -8,10 +8,10 @@
 #include "economy/CoinsHelper.h"
 #include "economy/RewardVideo.h"
 #include "economy/buttonShop.h"
-#include "engine/Device.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -6,7 +6,7 @@
 
 #include "economy/ShopItem.h"
 #include "engine/Component.h"
-#include "engine/PurchaseService.h"
+#include "engine/purchases/PurchaseService.h"
 
 namespace engine {
 class Node;

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Device.h"
-#include "engine/WallClock.h"
+#include "engine/clock/WallClock.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

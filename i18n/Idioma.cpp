@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/DataDir.h"
-#include "engine/Device.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "i18n/TextCase.h"

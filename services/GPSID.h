@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/GameServiceStore.h"
+#include "engine/gameservice/GameServiceStore.h"
 
 namespace services {
 

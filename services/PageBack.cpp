@@ -1,7 +1,7 @@
 #include "services/PageBack.h"
 
-#include "engine/GameService.h"
 #include "engine/SceneTree.h"
+#include "engine/gameservice/GameService.h"
 
 namespace services {
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "app/Logs.h"
-#include "engine/GameService.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/gameservice/GameService.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "services/GPSID.h"
 

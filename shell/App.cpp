@@ -3,8 +3,8 @@
 #include "app/AppParams.h"
 #include "app/Logs.h"
 #include "economy/CoinsHelper.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/prefs/Prefs.h"
 #include "i18n/Idioma.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
 #include "shell/BackButton.h"
 
-#include "engine/Device.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 
 namespace shell {

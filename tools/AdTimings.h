@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LocalVideoNetwork.h"
+#include "engine/ads/LocalVideoNetwork.h"
 
 namespace app {
 class DeploymentSettings;

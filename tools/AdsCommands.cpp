@@ -5,7 +5,7 @@
 #include "economy/FullBanner.h"
 #include "economy/RewardVideo.h"
 #include "engine/Json.h"
-#include "engine/ScriptedVideoNetwork.h"
+#include "engine/ads/ScriptedVideoNetwork.h"
 #include "tools/AppContext.h"
 
 namespace tools {

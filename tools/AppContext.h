@@ -5,21 +5,21 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/GameService.h"
-#include "engine/Http.h"
-#include "engine/Launcher.h"
-#include "engine/Prefs.h"
-#include "engine/PurchaseService.h"
-#include "engine/RecordingLauncher.h"
 #include "engine/SceneTree.h"
-#include "engine/ScriptedBannerNetwork.h"
-#include "engine/Speech.h"
-#include "engine/VideoNetwork.h"
-#include "engine/WallClock.h"
+#include "engine/ads/ScriptedBannerNetwork.h"
+#include "engine/ads/VideoNetwork.h"
+#include "engine/audio/Audio.h"
+#include "engine/clock/WallClock.h"
+#include "engine/device/Device.h"
+#include "engine/gameservice/GameService.h"
+#include "engine/http/Http.h"
+#include "engine/launcher/Launcher.h"
+#include "engine/launcher/RecordingLauncher.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/purchases/PurchaseService.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/speech/Speech.h"
 
 namespace tools {
 

@@ -1,7 +1,7 @@
 #include "tools/HttpCommands.h"
 
 #include "dialogs/RemoteLimits.h"
-#include "engine/Http.h"
+#include "engine/http/Http.h"
 #include "tools/AppContext.h"
 
 namespace tools {

@@ -1,7 +1,7 @@
 #include "tools/LauncherReport.h"
 
 #include "engine/Json.h"
-#include "engine/RecordingLauncher.h"
+#include "engine/launcher/RecordingLauncher.h"
 
 namespace tools {
 

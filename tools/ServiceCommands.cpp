@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/ScriptedGameService.h"
+#include "engine/gameservice/ScriptedGameService.h"
 #include "tools/AppContext.h"
 
 namespace tools {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/Speech.h"
+#include "engine/speech/Speech.h"
 #include "tools/AppContext.h"
 
 namespace tools {

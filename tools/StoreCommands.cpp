@@ -5,7 +5,7 @@
 #include "economy/CoinsHelper.h"
 #include "economy/Shop.h"
 #include "engine/Json.h"
-#include "engine/ScriptedPurchaseService.h"
+#include "engine/purchases/ScriptedPurchaseService.h"
 #include "tools/AppContext.h"
 
 namespace tools {

@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "art/WindowIcon.h"
-#include "engine/Prefs.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/prefs/Prefs.h"
 #include "tools/AppContext.h"
 #include "tools/StartupTrace.h"
 #include "tools/WindowMemory.h"

@@ -1,6 +1,6 @@
 #include "tools/WindowMemory.h"
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace tools {
 

@@ -7,9 +7,9 @@
 
 #include "design/Screens.h"
 #include "dialogs/RemoteLimits.h"
-#include "engine/CurlHttp.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/http/CurlHttp.h"
 #include "tools/AppContext.h"
 #include "tools/CommandLine.h"
 #include "tools/ScriptRunner.h"

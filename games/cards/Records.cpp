@@ -1,6 +1,6 @@
 #include "games/cards/Records.h"
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace cards {
 

@@ -1,6 +1,6 @@
 #include "games/freecell/GamePrefFreeCell.h"
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "games/cards/Records.h"
 
 namespace freecell {

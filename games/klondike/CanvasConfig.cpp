@@ -2,8 +2,8 @@
 
 #include "app/TextToSpeechZarpo.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Toggle.h"
 #include "games/klondike/GamePref.h"
 #include "i18n/TextScript.h"

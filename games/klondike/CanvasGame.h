@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
+#include "engine/audio/Audio.h"
 #include "games/klondike/Card.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "games/klondike/GamePref.h"
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "games/cards/Records.h"
 
 namespace klondike {

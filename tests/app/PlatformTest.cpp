@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/IphoneId.h"
-#include "engine/Device.h"
+#include "engine/device/Device.h"
 
 namespace app {
 namespace {

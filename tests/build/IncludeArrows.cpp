@@ -14,6 +14,24 @@ constexpr std::array<std::string_view, 11> kCheckedFolders = {
     "engine",  "art",   "i18n",  "app",    "economy", "services",
     "dialogs", "shell", "games", "design", "tools"};
 
+// engine/ holds its core at the top and one folder per platform service; each service's
+// folder is a library of its own here, so the arrows between them can be read.
+constexpr std::array<std::string_view, 10> kEngineServices = {
+    "ads",  "audio",    "clock", "device",    "gameservice",
+    "http", "launcher", "prefs", "purchases", "speech"};
+
+bool isEngineService(std::string_view lib) {
+    return lib.starts_with("engine_") && lib != "engine_sdl";
+}
+
+// The services a service's folder may use besides the core: the advertising stage reads the
+// device, the game service the clock, speech is heard through the audio output.
+bool serviceMayUse(std::string_view from, std::string_view to) {
+    return (from == "engine_ads" && to == "engine_device") ||
+           (from == "engine_gameservice" && to == "engine_clock") ||
+           (from == "engine_speech" && to == "engine_audio");
+}
+
 bool isGame(std::string_view lib) {
     return lib.starts_with("games_") && lib != "games_cards";
 }
@@ -45,8 +63,12 @@ std::string libraryOf(std::string_view path) {
     if (s.size() < 2) return "";
     const std::string_view top = s[0];
     if (top == "tests" || top == "bench") return std::string(top);
-    if (top == "engine")
-        return s.size() > 3 && s[1] == "backend" && s[2] == "sdl" ? "engine_sdl" : "engine";
+    if (top == "engine") {
+        if (s.size() > 3 && s[1] == "backend" && s[2] == "sdl") return "engine_sdl";
+        for (const auto service : kEngineServices)
+            if (s.size() > 2 && s[1] == service) return "engine_" + std::string(service);
+        return "engine";
+    }
     if (top == "games") return s.size() > 2 ? "games_" + std::string(s[1]) : "";
     for (const auto folder : kCheckedFolders)
         if (top == folder) return std::string(top);
@@ -55,6 +77,14 @@ std::string libraryOf(std::string_view path) {
 
 bool mayUse(std::string_view from, std::string_view to) {
     if (to.empty() || from == to) return true;
+    // Inside engine/: the core and the window backend see every service, which hands them to
+    // the tree; a service sees the core and the few services it is built on.
+    if (isEngineService(to)) {
+        if (from == "engine" || from == "engine_sdl") return true;
+        if (isEngineService(from)) return serviceMayUse(from, to);
+        to = "engine";
+    }
+    if (isEngineService(from)) return to == "engine";
     if (to == "tests" || to == "bench") return false;
     if (from == "tools" || from == "tests" || from == "bench") return true;
     if (from == "design") return to != "tools";

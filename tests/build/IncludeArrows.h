@@ -16,7 +16,8 @@ struct Crossing {
     std::string to;      // library of the included header
 };
 
-// The library a source path (relative to the source root) belongs to: engine, engine_sdl, art,
+// The library a source path (relative to the source root) belongs to: engine (its core),
+// engine_<service> for a service's folder under engine/ (engine_http, ...), engine_sdl, art,
 // i18n, app, economy, services, dialogs, games_cards, games_<folder>, design, tools; "tests"
 // and "bench" for those folders; "" for anything else (a header from outside the tree).
 std::string libraryOf(std::string_view path);

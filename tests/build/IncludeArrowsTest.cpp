@@ -58,6 +58,14 @@ const Case kCases[] = {
     {"ToolsIncludeTheWindowBackend", "tools/WindowLoop.cpp", "engine/backend/sdl/SdlWindow.h",
      true},
     {"ProductIncludesATestHeader", "app/Util.cpp", "tests/engine/TreeFixture.h", false},
+    {"EngineServiceIncludesTheCore", "engine/http/CurlHttp.cpp", "engine/Json.h", true},
+    {"EngineServiceIncludesAnotherService", "engine/purchases/PurchaseLedger.cpp",
+     "engine/http/Http.h", false},
+    {"SpeechIsHeardThroughAudio", "engine/speech/EspeakSpeech.cpp", "engine/audio/AudioStream.h",
+     true},
+    {"EngineServiceIncludesAGame", "engine/ads/AdStage.cpp", "games/cards/Pile.h", false},
+    {"CoreIncludesAService", "engine/SceneTree.cpp", "engine/prefs/Prefs.h", true},
+    {"GameIncludesAnEngineService", "games/klondike/CanvasGame.cpp", "engine/prefs/Prefs.h", true},
     {"OutsideHeaderInQuotes", "engine/Json.cpp", "nlohmann/json.hpp", true},
 };
 

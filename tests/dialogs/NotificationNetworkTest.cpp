@@ -11,9 +11,9 @@
 #include "dialogs/DialogNotification.h"
 #include "dialogs/NotificationRecord.h"
 #include "engine/Base64.h"
-#include "engine/CurlHttp.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/http/CurlHttp.h"
 #include "engine/render/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "dialogs/RemoteLimits.h"
-#include "engine/CurlHttp.h"
-#include "engine/Prefs.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/http/CurlHttp.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
 #include "tools/AppContext.h"

@@ -13,8 +13,8 @@
 #include "economy/FullBanner.h"
 #include "economy/RewardVideo.h"
 #include "engine/Diagnostics.h"
-#include "engine/ScriptedBannerNetwork.h"
-#include "engine/ScriptedVideoNetwork.h"
+#include "engine/ads/ScriptedBannerNetwork.h"
+#include "engine/ads/ScriptedVideoNetwork.h"
 #include "games/klondike/CanvasGame.h"
 #include "tools/AppContext.h"
 

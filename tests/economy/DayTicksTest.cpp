@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/WallClock.h"
+#include "engine/clock/WallClock.h"
 
 namespace economy {
 namespace {

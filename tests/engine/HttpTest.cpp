@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/Base64.h"
-#include "engine/CurlHttp.h"
 #include "engine/Diagnostics.h"
-#include "engine/ScriptedHttp.h"
+#include "engine/http/CurlHttp.h"
+#include "engine/http/ScriptedHttp.h"
 #include "engine/render/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
 #include "tests/engine/TreeFixture.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdStage.h"
 #include "engine/Camera.h"
 #include "engine/WindowSize.h"
+#include "engine/ads/AdStage.h"
 #include "tests/engine/TreeFixture.h"
 
 namespace engine::test {

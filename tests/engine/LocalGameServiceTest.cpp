@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Diagnostics.h"
-#include "engine/LocalGameService.h"
-#include "engine/WallClock.h"
+#include "engine/clock/WallClock.h"
+#include "engine/gameservice/LocalGameService.h"
 
 namespace engine::test {
 namespace {

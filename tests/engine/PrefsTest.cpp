@@ -1,4 +1,4 @@
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

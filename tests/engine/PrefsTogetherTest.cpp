@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 
 #include "app/TextToSpeechZarpo.h"
 #include "dialogs/DialogChangeLanguage.h"
-#include "engine/Audio.h"
-#include "engine/AudioStream.h"
 #include "engine/Diagnostics.h"
 #include "engine/Json.h"
-#include "engine/Speech.h"
-#include "engine/backend/espeak/EspeakSpeech.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/speech/EspeakSpeech.h"
+#include "engine/speech/Speech.h"
 
 namespace engine {
 namespace {

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
+#include "engine/clock/WallClock.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureBank.h"
 
 namespace engine::test {

@@ -8,7 +8,7 @@
 #include "economy/CoinsHelper.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
-#include "engine/ScriptedGameService.h"
+#include "engine/gameservice/ScriptedGameService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,9 +5,9 @@
 
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
-#include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/Glide.h"

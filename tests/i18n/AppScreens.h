@@ -10,7 +10,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
-#include "engine/Speech.h"
+#include "engine/speech/Speech.h"
 #include "engine/ui/Text.h"
 #include "i18n/Idioma.h"
 #include "tools/AppContext.h"

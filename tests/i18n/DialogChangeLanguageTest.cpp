@@ -12,7 +12,7 @@
 #include "app/TextToSpeechZarpo.h"
 #include "design/LanguageChooser.h"
 #include "engine/Diagnostics.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Device.h"
-#include "engine/Prefs.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 
 namespace i18n {
 namespace {

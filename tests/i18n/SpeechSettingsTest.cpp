@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/TextToSpeechZarpo.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Toggle.h"
 #include "tests/i18n/AppScreens.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Device.h"
 #include "engine/Diagnostics.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/clock/WallClock.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureBank.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "tests/i18n/AppScreens.h"
 
 namespace i18n {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "i18n/Idioma.h"
 
 namespace i18n {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/StringUtil.h"
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/GamePref.h"
 

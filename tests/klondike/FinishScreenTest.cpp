@@ -9,7 +9,7 @@
 
 #include "economy/CoinsHelper.h"
 #include "engine/Node.h"
-#include "engine/ScriptedGameService.h"
+#include "engine/gameservice/ScriptedGameService.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

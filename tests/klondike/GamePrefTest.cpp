@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace klondike {
 namespace {

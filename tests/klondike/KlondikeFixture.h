@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "games/klondike/CanvasGame.h"
 #include "tests/games/cards/CardTable.h"
 

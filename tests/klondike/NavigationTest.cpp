@@ -7,7 +7,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
-#include "engine/ScriptedVideoNetwork.h"
+#include "engine/ads/ScriptedVideoNetwork.h"
 #include "games/klondike/GamePref.h"
 #include "tools/AppContext.h"
 

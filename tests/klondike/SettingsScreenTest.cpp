@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "design/KlondikeSettingsScreen.h"
-#include "engine/Audio.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/clock/WallClock.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "games/klondike/GamePref.h"

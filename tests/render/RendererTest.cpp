@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "art/CairoCanvas.h"
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/WallClock.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/clock/WallClock.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureBank.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Image.h"

@@ -8,9 +8,9 @@
 
 #include "design/GameServicePanel.h"
 #include "engine/Node.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
-#include "engine/ScriptedGameService.h"
+#include "engine/gameservice/ScriptedGameService.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "services/GPSID.h"
 #include "services/PlayGames.h"

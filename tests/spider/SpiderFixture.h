@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Prefs.h"
 #include "engine/SceneTree.h"
+#include "engine/audio/Audio.h"
+#include "engine/prefs/Prefs.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "tests/games/cards/CardTable.h"
 

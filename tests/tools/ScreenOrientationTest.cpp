@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/Camera.h"
-#include "engine/GameService.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
+#include "engine/gameservice/GameService.h"
 #include "engine/ui/Image.h"
 #include "tests/games/cards/WindowFit.h"
 #include "tools/AppContext.h"

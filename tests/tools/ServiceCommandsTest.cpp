@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/ScriptedGameService.h"
-#include "engine/WallClock.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/clock/WallClock.h"
+#include "engine/gameservice/ScriptedGameService.h"
 #include "services/PlayGames.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "engine/Diagnostics.h"
-#include "engine/Speech.h"
-#include "engine/backend/espeak/EspeakSpeech.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/speech/EspeakSpeech.h"
+#include "engine/speech/Speech.h"
 #include "i18n/Idioma.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Prefs.h"
+#include "engine/prefs/Prefs.h"
 
 namespace tools {
 namespace {

@@ -3,18 +3,18 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Device.h"
-#include "engine/Prefs.h"
-#include "engine/RecordingLauncher.h"
-#include "engine/ScriptedGameService.h"
-#include "engine/ScriptedHttp.h"
-#include "engine/ScriptedPurchaseService.h"
-#include "engine/ScriptedVideoNetwork.h"
 #include "engine/Services.h"
-#include "engine/Speech.h"
-#include "engine/WallClock.h"
+#include "engine/ads/ScriptedVideoNetwork.h"
+#include "engine/audio/Audio.h"
+#include "engine/clock/WallClock.h"
+#include "engine/device/Device.h"
+#include "engine/gameservice/ScriptedGameService.h"
+#include "engine/http/ScriptedHttp.h"
+#include "engine/launcher/RecordingLauncher.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/purchases/ScriptedPurchaseService.h"
 #include "engine/render/PictureBank.h"
+#include "engine/speech/Speech.h"
 
 namespace engine {
 

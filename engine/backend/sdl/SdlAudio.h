@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Launcher.h"
+#include "engine/launcher/Launcher.h"
 
 namespace engine {
 

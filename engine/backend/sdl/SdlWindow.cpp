@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/Device.h"
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
 #include "engine/backend/sdl/DisplayDpi.h"
+#include "engine/device/Device.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
