@@ -12,6 +12,8 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/cards/Glide.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
@@ -216,8 +218,25 @@ void CanvasGameFreeCell::destroyed() {
     if (tree()) app::Util::screenOff(tree()->services().device());
 }
 
+std::uint32_t CanvasGameFreeCell::newDealNumber(const engine::Prefs& prefs) {
+    const bool winnable = cards::winnableOnly(prefs, kDealKey, true);
+    return cards::drawDeal(app::StringUtil::rnd(), winnable, [](std::uint32_t n) {
+               return solveTable(tableOf(dealNumber(n)), {kDealBudget}).verdict;
+           }).number;
+}
+
+LaidDeal CanvasGameFreeCell::chooseDeal() {
+    auto& prefs = tree()->services().prefs();
+    std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
+    if (!number && app::StringUtil::dealsByNumber()) number = newDealNumber(prefs);
+    cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (number) return dealNumber(*number);
+    return layShuffled(inicialitzarBaralla());
+}
+
 engine::Task CanvasGameFreeCell::prepararTauler() {
-    cartesBaralla = inicialitzarBaralla();
+    const LaidDeal laid = chooseDeal();
+    cartesBaralla = laid.cards;
     deshabilitarDropZonePilons();
     auto addZone = [this](const std::string& name, DropZoneFreeCell::Tipus tipus) -> Node& {
         Node& zone = pilonsDropZone->addChild(plantillaDropZone->clone());
@@ -244,8 +263,8 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
         n.getComponent<CardMonoFreeCell>()->setValues(card, getSprite(card), true);
         n.setName(cards::cardName(card.ToString()));
         n.setActive(true);
-        const int r = static_cast<int>(cartesBaralla.size());
-        Node* pile = pilonsTauler[static_cast<std::size_t>((r + 4) % N)];
+        const auto dealt = laid.cards.size() - cartesBaralla.size() - 1;
+        Node* pile = pilonsTauler[static_cast<std::size_t>(laid.cascades[dealt] % N)];
         const Vec3 p = pile->position();
         const auto c = static_cast<float>(pile->childCount());
         moureCartaEffect(&n, pile, {p.x, p.y - separacioCartesPilo * c, 0});

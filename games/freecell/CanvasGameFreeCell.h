@@ -9,6 +9,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/freecell/CardFreeCell.h"
+#include "games/freecell/FreeCellDeals.h"
 
 namespace engine {
 class AudioSource;
@@ -71,6 +72,13 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     engine::Node* getPiloPare(engine::Node* node) const;
     engine::Node* getLastCartaPilo(int pilo) const;
     std::vector<CardFreeCell> inicialitzarBaralla();
+    // The deal's key in the preference store ("deal_number_freecell", "winnable_freecell").
+    static constexpr const char* kDealKey = "freecell";
+    // Positions a new deal's proof may keep before it is passed over.
+    static constexpr std::size_t kDealBudget = 20000;
+    // The next deal: a number asked for, a new number, or the shared stream's shuffle.
+    LaidDeal chooseDeal();
+    static std::uint32_t newDealNumber(const engine::Prefs& prefs);
     std::string getSprite(const CardFreeCell& card) const;
     void flipSound();
     // Moves the card (with the run on it) under `desti` at once and glides it to `posicio`,
