@@ -11,6 +11,7 @@
 #include "engine/render/Png.h"
 #include "i18n/Idioma.h"
 #include "tools/AdsCommands.h"
+#include "tools/SolveCommands.h"
 #include "tools/AppContext.h"
 #include "tools/HttpCommands.h"
 #include "tools/LauncherReport.h"
@@ -269,6 +270,11 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
     if (isAdsCommand(cmd)) {
         if (!runAdsCommand(app_, w, out_, error_)) return false;
         if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
+        return true;
+    }
+    if (isSolveCommand(cmd)) {
+        if (!runSolveCommand(app_, w, out_, error_)) return false;
+        if (cmd == "deal") frames(1);  // the new deal's screen loads at the end of this frame
         return true;
     }
     if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);

@@ -76,6 +76,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     static constexpr const char* kDealKey = "freecell";
     // Positions a new deal's proof may keep before it is passed over.
     static constexpr std::size_t kDealBudget = 20000;
+    // Positions a hint's or a script's `solve` may keep: enough to prove the hard deals lost.
+    static constexpr std::size_t kSolveBudget = 3000000;
     // The next deal: a number asked for, a new number, or the shared stream's shuffle.
     LaidDeal chooseDeal();
     static std::uint32_t newDealNumber(const engine::Prefs& prefs);
