@@ -7,6 +7,8 @@
 #include "games/cards/DealNumber.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/FreeCellOnScreen.h"
+#include "games/klondike/CanvasGame.h"
+#include "games/klondike/KlondikeOnScreen.h"
 #include "tools/AppContext.h"
 
 namespace tools {
@@ -36,21 +38,33 @@ bool runSolveCommand(AppContext& app, const std::vector<std::string>& words, std
     if (cmd == "deal" && words.size() != 2) return error = "expected \"deal N\"", false;
     engine::Node* node = table(app);
     auto* freeCell = node ? node->getComponent<freecell::CanvasGameFreeCell>() : nullptr;
-    if (!freeCell) return error = cmd + ": no card table on the screen", false;
+    auto* klondike = node ? node->getComponent<klondike::CanvasGame>() : nullptr;
+    if (!freeCell && !klondike) return error = cmd + ": no card table on the screen", false;
     if (cmd == "deal") {
         const auto number = cards::parseDealNumber(words[1]);
         if (!number)
             return error = "deal wants a number from 1 to " + std::to_string(cards::kMaxDealNumber) +
                            ", not \"" + words[1] + "\"",
                    false;
-        cards::requestDeal(app.prefs(), freecell::CanvasGameFreeCell::kDealKey, *number);
+        cards::requestDeal(app.prefs(),
+                           freeCell ? freecell::CanvasGameFreeCell::kDealKey
+                                    : klondike::CanvasGame::kDealKey,
+                           *number);
         app.tree().loadScreen(app.tree().activeScreen());
         return true;
     }
-    if (!freeCell->isTimeGo) return error = "solve: the table is not in play", false;
-    const auto start = freecell::readTable(*freeCell);
-    const auto r = freecell::solveOnScreen(*freeCell);
-    printAnswer(out, r, freecell::scriptLines(*freeCell, start, r.line));
+    if (freeCell) {
+        if (!freeCell->isTimeGo) return error = "solve: the table is not in play", false;
+        const auto start = freecell::readTable(*freeCell);
+        const auto r = freecell::solveOnScreen(*freeCell);
+        printAnswer(out, r, freecell::scriptLines(*freeCell, start, r.line));
+        return true;
+    }
+    if (!klondike->isTimeGo || klondike->isAutocompletarFet)
+        return error = "solve: the table is not in play", false;
+    const auto start = klondike::readTable(*klondike);
+    const auto r = klondike::solveOnScreen(*klondike);
+    printAnswer(out, r, klondike::scriptLines(*klondike, start, r.line));
     return true;
 }
 

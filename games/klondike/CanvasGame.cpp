@@ -2,6 +2,9 @@
 
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
+#include "games/cards/DealNumber.h"
+#include "games/cards/WinnableDeals.h"
+#include "games/klondike/KlondikeDeals.h"
 #include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -65,6 +68,24 @@ std::vector<Card> CanvasGame::inicialitzarBaralla() {
         for (int numero = 1; numero <= nCartesPal; ++numero) deck.emplace_back(numero, pal);
     app::StringUtil::Shuffle(deck);
     return deck;
+}
+
+std::vector<Card> CanvasGame::chooseDeck() {
+    auto& prefs = tree()->services().prefs();
+    std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
+    if (!number && app::StringUtil::dealsByNumber()) {
+        const bool spanish = isCartesSpanish;
+        const int draw = isDestapades3Cartes ? 3 : 1;
+        number = cards::drawDeal(app::StringUtil::rnd(), cards::winnableOnly(prefs, kDealKey, true),
+                                 [spanish, draw](std::uint32_t n) {
+                                     return solveTable(tableOf(deckNumber(n, spanish), spanish, draw),
+                                                       {kDealBudget})
+                                         .verdict;
+                                 })
+                     .number;
+    }
+    cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    return number ? deckNumber(*number, isCartesSpanish) : inicialitzarBaralla();
 }
 
 std::string CanvasGame::getSprite(const Card& card) const {
@@ -164,7 +185,7 @@ void CanvasGame::started() {
             image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
-    startTask(prepararTauler(inicialitzarBaralla()));
+    startTask(prepararTauler(chooseDeck()));
     app::Util::screenOn(tree()->services().device());
 }
 

@@ -62,6 +62,14 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     engine::ui::Image* imagePiloBaralla = nullptr;
     // Game state.
     std::int32_t nCartesPal = 12;
+    // The deal's key in the preference store ("deal_number_klondike", "winnable_klondike").
+    static constexpr const char* kDealKey = "klondike";
+    // Positions a new deal's proof may keep before it is passed over.
+    static constexpr std::size_t kDealBudget = 20000;
+    // Positions a hint's or a script's `solve` may keep.
+    static constexpr std::size_t kSolveBudget = 2000000;
+    // The next deck: a number asked for, a new number, or the shared stream's shuffle.
+    std::vector<Card> chooseDeck();
     bool isCartesSpanish = false;
     bool isDestapades3Cartes = false;
     float timer = 0;
