@@ -14,6 +14,8 @@
 #include "games/freecell/FreeCellDeals.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/KlondikeDeals.h"
+#include "games/spider/CanvasGameSpider.h"
+#include "games/spider/SpiderDeals.h"
 
 namespace {
 
@@ -53,6 +55,16 @@ std::vector<Mode> modes() {
                      return std::pair{r.verdict, r.states};
                  },
                  klondike::CanvasGame::kDealBudget});
+    for (const int suits : {1, 2, 4}) {
+        const int mode = suits == 1 ? 0 : suits == 2 ? 1 : 2;
+        out.push_back({suits == 1 ? "Spider1" : suits == 2 ? "Spider2" : "Spider4",
+                       [mode](std::uint32_t n, std::size_t b) {
+                           const auto r =
+                               spider::solveTable(spider::tableOf(spider::deckNumber(n, mode)), {b});
+                           return std::pair{r.verdict, r.states};
+                       },
+                       spider::CanvasGameSpider::kDealBudget});
+    }
     return out;
 }
 
@@ -79,19 +91,22 @@ void BM_WinnableDeal(benchmark::State& state) {
     state.counters["proven"] = static_cast<double>(proven) / static_cast<double>(ms.size());
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_WinnableDeal)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinnableDeal)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Deals 1 to 100 under a budget of two million positions: how many are won, proven lost, left
+// Deals 1 to 20 under a budget of half a million positions: how many are won, proven lost, left
 // unknown, and positions kept per second.
+constexpr std::uint32_t kDeals = 20;
+constexpr std::size_t kBudget = 500000;
+
 void BM_SolveDeals(benchmark::State& state) {
     const Mode mode = modes().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(mode.name);
     int won = 0, lost = 0, unknown = 0;
     double states = 0, seconds = 0;
     for (auto _ : state) {
-        for (std::uint32_t n = 1; n <= 100; ++n) {
+        for (std::uint32_t n = 1; n <= kDeals; ++n) {
             const auto start = Clock::now();
-            const auto [verdict, kept] = mode.solve(n, 2000000);
+            const auto [verdict, kept] = mode.solve(n, kBudget);
             seconds += std::chrono::duration<double>(Clock::now() - start).count();
             states += static_cast<double>(kept);
             won += verdict == cards::Verdict::Won;
@@ -105,6 +120,6 @@ void BM_SolveDeals(benchmark::State& state) {
     state.counters["states_per_s"] = states / seconds;
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_SolveDeals)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveDeals)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "games/freecell/FreeCellOnScreen.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/KlondikeOnScreen.h"
+#include "games/spider/CanvasGameSpider.h"
+#include "games/spider/SpiderOnScreen.h"
 #include "tools/AppContext.h"
 
 namespace tools {
@@ -39,7 +41,8 @@ bool runSolveCommand(AppContext& app, const std::vector<std::string>& words, std
     engine::Node* node = table(app);
     auto* freeCell = node ? node->getComponent<freecell::CanvasGameFreeCell>() : nullptr;
     auto* klondike = node ? node->getComponent<klondike::CanvasGame>() : nullptr;
-    if (!freeCell && !klondike) return error = cmd + ": no card table on the screen", false;
+    auto* spider = node ? node->getComponent<spider::CanvasGameSpider>() : nullptr;
+    if (!freeCell && !klondike && !spider) return error = cmd + ": no card table on the screen", false;
     if (cmd == "deal") {
         const auto number = cards::parseDealNumber(words[1]);
         if (!number)
@@ -47,8 +50,9 @@ bool runSolveCommand(AppContext& app, const std::vector<std::string>& words, std
                            ", not \"" + words[1] + "\"",
                    false;
         cards::requestDeal(app.prefs(),
-                           freeCell ? freecell::CanvasGameFreeCell::kDealKey
-                                    : klondike::CanvasGame::kDealKey,
+                           freeCell   ? freecell::CanvasGameFreeCell::kDealKey
+                           : klondike ? klondike::CanvasGame::kDealKey
+                                      : spider::CanvasGameSpider::kDealKey,
                            *number);
         app.tree().loadScreen(app.tree().activeScreen());
         return true;
@@ -58,6 +62,13 @@ bool runSolveCommand(AppContext& app, const std::vector<std::string>& words, std
         const auto start = freecell::readTable(*freeCell);
         const auto r = freecell::solveOnScreen(*freeCell);
         printAnswer(out, r, freecell::scriptLines(*freeCell, start, r.line));
+        return true;
+    }
+    if (spider) {
+        if (!spider->isTimeGo) return error = "solve: the table is not in play", false;
+        const auto start = spider::readTable(*spider);
+        const auto r = spider::solveOnScreen(*spider);
+        printAnswer(out, r, spider::scriptLines(*spider, start, r.line));
         return true;
     }
     if (!klondike->isTimeGo || klondike->isAutocompletarFet)

@@ -227,7 +227,8 @@ cards::SolveResult<KMove> solveTable(const KTable& start, cards::SolveBudget bud
     cards::SolveResult<KMove> result;
     std::vector<Node> nodes{{start, -1, {}}};
     std::unordered_set<std::string> seen{key(start)};
-    using Entry = std::pair<int, int>;  // cost, node
+    // Cost, then the newest node first: among equals the search goes deeper rather than wider.
+    using Entry = std::pair<int, int>;  // cost, minus the node's number
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.push({cost(start), 0});
     while (!open.empty()) {
@@ -235,7 +236,7 @@ cards::SolveResult<KMove> solveTable(const KTable& start, cards::SolveBudget bud
             result.states = nodes.size();
             return result;
         }
-        const int at = open.top().second;
+        const int at = -open.top().second;
         open.pop();
         if (finishesByItself(nodes[static_cast<std::size_t>(at)].table)) {
             for (int n = at; nodes[static_cast<std::size_t>(n)].parent >= 0;
@@ -252,7 +253,7 @@ cards::SolveResult<KMove> solveTable(const KTable& start, cards::SolveBudget bud
             if (!seen.insert(key(next)).second) continue;
             const int c = cost(next);
             nodes.push_back({std::move(next), at, m});
-            open.push({c, static_cast<int>(nodes.size()) - 1});
+            open.push({c, 1 - static_cast<int>(nodes.size())});
         }
     }
     result.verdict = cards::Verdict::Lost;

@@ -2,6 +2,9 @@
 
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
+#include "games/cards/DealNumber.h"
+#include "games/cards/WinnableDeals.h"
+#include "games/spider/SpiderDeals.h"
 #include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -73,27 +76,32 @@ int CanvasGameSpider::getNStacks() const {
 }
 
 std::vector<CardSpider> CanvasGameSpider::inicialitzarBaralla() const {
-    std::vector<CardSpider> deck;
-    auto ranks = [&](std::initializer_list<int> suits, int times) {
-        for (int t = 0; t < times; ++t)
-            for (int numero = 1; numero <= nCartesPal; ++numero)
-                for (int pal : suits) deck.emplace_back(numero, pal);
-    };
-    switch (GamePrefSpider::getGameMode(tree()->services().prefs())) {
-        case GamePrefSpider::PALS_1:
-            ranks({4}, 8);
-            break;
-        case GamePrefSpider::PALS_2:
-            ranks({3, 4}, 4);
-            break;
-        case GamePrefSpider::PALS_4:
-            ranks({1, 2, 3, 4}, 2);
-            break;
-        default:
-            break;
-    }
+    std::vector<CardSpider> deck = orderedDeck(GamePrefSpider::getGameMode(tree()->services().prefs()));
     app::StringUtil::Shuffle(deck);
     return deck;
+}
+
+bool CanvasGameSpider::provesDealsFast(int) {
+    // Measured: within a new deal's budget the solver proves too few deals of any mode.
+    return false;
+}
+
+std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
+    auto& prefs = tree()->services().prefs();
+    const int mode = GamePrefSpider::getGameMode(prefs);
+    std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
+    if (!number && app::StringUtil::dealsByNumber()) {
+        // Where the solver cannot prove deals in time the setting stays off: "unproven".
+        const bool winnable = provesDealsFast(mode) && cards::winnableOnly(prefs, kDealKey, true);
+        number = cards::drawDeal(app::StringUtil::rnd(), winnable,
+                                 [mode](std::uint32_t n) {
+                                     return solveTable(tableOf(deckNumber(n, mode)), {kDealBudget})
+                                         .verdict;
+                                 })
+                     .number;
+    }
+    cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    return number ? deckNumber(*number, mode) : inicialitzarBaralla();
 }
 
 std::string CanvasGameSpider::getSprite(const CardSpider& card) const {
@@ -233,7 +241,7 @@ void CanvasGameSpider::drawPilesLeftOnTop() {
 }
 
 engine::Task CanvasGameSpider::prepararTauler() {
-    cartesBaralla = inicialitzarBaralla();
+    cartesBaralla = chooseDeck();
     deshabilitarDropZonePilons();
     drawPilesLeftOnTop();
 

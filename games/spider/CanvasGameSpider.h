@@ -79,6 +79,16 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
 
     // Deck and cards.
     std::vector<CardSpider> inicialitzarBaralla() const;
+    // The deal's key in the preference store ("deal_number_spider", "winnable_spider").
+    static constexpr const char* kDealKey = "spider";
+    // Positions a new deal's proof may keep before it is passed over.
+    static constexpr std::size_t kDealBudget = 20000;
+    // Positions a hint's or a script's `solve` may keep.
+    static constexpr std::size_t kSolveBudget = 1000000;
+    // Whether the solver proves new deals of `mode` fast enough to deal only winnable ones.
+    static bool provesDealsFast(int mode);
+    // The next deck: a number asked for, a new number, or the shared stream's shuffle.
+    std::vector<CardSpider> chooseDeck() const;
     std::string getSprite(const CardSpider& card) const;
     engine::Node* crearCarta(engine::Node* piloInicial, bool imageBack);
 
