@@ -78,6 +78,11 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     static constexpr std::size_t kDealBudget = 20000;
     // Positions a hint's or a script's `solve` may keep: enough to prove the hard deals lost.
     static constexpr std::size_t kSolveBudget = 3000000;
+    // Positions a hint may keep: its answer comes within a moment.
+    static constexpr std::size_t kHintBudget = 200000;
+    // Lights the first move of a winning line from the table as it lies, or says that none
+    // wins (or that none was found in time).
+    void showHint();
     // The next deal: a number asked for, a new number, or the shared stream's shuffle.
     LaidDeal chooseDeal();
     static std::uint32_t newDealNumber(const engine::Prefs& prefs);
