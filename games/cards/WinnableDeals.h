@@ -1,14 +1,16 @@
 #pragma once
 
-// New deals, proven winnable when the player asks for that: numbers drawn from the shared
-// generator and tried under a short solver budget until one is won. Deals the budget cannot
-// decide are passed over, so the easier deals come up somewhat more often than their share.
+// New deals, proven winnable when the player asks for that: a draw from the mode's table of
+// deals proven offline where there is one; else numbers drawn from the shared generator and tried
+// under a short solver budget until one is won (deals the budget cannot decide are passed over,
+// so there the easier deals come up more often than their share).
 #include <cstdint>
 #include <string>
 
 #include "engine/Random.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/SolveResult.h"
+#include "games/cards/WinnableTable.h"
 
 namespace engine {
 class Prefs;
@@ -28,8 +30,10 @@ void setWinnableOnly(engine::Prefs& prefs, const std::string& game, bool on);
 
 // `prove(number)` answers whether that deal is won within a short budget.
 template <class Prove>
-NewDeal drawDeal(engine::Random& random, bool winnable, Prove prove, int maxTries = 400) {
+NewDeal drawDeal(engine::Random& random, bool winnable, const WinnableTable& table, Prove prove,
+                 int maxTries = 400) {
     NewDeal deal;
+    if (winnable && !table.empty()) return {table.pick(random), true};
     for (int i = 0; i < maxTries; ++i) {
         deal.number = static_cast<std::uint32_t>(random.range(1, static_cast<int>(kMaxDealNumber) + 1));
         if (!winnable) return deal;

@@ -220,7 +220,8 @@ void CanvasGameFreeCell::destroyed() {
 
 std::uint32_t CanvasGameFreeCell::newDealNumber(const engine::Prefs& prefs) {
     const bool winnable = cards::winnableOnly(prefs, kDealKey, true);
-    return cards::drawDeal(app::StringUtil::rnd(), winnable, [](std::uint32_t n) {
+    return cards::drawDeal(app::StringUtil::rnd(), winnable, cards::WinnableTable::load(kDealKey),
+                           [](std::uint32_t n) {
                return solveTable(tableOf(dealNumber(n)), {kDealBudget}).verdict;
            }).number;
 }

@@ -70,6 +70,10 @@ std::vector<Card> CanvasGame::inicialitzarBaralla() {
     return deck;
 }
 
+std::string CanvasGame::tableName(bool spanish, int draw) {
+    return std::string("klondike-") + (spanish ? "spanish-" : "poker-") + std::to_string(draw);
+}
+
 std::vector<Card> CanvasGame::chooseDeck() {
     auto& prefs = tree()->services().prefs();
     std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
@@ -77,6 +81,7 @@ std::vector<Card> CanvasGame::chooseDeck() {
         const bool spanish = isCartesSpanish;
         const int draw = isDestapades3Cartes ? 3 : 1;
         number = cards::drawDeal(app::StringUtil::rnd(), cards::winnableOnly(prefs, kDealKey, true),
+                                 cards::WinnableTable::load(tableName(spanish, draw)),
                                  [spanish, draw](std::uint32_t n) {
                                      return solveTable(tableOf(deckNumber(n, spanish), spanish, draw),
                                                        {kDealBudget})

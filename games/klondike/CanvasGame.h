@@ -70,6 +70,8 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     static constexpr std::size_t kSolveBudget = 2000000;
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
     std::vector<Card> chooseDeck();
+    // The name of the mode's table of deals proven winnable ("klondike-poker-1").
+    static std::string tableName(bool spanish, int draw);
     bool isCartesSpanish = false;
     bool isDestapades3Cartes = false;
     float timer = 0;

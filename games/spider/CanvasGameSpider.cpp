@@ -93,7 +93,7 @@ std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
     if (!number && app::StringUtil::dealsByNumber()) {
         // Where the solver cannot prove deals in time the setting stays off: "unproven".
         const bool winnable = provesDealsFast(mode) && cards::winnableOnly(prefs, kDealKey, true);
-        number = cards::drawDeal(app::StringUtil::rnd(), winnable,
+        number = cards::drawDeal(app::StringUtil::rnd(), winnable, cards::WinnableTable(),
                                  [mode](std::uint32_t n) {
                                      return solveTable(tableOf(deckNumber(n, mode)), {kDealBudget})
                                          .verdict;
