@@ -54,6 +54,8 @@ struct TableDesign {
     Vec3 stockCount;
     Vec3 autoFinish;
     Vec2 autoFinishSize;
+    Vec3 hint;  // the hint button
+    Vec2 hintSize;
 
     float column(int i) const { return (i - 3) * pitch; }
 };
@@ -72,6 +74,8 @@ constexpr TableDesign kPortrait{
     .stockCount = {3 * 3.1f, 13.0f - 4.1f / 2 - 0.5f, 0},
     .autoFinish = {0, -14.4f, 0},
     .autoFinishSize = {9, 2.4f},
+    .hint = {-7.2f, -14.4f, 0},
+    .hintSize = {4.4f, 2.4f},
 };
 
 // A window wider than tall: the cards as large as the 22.5-unit height allows, two rows and a
@@ -91,6 +95,8 @@ constexpr TableDesign kLandscape{
     .stockCount = {3 * 3.3f + kLandscapeCardH * 2.9f / 4.1f / 2 + 0.9f, 8.75f, 0},
     .autoFinish = {15.7f, -8.6f, 0},
     .autoFinishSize = {7.8f, 2.4f},
+    .hint = {15.7f, -5.4f, 0},
+    .hintSize = {5.2f, 2.0f},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -116,6 +122,8 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, 6);
     put(table.find("ImageModeJoc"), d.mode, {2.2f, 2.2f});
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
+    put(table.find("ButtonHint"), d.hint, d.hintSize);
+    put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
 
     const Vec3 stock{d.column(6), d.topRowY, 0};
     for (int k = 0; k < 4; ++k) {
@@ -187,6 +195,12 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     auto& so = sound.addComponent<app::ComponentSo>();
     so.soOn = "sound_on";
     so.soOff = "sound_off";
+    Node& hint = made(table, "ButtonHint");
+    hint.addComponent<Image>("button_gold");
+    hint.addComponent<Button>().addListener([&game] { game.showHint(); });
+    Text& hintLabel = tableText(hint, "Label", "", 1.0f, Color::rgb(0x3b2a00));
+    hintLabel.setBold(true);
+    hintLabel.node().addComponent<i18n::TextScript>("hint");
 
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.

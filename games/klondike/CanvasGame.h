@@ -68,6 +68,11 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     static constexpr std::size_t kDealBudget = 20000;
     // Positions a hint's or a script's `solve` may keep.
     static constexpr std::size_t kSolveBudget = 2000000;
+    // Positions a hint may keep: its answer comes within a moment.
+    static constexpr std::size_t kHintBudget = 200000;
+    // Lights the first move of a winning line from the table as it lies, or says that none
+    // wins (or that none was found in time).
+    void showHint();
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
     std::vector<Card> chooseDeck();
     // The name of the mode's table of deals proven winnable ("klondike-poker-1").

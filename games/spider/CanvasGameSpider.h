@@ -85,6 +85,11 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
     static constexpr std::size_t kDealBudget = 20000;
     // Positions a hint's or a script's `solve` may keep.
     static constexpr std::size_t kSolveBudget = 1000000;
+    // Positions a hint may keep: its answer comes within a moment.
+    static constexpr std::size_t kHintBudget = 200000;
+    // Lights the first move of a winning line from the table as it lies, or says that none
+    // wins (or that none was found in time).
+    void showHint();
     // Whether the solver proves new deals of `mode` fast enough to deal only winnable ones.
     static bool provesDealsFast(int mode);
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
