@@ -18,16 +18,15 @@ void HintGlow::light(engine::Node* node) {
 void HintGlow::started() {
     auto* image = node().getComponent<engine::ui::Image>();
     if (!image) return;
-    before_ = image->tint();
-    image->setTint(kLight);
+    before_ = image->stateTint();
+    image->setStateTint(kLight);
     on_ = true;
     startTask(fade());
 }
 
 void HintGlow::putOut() {
     auto* image = node().getComponent<engine::ui::Image>();
-    // A card whose tint changed meanwhile (greyed, say) keeps the new one.
-    if (on_ && image && image->tint() == kLight) image->setTint(before_);
+    if (on_ && image && image->stateTint() == kLight) image->setStateTint(before_);
     on_ = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A hint on a card table: the card to move and the place it goes, each lit for a few seconds by
-// a glow of its own, which leaves with its node and gives back the tint it found.
+// a glow of its own, which leaves with its node. The glow is the picture's state colour, which
+// multiplies its tint: the tint stays the table's own (grey for a card that cannot move).
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
