@@ -41,8 +41,8 @@ std::vector<Mode> modes() {
     std::vector<Mode> out;
     out.push_back({"FreeCell",
                    [](std::uint32_t n, std::size_t b) {
-                       const auto r = freecell::solveTable(
-                           freecell::tableOf(freecell::dealNumber(n)), {b});
+                       const auto r =
+                           freecell::solveTable(freecell::tableOf(freecell::dealNumber(n)), {b});
                        return std::pair{r.verdict, r.states};
                    },
                    freecell::CanvasGameFreeCell::kDealBudget, "freecell"});
@@ -56,13 +56,16 @@ std::vector<Mode> modes() {
                          klondike::tableOf(klondike::deckNumber(n, spanish), spanish, draw), {b});
                      return std::pair{r.verdict, r.states};
                  },
-                 klondike::CanvasGame::kDealBudget, klondike::CanvasGame::tableName(spanish, draw)});
+                 klondike::CanvasGame::kDealBudget,
+                 klondike::CanvasGame::tableName(spanish, draw)});
     for (const int suits : {1, 2, 4}) {
         const int mode = suits == 1 ? 0 : suits == 2 ? 1 : 2;
-        out.push_back({suits == 1 ? "Spider1" : suits == 2 ? "Spider2" : "Spider4",
+        out.push_back({suits == 1   ? "Spider1"
+                       : suits == 2 ? "Spider2"
+                                    : "Spider4",
                        [mode](std::uint32_t n, std::size_t b) {
-                           const auto r =
-                               spider::solveTable(spider::tableOf(spider::deckNumber(n, mode)), {b});
+                           const auto r = spider::solveTable(
+                               spider::tableOf(spider::deckNumber(n, mode)), {b});
                            return std::pair{r.verdict, r.states};
                        },
                        spider::CanvasGameSpider::kDealBudget, ""});

@@ -42,12 +42,13 @@ bool runSolveCommand(AppContext& app, const std::vector<std::string>& words, std
     auto* freeCell = node ? node->getComponent<freecell::CanvasGameFreeCell>() : nullptr;
     auto* klondike = node ? node->getComponent<klondike::CanvasGame>() : nullptr;
     auto* spider = node ? node->getComponent<spider::CanvasGameSpider>() : nullptr;
-    if (!freeCell && !klondike && !spider) return error = cmd + ": no card table on the screen", false;
+    if (!freeCell && !klondike && !spider)
+        return error = cmd + ": no card table on the screen", false;
     if (cmd == "deal") {
         const auto number = cards::parseDealNumber(words[1]);
         if (!number)
-            return error = "deal wants a number from 1 to " + std::to_string(cards::kMaxDealNumber) +
-                           ", not \"" + words[1] + "\"",
+            return error = "deal wants a number from 1 to " +
+                           std::to_string(cards::kMaxDealNumber) + ", not \"" + words[1] + "\"",
                    false;
         cards::requestDeal(app.prefs(),
                            freeCell   ? freecell::CanvasGameFreeCell::kDealKey

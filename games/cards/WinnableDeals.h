@@ -35,7 +35,8 @@ NewDeal drawDeal(engine::Random& random, bool winnable, const WinnableTable& tab
     NewDeal deal;
     if (winnable && !table.empty()) return {table.pick(random), true};
     for (int i = 0; i < maxTries; ++i) {
-        deal.number = static_cast<std::uint32_t>(random.range(1, static_cast<int>(kMaxDealNumber) + 1));
+        deal.number =
+            static_cast<std::uint32_t>(random.range(1, static_cast<int>(kMaxDealNumber) + 1));
         if (!winnable) return deal;
         if (prove(deal.number) == Verdict::Won) {
             deal.proven = true;

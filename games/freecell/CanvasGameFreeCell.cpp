@@ -13,8 +13,8 @@
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
-#include "games/cards/WinnableDeals.h"
 #include "games/cards/Glide.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
@@ -222,8 +222,9 @@ std::uint32_t CanvasGameFreeCell::newDealNumber(const engine::Prefs& prefs) {
     const bool winnable = cards::winnableOnly(prefs, kDealKey, true);
     return cards::drawDeal(app::StringUtil::rnd(), winnable, cards::WinnableTable::load(kDealKey),
                            [](std::uint32_t n) {
-               return solveTable(tableOf(dealNumber(n)), {kDealBudget}).verdict;
-           }).number;
+                               return solveTable(tableOf(dealNumber(n)), {kDealBudget}).verdict;
+                           })
+        .number;
 }
 
 LaidDeal CanvasGameFreeCell::chooseDeal() {

@@ -2,9 +2,6 @@
 
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
-#include "games/cards/DealNumber.h"
-#include "games/cards/WinnableDeals.h"
-#include "games/klondike/KlondikeDeals.h"
 #include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -15,11 +12,14 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/GirarEffectCarta.h"
+#include "games/klondike/KlondikeDeals.h"
 #include "games/klondike/MoveEffectDoble.h"
 #include "games/klondike/MoveEffectTirar.h"
 
@@ -80,14 +80,15 @@ std::vector<Card> CanvasGame::chooseDeck() {
     if (!number && app::StringUtil::dealsByNumber()) {
         const bool spanish = isCartesSpanish;
         const int draw = isDestapades3Cartes ? 3 : 1;
-        number = cards::drawDeal(app::StringUtil::rnd(), cards::winnableOnly(prefs, kDealKey, true),
-                                 cards::WinnableTable::load(tableName(spanish, draw)),
-                                 [spanish, draw](std::uint32_t n) {
-                                     return solveTable(tableOf(deckNumber(n, spanish), spanish, draw),
-                                                       {kDealBudget})
-                                         .verdict;
-                                 })
-                     .number;
+        number =
+            cards::drawDeal(app::StringUtil::rnd(), cards::winnableOnly(prefs, kDealKey, true),
+                            cards::WinnableTable::load(tableName(spanish, draw)),
+                            [spanish, draw](std::uint32_t n) {
+                                return solveTable(tableOf(deckNumber(n, spanish), spanish, draw),
+                                                  {kDealBudget})
+                                    .verdict;
+                            })
+                .number;
     }
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
     return number ? deckNumber(*number, isCartesSpanish) : inicialitzarBaralla();

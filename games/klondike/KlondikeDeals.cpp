@@ -7,7 +7,8 @@ namespace klondike {
 std::vector<Card> orderedDeck(bool spanish) {
     std::vector<Card> deck;
     for (int pal = 1; pal <= 4; ++pal)
-        for (int numero = 1; numero <= (spanish ? 12 : 13); ++numero) deck.emplace_back(numero, pal);
+        for (int numero = 1; numero <= (spanish ? 12 : 13); ++numero)
+            deck.emplace_back(numero, pal);
     return deck;
 }
 

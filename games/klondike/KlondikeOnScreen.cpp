@@ -40,7 +40,8 @@ KTable readTable(const CanvasGame& game) {
             t.piles[i].push_back(cardOf(n));
         }
     }
-    for (const engine::Node* n : cardsIn(game.piloBarallaTapat, false)) t.stock.push_back(cardOf(n));
+    for (const engine::Node* n : cardsIn(game.piloBarallaTapat, false))
+        t.stock.push_back(cardOf(n));
     for (const engine::Node* n : cardsIn(game.piloBarallaDestapat, false))
         t.waste.push_back(cardOf(n));
     for (std::size_t k = 0; k < 4 && k < game.pilonsFinal.size(); ++k)

@@ -156,7 +156,8 @@ bool isLegal(const KTable& t, const KMove& m) {
             break;
         }
     }
-    if (m.to == KMove::To::Foundation) return m.index == suit(m.card) - 1 && fitsFoundation(t, m.card);
+    if (m.to == KMove::To::Foundation)
+        return m.index == suit(m.card) - 1 && fitsFoundation(t, m.card);
     return m.index >= 0 && m.index < 7 && fitsPile(t, m.card, m.index);
 }
 

@@ -2,9 +2,6 @@
 
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
-#include "games/cards/DealNumber.h"
-#include "games/cards/WinnableDeals.h"
-#include "games/spider/SpiderDeals.h"
 #include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -13,12 +10,15 @@
 #include "engine/ui/Image.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
+#include "games/spider/SpiderDeals.h"
 
 namespace spider {
 
@@ -76,7 +76,8 @@ int CanvasGameSpider::getNStacks() const {
 }
 
 std::vector<CardSpider> CanvasGameSpider::inicialitzarBaralla() const {
-    std::vector<CardSpider> deck = orderedDeck(GamePrefSpider::getGameMode(tree()->services().prefs()));
+    std::vector<CardSpider> deck =
+        orderedDeck(GamePrefSpider::getGameMode(tree()->services().prefs()));
     app::StringUtil::Shuffle(deck);
     return deck;
 }
@@ -93,11 +94,11 @@ std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
     if (!number && app::StringUtil::dealsByNumber()) {
         // Where the solver cannot prove deals in time the setting stays off: "unproven".
         const bool winnable = provesDealsFast(mode) && cards::winnableOnly(prefs, kDealKey, true);
-        number = cards::drawDeal(app::StringUtil::rnd(), winnable, cards::WinnableTable(),
-                                 [mode](std::uint32_t n) {
-                                     return solveTable(tableOf(deckNumber(n, mode)), {kDealBudget})
-                                         .verdict;
-                                 })
+        number = cards::drawDeal(
+                     app::StringUtil::rnd(), winnable, cards::WinnableTable(),
+                     [mode](std::uint32_t n) {
+                         return solveTable(tableOf(deckNumber(n, mode)), {kDealBudget}).verdict;
+                     })
                      .number;
     }
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});

@@ -29,9 +29,8 @@ engine::Node* cardInPile(engine::Node* pile, SCard card) {
 STable readTable(const CanvasGameSpider& game) {
     STable t;
     for (std::size_t i = 0; i < kPiles && i < game.pilonsTauler.size(); ++i)
-        for (const engine::Node* n = game.pilonsTauler[i]->childCount()
-                                         ? game.pilonsTauler[i]->child(0)
-                                         : nullptr;
+        for (const engine::Node* n =
+                 game.pilonsTauler[i]->childCount() ? game.pilonsTauler[i]->child(0) : nullptr;
              CanvasGameSpider::isCarta(n); n = n->childCount() ? n->child(0) : nullptr) {
             if (CanvasGameSpider::isCartaGirada(n)) ++t.down[i];
             t.piles[i].push_back(cardOf(CanvasGameSpider::getCard(n)));
@@ -42,9 +41,10 @@ STable readTable(const CanvasGameSpider& game) {
 }
 
 engine::Node* sourceNode(const CanvasGameSpider& game, const SMove& m) {
-    if (m.deal) return game.piloTapat && game.piloTapat->childCount()
-                           ? game.piloTapat->child(game.piloTapat->childCount() - 1)
-                           : nullptr;
+    if (m.deal)
+        return game.piloTapat && game.piloTapat->childCount()
+                   ? game.piloTapat->child(game.piloTapat->childCount() - 1)
+                   : nullptr;
     return cardInPile(game.pilonsTauler.at(static_cast<std::size_t>(m.from)), m.card);
 }
 
@@ -62,8 +62,7 @@ std::vector<std::string> scriptLines(const CanvasGameSpider& game, const STable&
         const int before = t.completed;
         if (m.deal) {
             if (stacks == 0) break;
-            out.push_back("tap " +
-                          engine::SceneTree::pathOf(*game.piloTapat->child(--stacks)));
+            out.push_back("tap " + engine::SceneTree::pathOf(*game.piloTapat->child(--stacks)));
         } else {
             const auto& dest = t.piles[static_cast<std::size_t>(m.to)];
             const std::string onto =

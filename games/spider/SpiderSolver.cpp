@@ -95,7 +95,9 @@ int cost(const STable& t) {
         c += kDown * t.down[i];
         // Each break in the face-up cards: a card not on its own suit one rank higher.
         for (std::size_t k = static_cast<std::size_t>(t.down[i]) + 1; k < p.size(); ++k)
-            c += rank(p[k - 1]) != rank(p[k]) + 1 ? kBreak : suit(p[k - 1]) != suit(p[k]) ? kSuitBreak : 0;
+            c += rank(p[k - 1]) != rank(p[k]) + 1 ? kBreak
+                 : suit(p[k - 1]) != suit(p[k])   ? kSuitBreak
+                                                  : 0;
         if (p.empty()) c -= kEmpty;
         if (!p.empty()) c += kUnder * (runStart(t, static_cast<int>(i)) - t.down[i]);
     }
@@ -185,8 +187,8 @@ void applyMove(STable& t, const SMove& m) {
     }
     auto& src = t.piles[static_cast<std::size_t>(m.from)];
     auto& dest = t.piles[static_cast<std::size_t>(m.to)];
-    const auto at = std::find(src.begin() + t.down[static_cast<std::size_t>(m.from)], src.end(),
-                              m.card);
+    const auto at =
+        std::find(src.begin() + t.down[static_cast<std::size_t>(m.from)], src.end(), m.card);
     dest.insert(dest.end(), at, src.end());
     src.erase(at, src.end());
     turnTop(t, static_cast<std::size_t>(m.from));

@@ -14,9 +14,8 @@ struct Span {
 
 // Against this build's own distribution: the ranges the deals draw, and the awkward ones.
 TEST(Random, DrawsWhatThisBuildsDistributionDraws) {
-    const Span spans[] = {{0, 2},       {0, 5},       {0, 52},      {0, 104},     {1, 32001},
-                          {-7, 9},      {0, 1 << 30}, {0, 3},       {100, 101},   {0, 48},
-                          {1, 2147483647}};
+    const Span spans[] = {{0, 2},       {0, 5}, {0, 52},    {0, 104}, {1, 32001},     {-7, 9},
+                          {0, 1 << 30}, {0, 3}, {100, 101}, {0, 48},  {1, 2147483647}};
     for (const std::uint32_t seed : {0u, 1u, 5u, 61u, 4294967295u}) {
         for (const Span s : spans) {
             engine::Random ours(seed);

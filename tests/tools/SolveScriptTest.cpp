@@ -44,8 +44,7 @@ TEST_P(SolveScript, PrintsTheAnswerAndALineThatWinsThroughTheScreen) {
     ASSERT_EQ(solved.status, 0) << solved.err;
     ASSERT_EQ(solved.out.rfind(c.verdict, 0), 0u) << solved.out.substr(0, 200);
     if (std::string(c.verdict) != "# solve: won") return;
-    const Ran replayed =
-        run(dealt + solved.out + "wait 2\nexpect " + c.finish + " active true\n");
+    const Ran replayed = run(dealt + solved.out + "wait 2\nexpect " + c.finish + " active true\n");
     EXPECT_EQ(replayed.status, 0) << replayed.err;
 }
 
@@ -55,12 +54,11 @@ const char* kKlondikeSpanish3 = "load MainSceneZorarured\nwait 3\ntap ButtonMode
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, SolveScript,
-    ::testing::Values(Case{"FreeCellClassic617", kFreeCell, "617", "# solve: won", "CanvasFinish"},
-                      Case{"FreeCellClassic11982", kFreeCell, "11982", "# solve: lost", ""},
-                      Case{"KlondikePoker1Deal5", kKlondikePoker1, "5", "# solve: won",
-                           "CanvasFinish"},
-                      Case{"KlondikeSpanish3Deal2", kKlondikeSpanish3, "2", "# solve: won",
-                           "CanvasFinish"}),
+    ::testing::Values(
+        Case{"FreeCellClassic617", kFreeCell, "617", "# solve: won", "CanvasFinish"},
+        Case{"FreeCellClassic11982", kFreeCell, "11982", "# solve: lost", ""},
+        Case{"KlondikePoker1Deal5", kKlondikePoker1, "5", "# solve: won", "CanvasFinish"},
+        Case{"KlondikeSpanish3Deal2", kKlondikeSpanish3, "2", "# solve: won", "CanvasFinish"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveScriptErrors, AreReportedWithTheLine) {

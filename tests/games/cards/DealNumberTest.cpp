@@ -16,9 +16,10 @@ TEST(DealNumber, ReadsDigitsFromOneToTheHighestNumberOnly) {
         const char* text;
         std::uint32_t number;  // 0: refused
     };
-    const Case cases[] = {{"1", 1},  {"617", 617}, {"999999999", 999999999}, {"0", 0},
-                          {"", 0},   {"-5", 0},    {"1000000000", 0},        {"12a", 0},
-                          {" 7", 0}, {"+7", 0},    {"0007", 7}};
+    const Case cases[] = {{"1", 1},          {"617", 617}, {"999999999", 999999999},
+                          {"0", 0},          {"", 0},      {"-5", 0},
+                          {"1000000000", 0}, {"12a", 0},   {" 7", 0},
+                          {"+7", 0},         {"0007", 7}};
     for (const Case& c : cases) {
         const auto n = parseDealNumber(c.text);
         EXPECT_EQ(n.value_or(0), c.number) << "\"" << c.text << "\"";
@@ -75,9 +76,8 @@ TEST(WinnableDeals, WithoutATableOnlyAWonProofIsDealtAsProven) {
     });
     EXPECT_TRUE(deal.proven);
     EXPECT_EQ(tries, 3);
-    const auto never = drawDeal(random, true, WinnableTable(), [](std::uint32_t) {
-        return Verdict::Lost;
-    }, 5);
+    const auto never = drawDeal(
+        random, true, WinnableTable(), [](std::uint32_t) { return Verdict::Lost; }, 5);
     EXPECT_FALSE(never.proven);
     const auto off = drawDeal(random, false, WinnableTable(), [](std::uint32_t) {
         ADD_FAILURE() << "no proof wanted";
