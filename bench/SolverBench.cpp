@@ -133,3 +133,31 @@ void BM_SolveDeals(benchmark::State& state) {
 BENCHMARK(BM_SolveDeals)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A hint on a table in mid-game: deal 617 of FreeCell and deal 5 of Klondike (poker deck, draw
+// one), a third of their winning lines played, then solved with a hint's budget.
+void BM_HintMidGame(benchmark::State& state) {
+    const bool freeCell = state.range(0) == 0;
+    state.SetLabel(freeCell ? "FreeCell" : "KlondikePoker1");
+    auto fc = freecell::tableOf(freecell::dealNumber(617));
+    auto kl = klondike::tableOf(klondike::deckNumber(5, false), false, 1);
+    if (freeCell) {
+        const auto line = freecell::solveTable(fc).line;
+        for (std::size_t i = 0; i < line.size() / 3; ++i) freecell::applyMove(fc, line[i]);
+    } else {
+        const auto line = klondike::solveTable(kl).line;
+        for (std::size_t i = 0; i < line.size() / 3; ++i) klondike::applyMove(kl, line[i]);
+    }
+    for (auto _ : state) {
+        if (freeCell)
+            benchmark::DoNotOptimize(
+                freecell::solveTable(fc, {freecell::CanvasGameFreeCell::kHintBudget}));
+        else
+            benchmark::DoNotOptimize(klondike::solveTable(kl, {klondike::CanvasGame::kHintBudget}));
+    }
+}
+BENCHMARK(BM_HintMidGame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

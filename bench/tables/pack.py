@@ -5,16 +5,16 @@ import sys
 
 out, count, files = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
 bits = bytearray((count + 7) // 8)
-won = seen = 0
+seen = set()
 for name in files:
     for line in open(name):
         n, verdict, _ = line.split()
         n = int(n)
         if not 1 <= n <= count:
             continue
-        seen += 1
+        seen.add(n)
         if verdict == "won":
             bits[(n - 1) // 8] |= 1 << ((n - 1) % 8)
-            won += 1
 open(out, "wb").write(bytes(bits))
-print(f"{out}: {won} of {seen} proven won")
+won = sum(bin(b).count("1") for b in bits)
+print(f"{out}: {won} of {len(seen)} proven won")
