@@ -52,6 +52,8 @@ struct TableDesign {
     Vec3 sound;
     Vec3 hint;  // the hint button
     Vec2 hintSize;
+    Vec3 deal;  // the deal's number, on one line
+    Vec2 dealSize;
     Vec3 sortida;  // dealt cards rise from below the bottom edge
     Vec3 finish;
 
@@ -71,6 +73,8 @@ constexpr TableDesign kPortrait{
     .sound = {9.9f, 18.4f, 0},
     .hint = {-9.5f, 18.4f, 0},
     .hintSize = {3.2f, 2.2f},
+    .deal = {0, -14.4f, 0},
+    .dealSize = {8.0f, 1.2f},
     .sortida = {0, -22, 0},
     .finish = {0, -12, 0},
 };
@@ -91,6 +95,8 @@ constexpr TableDesign kLandscape{
     .sound = {16.7f, 8.6f, 0},
     .hint = {16.7f, 5.4f, 0},
     .hintSize = {5.2f, 2.0f},
+    .deal = {16.7f, 3.6f, 0},
+    .dealSize = {5.6f, 1.2f},
     .sortida = {0, -14, 0},
     .finish = {0, -4, 0},
 };
@@ -114,6 +120,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
+    put(table.find("TextDeal"), d.deal, d.dealSize);
 
     for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
     for (int k = 0; k < 4; ++k) put(game.pilonsFinal[k], {d.column(4 + k), d.topRowY, 0}, d.card);
@@ -176,6 +183,8 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     Text& hintLabel = tableText(hint, "Label", "", 1.0f, Color::rgb(0x3b2a00));
     hintLabel.setBold(true);
     hintLabel.node().addComponent<i18n::TextScript>("hint");
+    game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
+    game.textDeal->setWrap(false);
 
     // The piles are siblings, so that raising one draws its cards above all the others.
     for (int j = 0; j < 4; ++j)

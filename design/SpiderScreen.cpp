@@ -60,6 +60,8 @@ struct TableDesign {
     Vec3 sound;
     Vec3 hint;  // the hint button
     Vec2 hintSize;
+    Vec3 deal;  // the deal's number, on one line
+    Vec2 dealSize;
     Vec3 finish;
 
     float column(int i) const { return (i - 4.5f) * pitch; }
@@ -84,6 +86,8 @@ constexpr TableDesign kPortrait{
     .sound = {9.9f, 18.4f, 0},
     .hint = {-7.2f, -14.4f, 0},
     .hintSize = {4.4f, 2.4f},
+    .deal = {7.2f, -14.4f, 0},
+    .dealSize = {5.6f, 1.2f},
     .finish = {0, -12, 0},
 };
 
@@ -107,6 +111,8 @@ constexpr TableDesign kLandscape{
     .sound = {17.5f, 9.4f, 0},
     .hint = {17.3f, 5.6f, 0},
     .hintSize = {4.6f, 2.0f},
+    .deal = {17.3f, 3.8f, 0},
+    .dealSize = {4.6f, 1.2f},
     .finish = {0, 0, 0},
 };
 
@@ -146,6 +152,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
+    put(table.find("TextDeal"), d.deal, d.dealSize);
 
     put(table.find("SlotPalsComplets"), d.suits, d.card);
     for (std::size_t k = 0; k < game.imagesPiloFinal.size(); ++k)
@@ -204,6 +211,8 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
     Text& hintLabel = tableText(hint, "Label", "", 1.0f, Color::rgb(0x3b2a00));
     hintLabel.setBold(true);
     hintLabel.node().addComponent<i18n::TextScript>("hint");
+    game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
+    game.textDeal->setWrap(false);
 
     // Where the completed suits show, each an ace that grows in.
     made(table, "SlotPalsComplets").addComponent<Image>("slot_spider_suit").setRaycastTarget(false);

@@ -19,6 +19,7 @@
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
 #include "games/freecell/MoveEffectTirarFreeCell.h"
+#include "i18n/Idioma.h"
 
 namespace freecell {
 
@@ -232,6 +233,10 @@ LaidDeal CanvasGameFreeCell::chooseDeal() {
     std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
     if (!number && app::StringUtil::dealsByNumber()) number = newDealNumber(prefs);
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (textDeal)
+        textDeal->setText(number
+                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
+                              : std::string());
     if (number) return dealNumber(*number);
     return layShuffled(inicialitzarBaralla());
 }

@@ -22,6 +22,7 @@
 #include "games/klondike/KlondikeDeals.h"
 #include "games/klondike/MoveEffectDoble.h"
 #include "games/klondike/MoveEffectTirar.h"
+#include "i18n/Idioma.h"
 
 namespace klondike {
 
@@ -91,6 +92,10 @@ std::vector<Card> CanvasGame::chooseDeck() {
                 .number;
     }
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (textDeal)
+        textDeal->setText(number
+                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
+                              : std::string());
     return number ? deckNumber(*number, isCartesSpanish) : inicialitzarBaralla();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
@@ -19,6 +20,7 @@
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
 #include "games/spider/SpiderDeals.h"
+#include "i18n/Idioma.h"
 
 namespace spider {
 
@@ -102,6 +104,10 @@ std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
                      .number;
     }
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (textDeal)
+        textDeal->setText(number
+                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
+                              : std::string());
     return number ? deckNumber(*number, mode) : inicialitzarBaralla();
 }
 

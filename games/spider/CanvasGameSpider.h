@@ -87,6 +87,8 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
     static constexpr std::size_t kSolveBudget = 1000000;
     // Positions a hint may keep: its answer comes within a moment.
     static constexpr std::size_t kHintBudget = 200000;
+    // "Deal 617" on the table; empty for a deal from the seeded stream.
+    engine::ui::Text* textDeal = nullptr;
     // Lights the first move of a winning line from the table as it lies, or says that none
     // wins (or that none was found in time).
     void showHint();
