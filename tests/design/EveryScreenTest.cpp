@@ -1,0 +1,108 @@
+// Every screen in every language, in a tall and a wide window: each text whole in its box at a
+// readable size, never split inside a word, inside its button and the window, clear of the
+// other texts; nothing to press or read under the banner or a toast.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design/GameServicePages.h"
+#include "engine/SceneTree.h"
+#include "engine/WindowSize.h"
+#include "engine/ads/ScriptedVideoNetwork.h"
+#include "i18n/Idioma.h"
+#include "tests/design/ScreenCheck.h"
+#include "tools/AppContext.h"
+
+namespace design::test {
+namespace {
+
+using engine::WindowSize;
+
+const char* const kLanguages[] = {"en", "es", "fr", "it", "de", "pt", "ru",
+                                  "hu", "ca", "ro", "pl", "nl", "th", "no"};
+
+const std::vector<std::string>& screens() {
+    static const std::vector<std::string> all = {
+        "MainSceneZorarured",       "GameSceneZorarured",      "ConfigGameSceneZorarured",
+        "FinishGameSceneZorarured", "MainSceneFreeCell",       "GameSceneFreeCell",
+        "FinishGameSceneFreeCell",  "MainSceneSpider",         "GameSceneSpider",
+        "FinishGameSceneSpider",    "Shop",                    kLeaderboardsScreen,
+        kLeaderboardScreen,         kAchievementsScreen};
+    return all;
+}
+
+struct Shape {
+    const char* name;
+    WindowSize size;
+};
+const Shape kShapes[] = {{"tall", {1080, 1920}}, {"wide", {1920, 1080}}};
+
+struct Case {
+    const char* language;
+    Shape shape;
+};
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.language << ' ' << c.shape.name;
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (const char* l : kLanguages)
+        for (const Shape& s : kShapes) out.push_back({l, s});
+    return out;
+}
+
+class EveryScreen : public ::testing::TestWithParam<Case> {
+  protected:
+    EveryScreen() {
+        i18n::Idioma::translations().clear();
+        i18n::Idioma::saveIdioma(app.prefs(), GetParam().language);
+        app.tree().setScreenSize(GetParam().shape.size.width, GetParam().shape.size.height);
+        dynamic_cast<engine::ScriptedVideoNetwork&>(app.videoAds())
+            .set("smallBanner", engine::ScriptedVideoNetwork::Fill::Ready);
+        // Records on every mode, so the finish screens and menus show all their lines.
+        for (int mode = 0; mode < 4; ++mode) {
+            app.prefs().setInt("win_matches" + std::to_string(mode), 1234);
+            app.prefs().setInt("max_points" + std::to_string(mode), 12345);
+        }
+    }
+    ~EveryScreen() override { i18n::Idioma::translations().clear(); }
+
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) app.tree().runFrame(1.0 / 30);
+    }
+    void open(const std::string& screen) {
+        app.tree().loadScreen(screen);
+        run(3);
+    }
+    // Faults of what shows now, each line led by where it was seen.
+    void check(const std::string& where) {
+        for (const std::string& f : textFaults(app.tree(), app.text()))
+            ADD_FAILURE() << where << ": " << f;
+        for (const std::string& f : coverFaults(app.tree(), app.text()))
+            ADD_FAILURE() << where << ": " << f;
+    }
+
+    std::unique_ptr<tools::AppContext> program = tools::AppContext::headless(7);
+    tools::AppContext& app = *program;
+};
+
+TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
+    open("MainSceneZorarured");  // starts the banner
+    for (const std::string& screen : screens()) {
+        open(screen);
+        check(screen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, EveryScreen, ::testing::ValuesIn(cases()),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + '_' +
+                                    info.param.shape.name;
+                         });
+
+}  // namespace
+}  // namespace design::test
