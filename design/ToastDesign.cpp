@@ -1,5 +1,6 @@
 #include "design/ToastDesign.h"
 
+#include "design/AdvertDesign.h"
 #include "design/Placement.h"
 #include "economy/CoinsEffect.h"
 #include "engine/Camera.h"
@@ -25,11 +26,11 @@ void toastCanvas(const engine::SceneTree& tree, Node& top) {
     top.setSize(tree.camera().worldSize());
 }
 
-// Where a plate `height` tall lies: at `portraitY` upright; near the foot of a wide window,
-// whose world is too short for the upright place.
+// Where a plate `height` tall lies: at `portraitY` upright; just above the banner at the foot of
+// a wide window, whose world is too short for the upright place.
 float plateY(const engine::SceneTree& tree, float portraitY, float height) {
     if (!tree.camera().landscape()) return portraitY;
-    return -tree.camera().worldSize().y / 2 + 0.8f + height / 2;
+    return -tree.camera().worldSize().y / 2 + kBannerHeight + 0.4f + height / 2;
 }
 
 Text& message(Node& plate, Vec2 at, Vec2 size) {

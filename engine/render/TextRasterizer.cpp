@@ -188,8 +188,8 @@ Line shapeLine(std::string_view text, const Chain& chain) {
 }
 
 // Greedy word wrap at spaces; a word wider than the box is broken between clusters.
-void wrapParagraph(std::string_view para, int wrapWidth, const Chain& chain,
-                   std::vector<Line>& out, bool& brokenWord) {
+void wrapParagraph(std::string_view para, int wrapWidth, const Chain& chain, std::vector<Line>& out,
+                   bool& brokenWord) {
     const std::size_t firstLine = out.size();
     std::optional<Line> pending;  // the line being filled; it fits unless it is one cluster
     std::size_t lineBegin = 0;    // 0 keeps the paragraph's leading spaces

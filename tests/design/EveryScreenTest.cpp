@@ -25,12 +25,20 @@ const char* const kLanguages[] = {"en", "es", "fr", "it", "de", "pt", "ru",
                                   "hu", "ca", "ro", "pl", "nl", "th", "no"};
 
 const std::vector<std::string>& screens() {
-    static const std::vector<std::string> all = {
-        "MainSceneZorarured",       "GameSceneZorarured",      "ConfigGameSceneZorarured",
-        "FinishGameSceneZorarured", "MainSceneFreeCell",       "GameSceneFreeCell",
-        "FinishGameSceneFreeCell",  "MainSceneSpider",         "GameSceneSpider",
-        "FinishGameSceneSpider",    "Shop",                    kLeaderboardsScreen,
-        kLeaderboardScreen,         kAchievementsScreen};
+    static const std::vector<std::string> all = {"MainSceneZorarured",
+                                                 "GameSceneZorarured",
+                                                 "ConfigGameSceneZorarured",
+                                                 "FinishGameSceneZorarured",
+                                                 "MainSceneFreeCell",
+                                                 "GameSceneFreeCell",
+                                                 "FinishGameSceneFreeCell",
+                                                 "MainSceneSpider",
+                                                 "GameSceneSpider",
+                                                 "FinishGameSceneSpider",
+                                                 "Shop",
+                                                 kLeaderboardsScreen,
+                                                 kLeaderboardScreen,
+                                                 kAchievementsScreen};
     return all;
 }
 
@@ -100,8 +108,7 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, EveryScreen, ::testing::ValuesIn(cases()),
                          [](const auto& info) {
-                             return std::string(info.param.language) + '_' +
-                                    info.param.shape.name;
+                             return std::string(info.param.language) + '_' + info.param.shape.name;
                          });
 
 }  // namespace

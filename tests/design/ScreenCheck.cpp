@@ -158,17 +158,19 @@ std::vector<std::string> coverFaults(const engine::SceneTree& tree, engine::Text
     std::vector<std::pair<const Node*, Rect>> parts;  // what a player presses or reads
     tree.forEachInDrawOrder(
         [&](Node& n) {
-            const bool pressable =
-                (n.getComponent<engine::ui::Button>() &&
-                 n.getComponent<engine::ui::Button>()->isLive()) ||
-                (n.getComponent<engine::ui::Toggle>() && n.getComponent<engine::ui::Toggle>()->isLive());
-            if (pressable && !partOfCover(n, covers)) parts.emplace_back(&n, cam.worldToScreen(n.worldRect()));
+            const bool pressable = (n.getComponent<engine::ui::Button>() &&
+                                    n.getComponent<engine::ui::Button>()->isLive()) ||
+                                   (n.getComponent<engine::ui::Toggle>() &&
+                                    n.getComponent<engine::ui::Toggle>()->isLive());
+            if (pressable && !partOfCover(n, covers))
+                parts.emplace_back(&n, cam.worldToScreen(n.worldRect()));
         },
         true);
     for (const ShownText& t : shownTexts(tree, text))
         if (!partOfCover(*t.node, covers)) parts.emplace_back(t.node, t.drawn);
     std::vector<std::pair<const Node*, Rect>> over;
-    if (covers.banner) over.emplace_back(covers.banner, cam.worldToScreen(covers.banner->worldRect()));
+    if (covers.banner)
+        over.emplace_back(covers.banner, cam.worldToScreen(covers.banner->worldRect()));
     for (const Node* toast : covers.toasts) {
         const Rect r = cam.worldToScreen(toast->worldRect());
         over.emplace_back(toast, r);
