@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "design/GameServicePages.h"
+#include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
 #include "engine/ads/ScriptedVideoNetwork.h"
+#include "engine/ui/Text.h"
 #include "i18n/Idioma.h"
 #include "tests/design/ScreenCheck.h"
 #include "tools/AppContext.h"
@@ -94,6 +96,34 @@ class EveryScreen : public ::testing::TestWithParam<Case> {
             ADD_FAILURE() << where << ": " << f;
     }
 
+    std::string tr(const char* tag) { return i18n::Idioma::getText(app.prefs(), tag); }
+    void setText(engine::Node* n, const std::string& text) {
+        if (n) n->getComponent<engine::ui::Text>()->setText(text);
+    }
+    // A toast over what shows, as the games raise them, with the longest message they carry.
+    engine::Node& toast(const char* templ, const std::string& message) {
+        engine::Node* t = app.tree().instantiate(templ);
+        setText(t->find("Toast/TextToast"), message);
+        run(0.5);
+        return *t;
+    }
+    // The notification dialog of a menu with its longest texts and all three buttons.
+    bool showNotification() {
+        engine::Node* dialog = app.tree().findByName("DialogNotification");
+        engine::Node* body = dialog ? dialog->find("Body") : nullptr;
+        if (!body) return false;
+        body->setActive(true);
+        setText(body->find("ImageBackground/PanelVertical/PanelSubtitle/TextTitleMessage"),
+                tr("congratulations"));
+        setText(body->find("ImageBackground/PanelVertical/TextMessage"), tr("compartir_punts"));
+        const char* buttons[] = {"download", "later", "close"};
+        for (int i = 0; i < 3; ++i)
+            setText(body->find("ImageBackground/Buttons2/Button" + std::to_string(i) + "/Text"),
+                    tr(buttons[i]));
+        run(0.5);
+        return true;
+    }
+
     std::unique_ptr<tools::AppContext> program = tools::AppContext::headless(7);
     tools::AppContext& app = *program;
 };
@@ -103,6 +133,20 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
     for (const std::string& screen : screens()) {
         open(screen);
         check(screen);
+        engine::Node& t = toast("CanvasToast", tr("maxCardsMove"));
+        check(screen + " with a toast");
+        t.destroy();
+        run(0.1);
+        // The first menu of a run carries the notification dialog.
+        const bool menu = screen == "MainSceneZorarured";
+        EXPECT_EQ(showNotification(), menu) << screen;
+        if (menu) {
+            check(screen + " with a notification");
+            engine::Node& gift = toast("CanvasToastDailyCoins", tr("daily_coins"));
+            check(screen + " with a notification and the daily gift");
+            gift.destroy();
+            run(0.1);
+        }
     }
 }
 

@@ -78,6 +78,12 @@ Covers coversOf(const engine::SceneTree& tree) {
     return c;
 }
 
+bool inDialog(const Node& n) {
+    for (const Node* p = &n; p; p = p->parent())
+        if (p->name() == "DialogsLibrary" || p->name() == "PurchaseConfirmation") return true;
+    return false;
+}
+
 bool partOfCover(const Node& n, const Covers& c) {
     if (c.banner && within(n, c.banner)) return true;
     return std::any_of(c.toasts.begin(), c.toasts.end(),
@@ -142,9 +148,18 @@ std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextR
                                  describe(b));
         }
     }
+    // An open dialog's panel hides what lies beneath it: texts meet only in the same layer.
+    const auto layer = [](const Node& n) -> const Node* {
+        for (const Node* p = &n; p; p = p->parent())
+            if (p->name() == "Body" && p->parent() && p->parent()->parent() &&
+                p->parent()->parent()->name() == "DialogsLibrary")
+                return p;
+        return nullptr;
+    };
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (meets(texts[i].drawn, texts[j].drawn))
+            if (layer(*texts[i].node) == layer(*texts[j].node) &&
+                meets(texts[i].drawn, texts[j].drawn))
                 faults.push_back(name(*texts[i].node) + " \"" + texts[i].text + "\" " +
                                  describe(texts[i].drawn) + " meets " + name(*texts[j].node) +
                                  " \"" + texts[j].text + "\" " + describe(texts[j].drawn));
@@ -179,7 +194,9 @@ std::vector<std::string> coverFaults(const engine::SceneTree& tree, engine::Text
     }
     for (const auto& [cover, r] : over)
         for (const auto& [part, pr] : parts)
-            if (meets(r, pr))
+            // A toast passes over a screen for a few seconds, but must leave a dialog's
+            // answers in sight: the dialog waits on them.
+            if (meets(r, pr) && (cover == covers.banner || inDialog(*part)))
                 faults.push_back(name(*cover) + " " + describe(r) + " covers " + name(*part) + " " +
                                  describe(pr));
     return faults;

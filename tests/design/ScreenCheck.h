@@ -2,7 +2,7 @@
 
 // What a player must be able to read and press on a screen as it shows: every text whole in
 // its box at a readable size, inside its button and the window, clear of the other texts, and
-// nothing to press or read under the banner or a toast.
+// nothing to press or read under the banner, nor a dialog's answers under a toast.
 #include <string>
 #include <vector>
 
