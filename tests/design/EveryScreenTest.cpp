@@ -129,8 +129,9 @@ class EveryScreen : public ::testing::TestWithParam<Case> {
 };
 
 TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
-    open("MainSceneZorarured");  // starts the banner
     for (const std::string& screen : screens()) {
+        // Each from the menu, which shows the banner (the shop hides it).
+        open("MainSceneZorarured");
         open(screen);
         check(screen);
         engine::Node& t = toast("CanvasToast", tr("maxCardsMove"));
