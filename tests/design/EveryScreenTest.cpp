@@ -3,16 +3,20 @@
 // other texts; nothing to press or read under the banner or a toast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "design/AdvertDesign.h"
 #include "design/GameServicePages.h"
+#include "design/ShopScreen.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
 #include "engine/ads/ScriptedVideoNetwork.h"
+#include "engine/purchases/PurchaseService.h"
 #include "engine/ui/Text.h"
 #include "i18n/Idioma.h"
 #include "tests/design/ScreenCheck.h"
@@ -124,6 +128,26 @@ class EveryScreen : public ::testing::TestWithParam<Case> {
         return true;
     }
 
+    // Every dialog the screen carries, each opened alone over it.
+    void checkDialogs(const std::string& screen) {
+        std::vector<engine::Node*> bodies;
+        app.tree().forEachInDrawOrder(
+            [&](engine::Node& n) {
+                if (n.name() == "Body" && n.parent() && n.parent()->parent() &&
+                    n.parent()->parent()->name() == "DialogsLibrary" &&
+                    n.parent()->name() != "DialogNotification")
+                    bodies.push_back(&n);
+            },
+            false);
+        for (engine::Node* body : bodies) {
+            body->setActive(true);
+            run(0.5);
+            check(screen + " with " + body->parent()->name());
+            body->setActive(false);
+            run(0.1);
+        }
+    }
+
     std::unique_ptr<tools::AppContext> program = tools::AppContext::headless(7);
     tools::AppContext& app = *program;
 };
@@ -134,6 +158,30 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
         open("MainSceneZorarured");
         open(screen);
         check(screen);
+        checkDialogs(screen);
+        if (screen == "Shop") {
+            engine::Product pack{"compra_coins_1", "compra_coins_1", true, "0,99 €", "350 coins"};
+            showPurchaseConfirmation(app.tree(), pack, [](bool) {});
+            run(0.3);
+            engine::Node* dialog = app.tree().findByName("PurchaseConfirmation");
+            ASSERT_NE(dialog, nullptr);
+            // The pack is named in the player's language.
+            std::string name = tr("pack_coins");
+            name.replace(name.find("{n}"), 3, "350");
+            EXPECT_EQ(dialog->find("ImageBackground/TextProduct")
+                          ->getComponent<engine::ui::Text>()
+                          ->text(),
+                      name);
+            check(screen + " with the purchase confirmation");
+            dialog->destroy();
+            run(0.1);
+        }
+        if (engine::Node* finish = app.tree().findByName("ButtonAutocompletar")) {
+            finish->setActive(true);
+            run(0.2);
+            check(screen + " with the automatic finish");
+            finish->setActive(false);
+        }
         engine::Node& t = toast("CanvasToast", tr("maxCardsMove"));
         check(screen + " with a toast");
         t.destroy();
@@ -149,6 +197,20 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
             run(0.1);
         }
     }
+}
+
+TEST_P(EveryScreen, ShowsTheRewardedVideosTextsWhole) {
+    open("MainSceneZorarured");
+    engine::Node& stage = app.tree().persistentRoot().createChild("Stage");
+    stage.setSize(app.tree().camera().worldSize());
+    engine::Node& advert = buildAdvert(stage, engine::AdFormat::Rewarded, 0);
+    // The stage shows an upright advertisement whole in a wide world, smaller.
+    const float fit = std::min(1.0f, app.tree().camera().worldSize().y / 40);
+    advert.setLocalScale({fit, fit, 1});
+    run(0.2);
+    ASSERT_NE(advert.find("ButtonSkip"), nullptr);
+    for (const std::string& f : textFaults(app.tree(), app.text(), &advert))
+        ADD_FAILURE() << "rewarded video: " << f;
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, EveryScreen, ::testing::ValuesIn(cases()),

@@ -122,7 +122,8 @@ std::vector<ShownText> shownTexts(const engine::SceneTree& tree, engine::TextRas
     return out;
 }
 
-std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextRasterizer& text) {
+std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextRasterizer& text,
+                                    const engine::Node* within) {
     std::vector<std::string> faults;
     const Rect window = tree.camera().worldToScreen(
         Rect{-tree.camera().worldSize().x / 2, -tree.camera().worldSize().y / 2,
@@ -132,7 +133,9 @@ std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextR
     const Covers covers = coversOf(tree);
     std::vector<ShownText> texts;
     for (ShownText& t : shownTexts(tree, text))
-        if (meets(t.drawn, window) && !partOfCover(*t.node, covers)) texts.push_back(std::move(t));
+        if (meets(t.drawn, window) && !partOfCover(*t.node, covers) &&
+            (!within || design::test::within(*t.node, within)))
+            texts.push_back(std::move(t));
     for (const ShownText& t : texts) {
         const std::string who = name(*t.node) + " \"" + t.text + "\"";
         if (!t.fits) faults.push_back(who + " does not fit its box " + describe(t.box));
@@ -151,8 +154,9 @@ std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextR
     // An open dialog's panel hides what lies beneath it: texts meet only in the same layer.
     const auto layer = [](const Node& n) -> const Node* {
         for (const Node* p = &n; p; p = p->parent())
-            if (p->name() == "Body" && p->parent() && p->parent()->parent() &&
-                p->parent()->parent()->name() == "DialogsLibrary")
+            if ((p->name() == "Body" && p->parent() && p->parent()->parent() &&
+                 p->parent()->parent()->name() == "DialogsLibrary") ||
+                p->name() == "PurchaseConfirmation")
                 return p;
         return nullptr;
     };

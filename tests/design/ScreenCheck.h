@@ -29,8 +29,10 @@ struct ShownText {
 
 std::vector<ShownText> shownTexts(const engine::SceneTree& tree, engine::TextRasterizer& text);
 
-// One line per fault, naming the node and what is wrong; empty when the screen is sound.
-std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextRasterizer& text);
+// One line per fault, naming the node and what is wrong; empty when the screen is sound. With
+// `within`, only the texts of that part of the tree.
+std::vector<std::string> textFaults(const engine::SceneTree& tree, engine::TextRasterizer& text,
+                                    const engine::Node* within = nullptr);
 std::vector<std::string> coverFaults(const engine::SceneTree& tree, engine::TextRasterizer& text);
 
 }  // namespace design::test
