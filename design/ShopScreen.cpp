@@ -59,6 +59,9 @@ void entryTemplate(Node& screen) {
     Text& count = label(b, "TextCoins", {0, -1.6f, 0}, {9, 1.6f}, 1.4f, kDarkInk);
     count.setBold(true);
     shopButton.textCoins = &count;
+    Text& reward = label(b, "TextReward", {0, -1.6f, 0}, {9, 1.6f}, 1.2f, kDarkInk);
+    reward.setBold(true);
+    shopButton.textReward = &reward;
     // Until the store reports a price.
     Text& price = label(b, "TextPrice", {0, -3.05f, 0}, {9, 1.3f}, 0.95f, kPriceInk);
     price.setText("…");
@@ -190,7 +193,7 @@ void showPurchaseConfirmation(engine::SceneTree& tree, const engine::Product& pr
     name.setText(packName(tree, product));
     name.setBold(true);
     label(panel, "TextPrice", {2.0f, 0.7f, 0}, {9.5f, 1.4f}, 1.05f, kPriceInk)
-        .setText(product.localizedPriceString);
+        .setText(economy::Shop::shownPrice(tree.services().prefs(), product.localizedPriceString));
     Text& note =
         placed(panel, "TextNote", {0, -2.0f, 0}, {16, 2.2f}).addComponent<Text>("", 0.8f, kDarkInk);
     note.node().addComponent<i18n::TextScript>("purchase_test_note");

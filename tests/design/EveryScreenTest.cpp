@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppParams.h"
 #include "design/AdvertDesign.h"
 #include "design/GameServicePages.h"
 #include "design/ShopScreen.h"
@@ -160,6 +161,12 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
         check(screen);
         checkDialogs(screen);
         if (screen == "Shop") {
+            // The video's offer says what it pays.
+            engine::Node* reward = app.tree().findByName("Buttonreward_video");
+            ASSERT_NE(reward, nullptr);
+            std::string pays = tr("pack_coins");
+            pays.replace(pays.find("{n}"), 3, "+" + std::to_string(app::AppParams::rewardedCoins));
+            EXPECT_EQ(reward->find("TextReward")->getComponent<engine::ui::Text>()->text(), pays);
             engine::Product pack{"compra_coins_1", "compra_coins_1", true, "0,99 €", "350 coins"};
             showPurchaseConfirmation(app.tree(), pack, [](bool) {});
             run(0.3);
