@@ -17,7 +17,7 @@ packages=(
   desktop-file-utils dpkg-dev file
   python3 appstream lintian man-db
 )
-[ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick)
+[ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick openbox sqlite3)
 
 missing=()
 for p in "${packages[@]}"; do
