@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         const auto folder = dir / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         std::filesystem::create_directories(folder);
         std::string error;
-        if (!engine::savePng(art::paintWindowIcon(size), folder / (APP_PACKAGE_ID ".png"), &error)) {
+        if (!engine::savePng(art::paintWindowIcon(size), folder / (APP_PACKAGE_ID ".png"),
+                             &error)) {
             std::fprintf(stderr, "icon-export: %s\n", error.c_str());
             return 1;
         }
