@@ -29,10 +29,6 @@ engine::Node* table(AppContext& app) {
 }
 }  // namespace
 
-bool isSolveCommand(const std::string& command) {
-    return command == "solve" || command == "deal";
-}
-
 bool runSolveCommand(AppContext& app, const std::vector<std::string>& words, std::ostream& out,
                      std::string& error) {
     const std::string& cmd = words[0];
