@@ -86,12 +86,13 @@ std::vector<std::string> scriptLines(const CanvasGame& game, const KTable& start
         applyMove(t, m);
     }
     if (finishesByItself(t)) {
-        // The cards rise one every fifth of a second; the finish screen opens 7.3 s after the
-        // last.
+        // The cards rise one every fifth of a second; the closing animation and the finish
+        // screen take up to a quarter of a minute after the last.
         int home = 0;
         for (int f : t.foundations) home += f;
-        out.push_back("tap ButtonAutocompletar");
-        out.push_back("wait " + std::to_string(9 + (t.ranks * 4 - home) / 5 + 1));
+        // With every card home already, the table finishes without the button.
+        if (home < t.ranks * 4) out.push_back("tap ButtonAutocompletar");
+        out.push_back("wait " + std::to_string(16 + (t.ranks * 4 - home) / 5));
     }
     return out;
 }
