@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "engine/Base64.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "engine/http/ScriptedHttp.h"
-#include "engine/render/PictureCodec.h"
+#include "nethelper/PictureCodec.h"
 #include "tools/AppContext.h"
 
 namespace {
@@ -68,7 +68,7 @@ class LocalPort {
 // The dialogs' screen on a real client whose requests are never answered: frames keep coming.
 void BM_FrameWhileAsking(benchmark::State& state) {
     const LocalPort silent(false);
-    auto http = std::make_unique<engine::CurlHttp>(engine::HttpOptions{
+    auto http = std::make_unique<engine::HelperHttp>(engine::HttpOptions{
         .connectTimeout = std::chrono::seconds(30), .totalTimeout = std::chrono::seconds(60)});
     http->setBaseAddress(silent.base());
     auto app = tools::AppContext::headless(3, nullptr, {}, std::move(http));
@@ -85,7 +85,7 @@ BENCHMARK(BM_FrameWhileAsking)->Unit(benchmark::kMicrosecond);
 // A small answer from a server on this machine, from the ask to the answer on this thread.
 void BM_LocalRoundTrip(benchmark::State& state) {
     const LocalPort server(true);
-    engine::CurlHttp http;
+    engine::HelperHttp http;
     const std::string url = server.base() + "/notifications.php?package=p";
     for (auto _ : state) {
         engine::HttpCall call = http.get({url});
@@ -101,11 +101,11 @@ void BM_PictureToStoreAndBack(benchmark::State& state) {
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x)
             source.at(x, y) = 0xff000000u | static_cast<std::uint32_t>(x * 131 + y * 7919);
-    const std::string download = *engine::PictureCodec::encodePng(source);
+    const std::string download = *nethelper::PictureCodec::encodePng(source);
     for (auto _ : state) {
-        const auto image = engine::PictureCodec::decode(download);
-        const std::string stored = engine::Base64::encode(*engine::PictureCodec::encodePng(*image));
-        const auto shown = engine::PictureCodec::decode(*engine::Base64::decode(stored));
+        const auto image = nethelper::PictureCodec::decode(download);
+        const std::string stored = engine::Base64::encode(*nethelper::PictureCodec::encodePng(*image));
+        const auto shown = nethelper::PictureCodec::decode(*engine::Base64::decode(stored));
         benchmark::DoNotOptimize(shown);
     }
     state.counters["download_bytes"] = static_cast<double>(download.size());

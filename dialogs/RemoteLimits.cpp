@@ -1,9 +1,11 @@
 #include "dialogs/RemoteLimits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "app/AppParams.h"
+#include "engine/http/HelperWire.h"
 
 namespace dialogs {
 
@@ -18,7 +20,8 @@ T setting(const char* key, T fallback) {
 }
 
 std::chrono::milliseconds millis(double seconds) {
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    const double bounded = std::min(seconds, RemoteLimits::kMaxTimeoutSeconds);
+    return std::chrono::milliseconds(std::max(1LL, static_cast<long long>(bounded * 1000)));
 }
 }  // namespace
 
@@ -33,6 +36,13 @@ std::size_t RemoteLimits::maxAnswerBytes() {
 
 std::size_t RemoteLimits::maxPictureBytes() {
     return setting("httpMaxPictureBytes", kMaxPictureBytes);
+}
+
+std::size_t RemoteLimits::maxStoredPictureBytes() {
+    // Four bytes a pixel, a filter byte a row and the file's own overhead, with room.
+    constexpr std::size_t kLargestStored =
+        std::size_t{engine::wire::kMaxStoredPixels} * 4 + 4096 + 64 * 1024;
+    return std::max(kLargestStored, maxPictureBytes());
 }
 
 }  // namespace dialogs

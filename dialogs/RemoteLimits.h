@@ -19,9 +19,15 @@ class RemoteLimits {
     // A picture is at most a couple of megabytes.
     static constexpr std::size_t kMaxPictureBytes = 2 * 1024 * 1024;
 
+    // A timeout setting longer than this is taken as this.
+    static constexpr double kMaxTimeoutSeconds = 3600;
+
     static engine::HttpOptions options();
     static std::size_t maxAnswerBytes();
     static std::size_t maxPictureBytes();
+    // The largest stored picture shown: at least what a stored download can be (a PNG of the
+    // bounded size the network helper makes of it), or the download cap when that is larger.
+    static std::size_t maxStoredPictureBytes();
 };
 
 }  // namespace dialogs

@@ -8,7 +8,7 @@
 #include "dialogs/NotificationRecord.h"
 #include "engine/Base64.h"
 #include "engine/Diagnostics.h"
-#include "engine/render/PictureCodec.h"
+#include "nethelper/PictureCodec.h"
 #include "engine/ui/Image.h"
 #include "tests/dialogs/DialogFixture.h"
 
@@ -27,7 +27,7 @@ const std::string kThird = std::string(kPanel) + "Buttons2/Button0";
 
 std::string pngBase64() {
     return engine::Base64::encode(
-        *engine::PictureCodec::encodePng(engine::Image(4, 2, 0xff3366cc)));
+        *nethelper::PictureCodec::encodePng(engine::Image(4, 2, 0xff3366cc)));
 }
 
 struct TypeCase {
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogFixture, PictureArrivesWithTheRecordAndShowsNextTime) {
     const engine::Image source(40, 20, 0xff20a040);
     http.answer(kQuery, {.body = R"(["3","3","com.other.cards","Try it","pic 1",""])"});
-    http.answer(kPictures, {.body = *engine::PictureCodec::encodePng(source)});
+    http.answer(kPictures, {.body = *nethelper::PictureCodec::encodePng(source)});
     storeRecord("");
     load();
     EXPECT_THAT(http.asked(), ::testing::Contains("http://local/uc?export=view&id=pic%201"));
@@ -288,7 +288,7 @@ TEST_F(DialogFixture, PictureArrivesWithTheRecordAndShowsNextTime) {
     ASSERT_EQ(record.size(), 6u);
     const auto bytes = engine::Base64::decode(record[5]);
     ASSERT_TRUE(bytes);
-    const auto back = engine::PictureCodec::decode(*bytes);
+    const auto back = nethelper::PictureCodec::decode(*bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 40);
     EXPECT_EQ(back->at(3, 3), 0xff20a040u);
@@ -334,7 +334,7 @@ TEST_F(DialogFixture, StoredPictureThatIsNotBase64ShowsNoPicture) {
 TEST_F(DialogFixture, PictureOfAnOlderMessageDoesNotOverwriteANewerOne) {
     storeRecord("3;3;com.other.cards;Old;pic;");
     http.answer(kPictures,
-                {.body = *engine::PictureCodec::encodePng(engine::Image(2, 2, 0xff000000))});
+                {.body = *nethelper::PictureCodec::encodePng(engine::Image(2, 2, 0xff000000))});
     http.hold(kPictures);
     http.answer(kQuery, {.body = R"(["8","5","p","Newer","",""])"});
     load();

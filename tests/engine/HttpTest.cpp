@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <memory>
@@ -11,14 +10,17 @@
 
 #include "engine/Base64.h"
 #include "engine/Diagnostics.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "engine/http/ScriptedHttp.h"
-#include "engine/render/PictureCodec.h"
+#include "nethelper/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
+#include "tests/engine/JpegBytes.h"
 #include "tests/engine/TreeFixture.h"
 
 namespace engine::test {
 namespace {
+
+using nethelper::PictureCodec;
 
 using namespace std::chrono_literals;
 using Fault = HttpTestServer::Fault;
@@ -49,7 +51,7 @@ TEST_P(HttpFaults, EachEndsAsItShould) {
     const FaultCase& c = GetParam();
     HttpTestServer server;
     server.route("/page", c.route);
-    CurlHttp http(kShortTimeouts);
+    HelperHttp http(kShortTimeouts);
     const auto begun = std::chrono::steady_clock::now();
     HttpCall call = http.get({server.base() + "/page?x=1", c.cap});
     EXPECT_FALSE(call.ready()) << "the answer is not there in the same instant";
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Http, RefusedConnectionFailsToConnect) {
-    CurlHttp http(kShortTimeouts);
+    HelperHttp http(kShortTimeouts);
     const HttpResponse r = answerOf(http, http.get({HttpTestServer::refusedBase() + "/x"}));
     EXPECT_EQ(r.outcome, HttpOutcome::ConnectFailed) << r.error;
 }
@@ -104,7 +106,7 @@ TEST(Http, BodyWithoutLengthIsCutAtTheCap) {
     // Garbage-free but length-less bodies can only be judged while they arrive.
     HttpTestServer server;
     server.route("/big", {.body = std::string(5000, 'b')});
-    CurlHttp http(kShortTimeouts);
+    HelperHttp http(kShortTimeouts);
     const HttpResponse exact = answerOf(http, http.get({server.base() + "/big", 5000}));
     EXPECT_EQ(exact.outcome, HttpOutcome::Answered);
     EXPECT_EQ(exact.body.size(), 5000u);
@@ -115,7 +117,7 @@ TEST(Http, BodyWithoutLengthIsCutAtTheCap) {
 TEST(Http, DroppedCallCancelsItsRequest) {
     HttpTestServer server;
     server.route("/slow", {.fault = Fault::NeverAnswer});
-    CurlHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+    HelperHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
     { HttpCall call = http.get({server.base() + "/slow"}); }
     EXPECT_EQ(http.pending(), 0u);
     EXPECT_TRUE(http.waitUntilAnswered(3s)) << "cancelled long before its timeout";
@@ -128,7 +130,7 @@ TEST(Http, ClosingTheClientEndsWhatIsOnItsWay) {
     server.route("/slow", {.fault = Fault::NeverAnswer});
     HttpCall call;
     {
-        CurlHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+        HelperHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
         call = http.get({server.base() + "/slow"});
     }
     ASSERT_TRUE(call.ready());
@@ -242,19 +244,6 @@ TEST(PictureCodec, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(back->at(2, 1), 0x80ffffffu);
 }
 
-// JPEG bytes made by the library the decoder uses.
-std::string jpegOf(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 30, 30));
-    std::string bytes(1 << 20, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    EXPECT_EQ(IMG_SaveJPG_RW(s, rw, 0, 90), 0) << IMG_GetError();
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return bytes;
-}
-
 TEST(PictureCodec, JpegTakesItsSizeFromTheFile) {
     const auto image = PictureCodec::decode(jpegOf(40, 24));
     ASSERT_TRUE(image.has_value());
@@ -265,25 +254,107 @@ TEST(PictureCodec, JpegTakesItsSizeFromTheFile) {
     EXPECT_EQ(px >> 24, 0xffu);
 }
 
-TEST(PictureCodec, RefusesWhatIsNotAPictureOrTooLarge) {
+TEST(PictureCodec, RefusesWhatIsNotAPicture) {
     std::string error;
     EXPECT_FALSE(PictureCodec::decode("<html>not a picture</html>", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PictureCodec::decode(""));
-    auto png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
+    const auto png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
     EXPECT_FALSE(PictureCodec::decode(png.substr(0, 30))) << "a cut-off file";
-    // A header that claims 60000 pixels a side: refused before anything is allocated.
-    png[18] = static_cast<char>(0xEA);
-    png[19] = static_cast<char>(0x60);
-    EXPECT_FALSE(PictureCodec::decode(png, &error));
-    EXPECT_NE(error.find("refused"), std::string::npos) << error;
+    const std::string jpeg = jpegOf(16, 16);
+    EXPECT_FALSE(PictureCodec::decode(jpeg.substr(0, jpeg.size() / 3))) << "a cut-off file";
+}
+
+// A PNG whose header claims w x h, its checksum made right so that only the size is wrong.
+std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
+    std::string png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(h >> (24 - 8 * i));
+    }
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
+// A JPEG whose frame header claims w x h, with `fill` 0xFF bytes before its marker (which the
+// format allows before any marker).
+std::string jpegClaiming(unsigned w, unsigned h, int fill) {
     std::string jpeg = jpegOf(8, 8);
     const auto sof = jpeg.find("\xFF\xC0");
-    ASSERT_NE(sof, std::string::npos);
-    jpeg[sof + 5] = static_cast<char>(0xEA);
-    EXPECT_FALSE(PictureCodec::decode(jpeg, &error));
+    jpeg[sof + 5] = static_cast<char>(h >> 8);
+    jpeg[sof + 6] = static_cast<char>(h);
+    jpeg[sof + 7] = static_cast<char>(w >> 8);
+    jpeg[sof + 8] = static_cast<char>(w);
+    jpeg.insert(sof, std::string(static_cast<std::size_t>(fill), '\xFF'));
+    return jpeg;
+}
+
+struct HugeCase {
+    std::string name;
+    std::string bytes;
+};
+void PrintTo(const HugeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HugePictures : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugePictures, AreRefusedFromTheirHeader) {
+    std::string error;
+    EXPECT_FALSE(PictureCodec::decode(GetParam().bytes, &error));
     EXPECT_NE(error.find("refused"), std::string::npos) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, HugePictures,
+    ::testing::Values(HugeCase{"PngWide", pngClaiming(60000, 2)},
+                      HugeCase{"PngAtMostEverySide", pngClaiming(65535, 65535)},
+                      HugeCase{"PngOnePastTheCap", pngClaiming(2, PictureCodec::kMaxSide + 1)},
+                      HugeCase{"JpegTall", jpegClaiming(8, 60000, 0)},
+                      HugeCase{"JpegAfterAFillByte", jpegClaiming(20000, 20000, 1)},
+                      HugeCase{"JpegAfterFillBytes", jpegClaiming(60000, 60000, 7)},
+                      HugeCase{"JpegOnePastTheCap", jpegClaiming(PictureCodec::kMaxSide + 1, 8, 1)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PictureCodec, FillBytesBeforeAMarkerAreRead) {
+    const auto image = PictureCodec::decode(jpegClaiming(8, 8, 3));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 8);
+}
+
+struct FitCase {
+    std::string name;
+    std::string bytes;
+    int box;
+    long budget;
+    int width, height;
+};
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureFits : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PictureFits, IntoItsBoxAndBudgetKeepingItsShape) {
+    const FitCase& c = GetParam();
+    const auto image = PictureCodec::decode(c.bytes, c.box, c.box, c.budget);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, c.width);
+    EXPECT_EQ(image->height, c.height);
+    EXPECT_LE(static_cast<long>(image->width) * image->height, c.budget);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureFits,
+    ::testing::Values(
+        FitCase{"SmallStaysAsItIs", *PictureCodec::encodePng(Image(30, 10)), 512, 1 << 20, 30, 10},
+        FitCase{"PngIntoTheBox", *PictureCodec::encodePng(Image(300, 100)), 60, 1 << 20, 60, 20},
+        FitCase{"JpegIntoTheBox", jpegOf(400, 200), 100, 1 << 20, 100, 50},
+        FitCase{"PhotoIntoTheBudget", jpegOf(1000, 1000, 0, true), 4096, 640 * 640, 640, 640},
+        FitCase{"PngIntoTheBudget", *PictureCodec::encodePng(Image(800, 200)), 4096, 40000, 400,
+                100}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Base64, RoundTripAndRefusal) {
     EXPECT_EQ(Base64::encode(""), "");
