@@ -11,8 +11,9 @@ namespace dialogs {
 
 namespace {
 template <class T>
-T setting(const char* key, T fallback) {
-    const std::string text = app::AppParams::deployment().get(key);
+T setting(const char* key, T fallback,
+          const app::DeploymentSettings& settings = app::AppParams::deployment()) {
+    const std::string text = settings.get(key);
     T v{};
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size() || !(v > T{})) return fallback;
@@ -26,8 +27,14 @@ std::chrono::milliseconds millis(double seconds) {
 }  // namespace
 
 engine::HttpOptions RemoteLimits::options() {
-    return {.connectTimeout = millis(setting("httpConnectTimeoutSeconds", kConnectTimeoutSeconds)),
-            .totalTimeout = millis(setting("httpTotalTimeoutSeconds", kTotalTimeoutSeconds))};
+    return optionsFrom(app::AppParams::deployment());
+}
+
+engine::HttpOptions RemoteLimits::optionsFrom(const app::DeploymentSettings& settings) {
+    return {.connectTimeout =
+                millis(setting("httpConnectTimeoutSeconds", kConnectTimeoutSeconds, settings)),
+            .totalTimeout =
+                millis(setting("httpTotalTimeoutSeconds", kTotalTimeoutSeconds, settings))};
 }
 
 std::size_t RemoteLimits::maxAnswerBytes() {

@@ -5,6 +5,10 @@
 
 #include "engine/http/Http.h"
 
+namespace app {
+class DeploymentSettings;
+}
+
 namespace dialogs {
 
 // How long the dialogs' requests may take and how large their answers may be, from the
@@ -23,6 +27,8 @@ class RemoteLimits {
     static constexpr double kMaxTimeoutSeconds = 3600;
 
     static engine::HttpOptions options();
+    // The same from the given settings.
+    static engine::HttpOptions optionsFrom(const app::DeploymentSettings& settings);
     static std::size_t maxAnswerBytes();
     static std::size_t maxPictureBytes();
     // The largest stored picture shown: at least what a stored download can be (a PNG of the

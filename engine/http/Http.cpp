@@ -84,6 +84,10 @@ HelperProcess& Http::helper() {
     return *helper_;
 }
 
+int Http::helperProcessId() const {
+    return helper_ ? helper_->pid() : 0;
+}
+
 void Http::track(const std::shared_ptr<HttpExchange>& exchange) {
     std::lock_guard lock(mutex_);
     std::erase_if(inFlight_, [](const auto& x) { return x->done() || x->cancelled(); });

@@ -173,6 +173,9 @@ class Http {
     std::string logJson() const;
     void setLogLimit(std::size_t limit);
 
+    // The network helper's process id while one runs, else 0.
+    int helperProcessId() const;
+
     // Percent-escapes text for a query value (every byte but letters, digits and "-._~").
     static std::string escape(std::string_view text);
 
