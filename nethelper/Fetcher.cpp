@@ -104,6 +104,7 @@ void Fetcher::begin(std::unique_ptr<Transfer> t) {
     CURL* e = t->easy;
     const Request& r = t->request;
     curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
+    // Any other scheme ends as unsupported, which a reply that is not HTTP does too.
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutMs));
@@ -142,7 +143,6 @@ Response failure(const Request& r, CURLcode code, const char* error, bool tooLar
             o = tooLarge ? HttpOutcome::TooLarge : HttpOutcome::Failed;
             break;
         case CURLE_URL_MALFORMAT:
-        case CURLE_UNSUPPORTED_PROTOCOL:
             o = HttpOutcome::Refused;
             break;
         default:
