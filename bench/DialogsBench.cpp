@@ -104,7 +104,8 @@ void BM_PictureToStoreAndBack(benchmark::State& state) {
     const std::string download = *nethelper::PictureCodec::encodePng(source);
     for (auto _ : state) {
         const auto image = nethelper::PictureCodec::decode(download);
-        const std::string stored = engine::Base64::encode(*nethelper::PictureCodec::encodePng(*image));
+        const std::string stored =
+            engine::Base64::encode(*nethelper::PictureCodec::encodePng(*image));
         const auto shown = nethelper::PictureCodec::decode(*engine::Base64::decode(stored));
         benchmark::DoNotOptimize(shown);
     }

@@ -137,7 +137,8 @@ void DialogNotification::created() {
 void DialogNotification::shown() {
     if (std::exchange(queryDue_, false)) startTask(downloadNotifications());
     if (pictureDue_) startTask(downloadImage(*std::exchange(pictureDue_, std::nullopt)));
-    if (storedPictureDue_) startTask(Base64ToSprite(*std::exchange(storedPictureDue_, std::nullopt)));
+    if (storedPictureDue_)
+        startTask(Base64ToSprite(*std::exchange(storedPictureDue_, std::nullopt)));
 }
 
 void DialogNotification::showDialog() {
@@ -375,6 +376,8 @@ engine::Task DialogNotification::downloadNotifications() {
         co_return;
     }
     showLog("Consulta: " + address);
+    // The first frame is drawn before the network helper starts.
+    co_await engine::nextFrame();
     engine::HttpCall call = http.get({address, RemoteLimits::maxAnswerBytes()});
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);
     const engine::HttpResponse answer = call.take();
@@ -419,8 +422,8 @@ engine::Task DialogNotification::downloadImage(std::vector<std::string> record) 
     showLog("Consulta imatge: " + address);
     // The picture is decoded away from the game and comes back as a PNG of a bounded size,
     // which the record stores as Base64 text.
-    engine::HttpCall call = http.get(
-        {address, RemoteLimits::maxPictureBytes(), engine::HttpDigest::Png});
+    engine::HttpCall call =
+        http.get({address, RemoteLimits::maxPictureBytes(), engine::HttpDigest::Png});
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);
     const engine::HttpResponse answer = call.take();
     if (!answer.answered() || answer.httpError()) {
@@ -460,6 +463,7 @@ std::optional<std::string> DialogNotification::storedPicture(const std::string& 
 
 engine::Task DialogNotification::Base64ToSprite(StoredPicture stored) {
     const std::string name = std::move(stored.name);
+    co_await engine::nextFrame();
     engine::HttpCall call =
         tree()->services().http().decodePicture(std::move(stored.bytes), kShownSide, kShownSide);
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);

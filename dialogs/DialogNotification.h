@@ -86,8 +86,7 @@ class DialogNotification : public engine::ComponentOf<DialogNotification> {
     void showPicture(const Parts& parts, const std::string& picture);
     static void setTitlePicture(engine::Node* titleImage, const std::string& name);
     void showTexts(const Parts& parts, std::int16_t type, const std::string& message);
-    void dressButtons(const Parts& parts, const char* first, const char* second,
-                      const char* third);
+    void dressButtons(const Parts& parts, const char* first, const char* second, const char* third);
     void listen(const Parts& parts, std::int16_t type, const std::string& package,
                 const std::string& id, const std::string& link);
     engine::Task downloadNotifications();

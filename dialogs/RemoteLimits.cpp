@@ -31,10 +31,10 @@ engine::HttpOptions RemoteLimits::options() {
 }
 
 engine::HttpOptions RemoteLimits::optionsFrom(const app::DeploymentSettings& settings) {
-    return {.connectTimeout =
-                millis(setting("httpConnectTimeoutSeconds", kConnectTimeoutSeconds, settings)),
-            .totalTimeout =
-                millis(setting("httpTotalTimeoutSeconds", kTotalTimeoutSeconds, settings))};
+    return {
+        .connectTimeout =
+            millis(setting("httpConnectTimeoutSeconds", kConnectTimeoutSeconds, settings)),
+        .totalTimeout = millis(setting("httpTotalTimeoutSeconds", kTotalTimeoutSeconds, settings))};
 }
 
 std::size_t RemoteLimits::maxAnswerBytes() {

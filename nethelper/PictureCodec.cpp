@@ -2,9 +2,9 @@
 
 #include <png.h>
 // jpeglib.h wants the standard types declared first.
+#include <jpeglib.h>
 #include <cstddef>
 #include <cstdio>
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +85,8 @@ struct PngErrors {
     static void onWarning(png_structp, png_const_charp) {}
 };
 
-std::optional<engine::Image> decodePng(std::string_view bytes, int maxW, int maxH,
-                                       long maxPixels, std::string* error) {
+std::optional<engine::Image> decodePng(std::string_view bytes, int maxW, int maxH, long maxPixels,
+                                       std::string* error) {
     PngErrors errors;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, PngErrors::onError,
                                              PngErrors::onWarning);
@@ -160,8 +160,8 @@ struct JpegErrors {
     static void onMessage(j_common_ptr, int) {}
 };
 
-std::optional<engine::Image> decodeJpeg(std::string_view bytes, int maxW, int maxH,
-                                        long maxPixels, std::string* error) {
+std::optional<engine::Image> decodeJpeg(std::string_view bytes, int maxW, int maxH, long maxPixels,
+                                        std::string* error) {
     jpeg_decompress_struct c{};
     JpegErrors errors;
     c.err = jpeg_std_error(&errors.base);
@@ -217,16 +217,15 @@ std::optional<engine::Image> PictureCodec::decode(std::string_view bytes, int ma
                                                   std::string* error) {
     if (maxWidth <= 0 || maxHeight <= 0 || maxPixels <= 0)
         return refuse(error, "no room for a picture");
-    const bool png =
-        bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+    const bool png = bytes.size() >= 8 &&
+                     png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
     const bool jpeg = !png && bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF";
     if (png) return decodePng(bytes, maxWidth, maxHeight, maxPixels, error);
     if (jpeg) return decodeJpeg(bytes, maxWidth, maxHeight, maxPixels, error);
     return refuse(error, "not a PNG or JPEG picture");
 }
 
-std::optional<std::string> PictureCodec::encodePng(const engine::Image& image,
-                                                   std::string* error) {
+std::optional<std::string> PictureCodec::encodePng(const engine::Image& image, std::string* error) {
     if (image.empty()) return refuse(error, "empty picture");
     png_image out{};
     out.version = PNG_IMAGE_VERSION;

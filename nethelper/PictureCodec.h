@@ -18,9 +18,8 @@ class PictureCodec {
     // The picture, shrunk (never enlarged, its shape kept) to fit `maxWidth` x `maxHeight`
     // and to hold at most `maxPixels`; nullopt with `error` filled for anything else (not a
     // picture, damaged, too large).
-    static std::optional<engine::Image> decode(std::string_view bytes, int maxWidth,
-                                               int maxHeight, long maxPixels,
-                                               std::string* error = nullptr);
+    static std::optional<engine::Image> decode(std::string_view bytes, int maxWidth, int maxHeight,
+                                               long maxPixels, std::string* error = nullptr);
     // At its own size, up to kMaxSide a side.
     static std::optional<engine::Image> decode(std::string_view bytes,
                                                std::string* error = nullptr) {

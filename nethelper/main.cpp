@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "engine/http/Http.h"
 #include "engine/http/HelperWire.h"
+#include "engine/http/Http.h"
 #include "nethelper/Fetcher.h"
 #include "nethelper/PictureCodec.h"
 
@@ -57,7 +57,8 @@ void digest(const Request& r, Response& out) {
             out.body, nethelper::PictureCodec::kMaxSide, nethelper::PictureCodec::kMaxSide,
             static_cast<long>(engine::wire::kMaxStoredPixels), &error);
         if (image)
-            if (auto png = nethelper::PictureCodec::encodePng(*image, &error)) body = std::move(*png);
+            if (auto png = nethelper::PictureCodec::encodePng(*image, &error))
+                body = std::move(*png);
     } else {
         const int w = static_cast<int>(std::min<std::uint32_t>(r.maxWidth, 1u << 14));
         const int h = static_cast<int>(std::min<std::uint32_t>(r.maxHeight, 1u << 14));
@@ -99,8 +100,10 @@ int main() {
             auto request = engine::wire::decodeRequest(*frame);
             if (!request) return 1;
             if (request->op == engine::wire::Op::Decode) {
-                Response r{.id = request->id, .outcome = static_cast<std::uint8_t>(HttpOutcome::Answered),
-                           .status = 200, .body = std::move(request->input)};
+                Response r{.id = request->id,
+                           .outcome = static_cast<std::uint8_t>(HttpOutcome::Answered),
+                           .status = 200,
+                           .body = std::move(request->input)};
                 request->input.clear();
                 digest(*request, r);
                 send(r);

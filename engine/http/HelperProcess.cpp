@@ -37,9 +37,9 @@ HttpResponse responseOf(wire::Response r, const HttpRequest& asked) {
     if (asked.digest == HttpDigest::Pixels && !r.body.empty()) {
         const std::size_t pixels = std::size_t{r.width} * r.height;
         if (r.width > static_cast<std::uint32_t>(asked.maxWidth) ||
-            r.height > static_cast<std::uint32_t>(asked.maxHeight) ||
-            r.body.size() != pixels * 4) {
-            return {.outcome = HttpOutcome::Failed, .error = "the network helper sent a bad picture"};
+            r.height > static_cast<std::uint32_t>(asked.maxHeight) || r.body.size() != pixels * 4) {
+            return {.outcome = HttpOutcome::Failed,
+                    .error = "the network helper sent a bad picture"};
         }
         out.picture = Image(static_cast<int>(r.width), static_cast<int>(r.height));
         std::memcpy(out.picture.pixels.data(), r.body.data(), r.body.size());
@@ -75,7 +75,9 @@ wire::Request wireRequest(const HttpRequest& request, const HttpOptions& options
     constexpr long long kDayMs = 24LL * 3600 * 1000;
     return {.op = wire::Op::Get,
             .digest = digestOf(request.digest),
-            .maxBodyBytes = clamped(static_cast<long long>(std::min(request.maxBodyBytes, wire::kMaxBody)), 0, wire::kMaxBody),
+            .maxBodyBytes =
+                clamped(static_cast<long long>(std::min(request.maxBodyBytes, wire::kMaxBody)), 0,
+                        wire::kMaxBody),
             .connectTimeoutMs = clamped(options.connectTimeout.count(), 1, kDayMs),
             .totalTimeoutMs = clamped(options.totalTimeout.count(), 1, kDayMs),
             .maxWidth = clamped(request.maxWidth, 0, 1 << 14),
@@ -182,7 +184,8 @@ void HelperProcess::submit(std::shared_ptr<HttpExchange> exchange, wire::Request
     if (nextId_ == 0) nextId_ = 1;
     Child* c = running();
     if (!c) {
-        exchange->finish({.outcome = HttpOutcome::Failed, .error = "the network helper cannot start"});
+        exchange->finish(
+            {.outcome = HttpOutcome::Failed, .error = "the network helper cannot start"});
         return;
     }
     const std::uint32_t id = request.id;

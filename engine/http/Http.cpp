@@ -202,8 +202,9 @@ std::string Http::sentAddress(const std::string& url) const {
 
 std::size_t Http::pending() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(
-        inFlight_.begin(), inFlight_.end(), [](const auto& x) { return !x->cancelled() && !x->taken(); }));
+    return static_cast<std::size_t>(
+        std::count_if(inFlight_.begin(), inFlight_.end(),
+                      [](const auto& x) { return !x->cancelled() && !x->taken(); }));
 }
 
 bool Http::waitUntilAnswered(std::chrono::milliseconds limit) const {

@@ -9,7 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 
 "$cmake_cmd" --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/solitaire-collection share/solitaire-collection/assets/string.tsv \
+for f in bin/solitaire-collection bin/solitaire-collection-net share/solitaire-collection/assets/string.tsv \
     share/applications/org.cardtable.solitaire.desktop \
     share/icons/hicolor/scalable/apps/org.cardtable.solitaire.svg; do
     [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }

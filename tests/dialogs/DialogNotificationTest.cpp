@@ -9,8 +9,8 @@
 #include "dialogs/RemoteLimits.h"
 #include "engine/Base64.h"
 #include "engine/Diagnostics.h"
-#include "nethelper/PictureCodec.h"
 #include "engine/ui/Image.h"
+#include "nethelper/PictureCodec.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/engine/JpegBytes.h"
 
@@ -257,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
     Service, NotificationAnswers,
     ::testing::Values(
         AnswerCase{"SixElements", {.body = R"(["9","5","p","Hi","",""])"}, "9;5;p;Hi;;"},
-        AnswerCase{"EndingInALineFeed", {.body = "[\"9\",\"5\",\"p\",\"Hi\",\"\",\"\"]\n"},
-                   "9;5;p;Hi;;"},
+        AnswerCase{
+            "EndingInALineFeed", {.body = "[\"9\",\"5\",\"p\",\"Hi\",\"\",\"\"]\n"}, "9;5;p;Hi;;"},
         AnswerCase{"EndingInTwoLineFeeds",
                    {.body = "[\"9\",\"5\",\"p\",\"Hi\",\"\",\"\"]\n\n"},
                    "5;5;p;Old;;"},
@@ -361,10 +361,10 @@ TEST_F(DialogFixture, DownloadedPhotoIsStoredWithinItsBudgetAndShown) {
 
 TEST_F(DialogFixture, LargeStoredPictureIsDecodedOffTheFrameLoop) {
     storeRecord("3;3;com.other.cards;Try it;pic;" +
-                engine::Base64::encode(*nethelper::PictureCodec::encodePng(
-                    engine::Image(4096, 4096, 0xff20a040))));
+                engine::Base64::encode(
+                    *nethelper::PictureCodec::encodePng(engine::Image(4096, 4096, 0xff20a040))));
     tree.loadScreen("Menu");
-    step();
+    step(2);
     ASSERT_TRUE(shown(kNotification)) << "the dialog does not wait for its picture";
     EXPECT_FALSE(shown(kPicture));
     EXPECT_GE(http.pending(), 1u) << "the picture is being decoded elsewhere";

@@ -33,9 +33,9 @@ class NotificationScript : public ::testing::Test {
     NotificationScript() {
         server.route("/notifications.php",
                      {.body = R"(["41","3","com.other.cards","Our new game","pic7",""])"});
-        server.route("/uc",
-                     {.body = *nethelper::PictureCodec::encodePng(engine::Image(16, 16, 0xffc0a000)),
-                      .contentType = "image/png"});
+        server.route(
+            "/uc", {.body = *nethelper::PictureCodec::encodePng(engine::Image(16, 16, 0xffc0a000)),
+                    .contentType = "image/png"});
         fs::remove(store);
     }
     ~NotificationScript() override { fs::remove(store); }

@@ -4,11 +4,11 @@
 #include <zlib.h>
 
 #include <chrono>
-#include <thread>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "engine/Base64.h"
 #include "engine/Diagnostics.h"
@@ -252,8 +252,7 @@ TEST_P(HostileAnswers, EndBoundedInTheHelper) {
     HttpTestServer server;
     server.route("/p", c.route);
     HelperHttp http({.connectTimeout = 500ms, .totalTimeout = 3s});
-    const HttpResponse r =
-        answerOf(http, http.get({server.base() + "/p", 1 << 20, c.digest}));
+    const HttpResponse r = answerOf(http, http.get({server.base() + "/p", 1 << 20, c.digest}));
     EXPECT_EQ(r.outcome, c.outcome) << httpOutcomeName(r.outcome) << ": " << r.error;
     EXPECT_LE(r.body.size(), c.maxBody);
     EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
@@ -261,31 +260,31 @@ TEST_P(HostileAnswers, EndBoundedInTheHelper) {
 
 INSTANTIATE_TEST_SUITE_P(
     Server, HostileAnswers,
-    ::testing::Values(
-        HostileCase{"EndlessBody",
-                    {.body = std::string(65536, 'e'), .fault = Fault::Endless},
-                    HttpDigest::None,
-                    HttpOutcome::TooLarge,
-                    0,
-                    "larger than"},
-        HostileCase{"GzipBombStaysCompressed",
-                    {.body = gzipBomb(), .fault = Fault::Gzip},
-                    HttpDigest::None,
-                    HttpOutcome::Answered,
-                    256 * 1024,
-                    ""},
-        HostileCase{"PictureClaimingEverySide",
-                    {.body = pngClaiming(65535, 65535), .contentType = "image/png"},
-                    HttpDigest::Png,
-                    HttpOutcome::Answered,
-                    0,
-                    "refused"},
-        HostileCase{"JpegClaimingMoreAfterAFillByte",
-                    {.body = jpegClaiming(60000, 60000, 1), .contentType = "image/jpeg"},
-                    HttpDigest::Png,
-                    HttpOutcome::Answered,
-                    0,
-                    "refused"}),
+    ::testing::Values(HostileCase{"EndlessBody",
+                                  {.body = std::string(65536, 'e'), .fault = Fault::Endless},
+                                  HttpDigest::None,
+                                  HttpOutcome::TooLarge,
+                                  0,
+                                  "larger than"},
+                      HostileCase{"GzipBombStaysCompressed",
+                                  {.body = gzipBomb(), .fault = Fault::Gzip},
+                                  HttpDigest::None,
+                                  HttpOutcome::Answered,
+                                  256 * 1024,
+                                  ""},
+                      HostileCase{"PictureClaimingEverySide",
+                                  {.body = pngClaiming(65535, 65535), .contentType = "image/png"},
+                                  HttpDigest::Png,
+                                  HttpOutcome::Answered,
+                                  0,
+                                  "refused"},
+                      HostileCase{
+                          "JpegClaimingMoreAfterAFillByte",
+                          {.body = jpegClaiming(60000, 60000, 1), .contentType = "image/jpeg"},
+                          HttpDigest::Png,
+                          HttpOutcome::Answered,
+                          0,
+                          "refused"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Http, AHelperThatEndsFailsItsRequestAndTheNextOneWorks) {
@@ -324,7 +323,8 @@ TEST(Http, TheHelperLeavesWhenIdleAndWorkBringsItBack) {
 
 TEST(Http, PicturesAreDecodedInTheHelperIntoTheirBox) {
     ScriptedHttp http;
-    HttpCall call = http.decodePicture(*PictureCodec::encodePng(Image(300, 100, 0xff336699)), 60, 60);
+    HttpCall call =
+        http.decodePicture(*PictureCodec::encodePng(Image(300, 100, 0xff336699)), 60, 60);
     const HttpResponse r = answerOf(http, std::move(call));
     ASSERT_EQ(r.picture.width, 60) << r.error;
     EXPECT_EQ(r.picture.height, 20);
@@ -338,7 +338,8 @@ TEST(Http, PicturesAreDecodedInTheHelperIntoTheirBox) {
 TEST(Http, LogKeepsOnlyItsLimit) {
     ScriptedHttp http;
     http.setLogLimit(2);
-    for (const char* path : {"a", "b", "c"}) http.get({std::string("https://n.example.com/") + path});
+    for (const char* path : {"a", "b", "c"})
+        http.get({std::string("https://n.example.com/") + path});
     http.noEndpoint("pathNotification");
     const std::string log = http.logJson();
     EXPECT_EQ(log.find("/a\""), std::string::npos) << log;
@@ -505,7 +506,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HugeCase{"JpegTall", jpegClaiming(8, 60000, 0)},
                       HugeCase{"JpegAfterAFillByte", jpegClaiming(20000, 20000, 1)},
                       HugeCase{"JpegAfterFillBytes", jpegClaiming(60000, 60000, 7)},
-                      HugeCase{"JpegOnePastTheCap", jpegClaiming(PictureCodec::kMaxSide + 1, 8, 1)}),
+                      HugeCase{"JpegOnePastTheCap",
+                               jpegClaiming(PictureCodec::kMaxSide + 1, 8, 1)}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PictureCodec, FillBytesBeforeAMarkerAreRead) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // JPEG files for the tests of the picture decoders, written by libjpeg itself.
+#include <jpeglib.h>
 #include <cstddef>
 #include <cstdio>
-#include <jpeglib.h>
 
 #include <cstdint>
 #include <string>
