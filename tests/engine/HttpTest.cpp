@@ -317,6 +317,9 @@ TEST(Http, TheHelperLeavesWhenIdleAndWorkBringsItBack) {
     while (http.helperProcessId() != 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(http.helperProcessId(), 0) << "gone once idle";
+    // Reaped by its reader just after.
+    while (::kill(first, 0) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
     EXPECT_EQ(::kill(first, 0), -1) << "and reaped";
     EXPECT_EQ(answerOf(http, http.get({server.base() + "/ok"})).body, "fine");
 }
