@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libpng-dev libcairo2-dev libicu-dev libfontconfig-dev libx11-dev
   libasound2-dev
   libespeak-ng-dev
-  libcurl4-openssl-dev libsdl2-image-dev libsodium-dev
+  libcurl4-openssl-dev libjpeg-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-noto-core fonts-dejavu-core tzdata
   desktop-file-utils dpkg-dev file

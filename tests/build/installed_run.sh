@@ -9,7 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 
 "$cmake_cmd" --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/solitaire-collection share/solitaire-collection/assets/string.tsv \
+for f in bin/solitaire-collection bin/solitaire-collection-net share/solitaire-collection/assets/string.tsv \
     share/applications/org.cardtable.solitaire.desktop \
     share/metainfo/org.cardtable.solitaire.metainfo.xml \
     share/icons/hicolor/48x48/apps/org.cardtable.solitaire.png \
