@@ -213,7 +213,8 @@ bool SdlWindow::pumpEvents(SceneTree& tree, double seconds) {
 
 bool SdlWindow::draw(SceneTree& tree) {
     fitCamera(tree);
-    const bool drawn = renderer_->draw(tree, dirty_);
+    bool drawn = false;
+    tree.drawPosed([&] { drawn = renderer_->draw(tree, dirty_); });
     if (drawn) SDL_RenderPresent(sdl_.get());
     dirty_ = false;
     return drawn;
