@@ -41,26 +41,24 @@ std::vector<WindowRect> usableDisplays() {
     return out;
 }
 
-// Puts the hidden window back where the player left it, if a display still shows that place.
-bool showRestored(SDL_Window* window, const WindowPlace& place) {
+// Puts the hidden window where the player left it, if a display still shows that place.
+bool placeRestored(SDL_Window* window, const WindowPlace& place) {
     const auto rect = restoredRect(place.rect, usableDisplays());
     if (!rect) return false;
     SDL_SetWindowSize(window, rect->width, rect->height);
     SDL_SetWindowPosition(window, rect->x, rect->y);
-    SDL_ShowWindow(window);
-    if (place.maximized) SDL_MaximizeWindow(window);
     return true;
 }
 
-// Grows the hidden window to its size on its display, centres it there and shows it. The
-// renderer must exist: its output size tells whether the system scales the window itself.
-void showSized(SDL_Window* window, SDL_Renderer* renderer, WindowSize base) {
+// Grows the hidden window to its size on its display and centres it there. The window's size
+// in pixels tells whether the system scales it itself.
+void placeSized(SDL_Window* window, WindowSize base) {
     DisplayFacts facts;
     facts.dpi = displayDpi(window);
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    if (SDL_GetRendererOutputSize(renderer, &pw, &ph) == 0 && ww > 0)
-        facts.pixelsPerUnit = float(pw) / ww;
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    if (ww > 0 && pw > 0) facts.pixelsPerUnit = float(pw) / ww;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0)
         facts.usable = {usable.w, usable.h};
@@ -68,7 +66,6 @@ void showSized(SDL_Window* window, SDL_Renderer* renderer, WindowSize base) {
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    SDL_ShowWindow(window);
 }
 }  // namespace
 
@@ -99,6 +96,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    // Sized and placed before it has a renderer or is shown, so its pixels are made once, at
+    // the size it is seen at.
+    const bool restored = o.place && placeRestored(w->window_.get(), *o.place);
+    if (!restored) placeSized(w->window_.get(), {o.width, o.height});
     const bool gpu = o.gpu && hasGpu();
     // Without a GPU, SDL would still route the window's surface through emulated GL; draw
     // straight to the X server's shared memory instead.
@@ -120,8 +121,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
             SDL_FreeSurface(icon);
         }
     }
-    if (!o.place || !showRestored(w->window_.get(), *o.place))
-        showSized(w->window_.get(), w->sdl_.get(), {o.width, o.height});
+    SDL_ShowWindow(w->window_.get());
+    if (restored && o.place->maximized) SDL_MaximizeWindow(w->window_.get());
     w->noteNormalRect();
     w->renderer_ = std::make_unique<Renderer>(w->sdl_.get(), pictures, text);
     return w;
