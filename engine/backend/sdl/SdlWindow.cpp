@@ -213,12 +213,21 @@ bool SdlWindow::pumpEvents(SceneTree& tree, double seconds) {
 }
 
 bool SdlWindow::draw(SceneTree& tree) {
+    const bool drawn = paint(tree);
+    if (drawn) present();
+    return drawn;
+}
+
+bool SdlWindow::paint(SceneTree& tree) {
     fitCamera(tree);
     bool drawn = false;
     tree.drawPosed([&] { drawn = renderer_->draw(tree, dirty_); });
-    if (drawn) SDL_RenderPresent(sdl_.get());
     dirty_ = false;
     return drawn;
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(sdl_.get());
 }
 
 }  // namespace engine
