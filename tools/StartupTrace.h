@@ -31,4 +31,16 @@ inline void traceFirstFrame() {
     std::fflush(stderr);
 }
 
+// With SOLITAIRE_TRACE_PRESENTS set, tells on stderr each time a changed picture is shown, so
+// the gaps between shown pictures can be read from the outside.
+inline void tracePresent() {
+    static const bool on = std::getenv("SOLITAIRE_TRACE_PRESENTS") != nullptr;
+    if (!on) return;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+    std::fprintf(stderr, "present-monotonic-ns %lld\n", static_cast<long long>(ns));
+    std::fflush(stderr);
+}
+
 }  // namespace tools

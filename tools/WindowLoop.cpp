@@ -84,7 +84,7 @@ int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
             tree.skipIdleTime(dt);
             tree.runFrame(0);
         }
-        window->draw(tree);
+        if (window->draw(tree)) tracePresent();
     }
     app.device().onKeepAwakeChanged = nullptr;
     WindowMemory::save(app.prefs(), window->place());
