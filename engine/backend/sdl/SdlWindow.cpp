@@ -41,12 +41,14 @@ std::vector<WindowRect> usableDisplays() {
     return out;
 }
 
-// Puts the hidden window where the player left it, if a display still shows that place.
-bool placeRestored(SDL_Window* window, const WindowPlace& place) {
+// Puts the hidden window back where the player left it, if a display still shows that place.
+bool showRestored(SDL_Window* window, const WindowPlace& place) {
     const auto rect = restoredRect(place.rect, usableDisplays());
     if (!rect) return false;
     SDL_SetWindowSize(window, rect->width, rect->height);
     SDL_SetWindowPosition(window, rect->x, rect->y);
+    SDL_ShowWindow(window);
+    if (place.maximized) SDL_MaximizeWindow(window);
     return true;
 }
 
@@ -96,10 +98,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    // Sized and placed before it has a renderer or is shown, so its pixels are made once, at
-    // the size it is seen at.
-    const bool restored = o.place && placeRestored(w->window_.get(), *o.place);
-    if (!restored) placeSized(w->window_.get(), {o.width, o.height});
+    // A window opening at its size on the display is sized before it has a renderer or is
+    // shown, so its pixels are made once, at the size it is seen at.
+    const bool restorable = o.place && restoredRect(o.place->rect, usableDisplays());
+    if (!restorable) placeSized(w->window_.get(), {o.width, o.height});
     const bool gpu = o.gpu && hasGpu();
     // Without a GPU, SDL would still route the window's surface through emulated GL; draw
     // straight to the X server's shared memory instead.
@@ -121,8 +123,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
             SDL_FreeSurface(icon);
         }
     }
-    SDL_ShowWindow(w->window_.get());
-    if (restored && o.place->maximized) SDL_MaximizeWindow(w->window_.get());
+    if (!restorable || !showRestored(w->window_.get(), *o.place)) SDL_ShowWindow(w->window_.get());
     w->noteNormalRect();
     w->renderer_ = std::make_unique<Renderer>(w->sdl_.get(), pictures, text);
     return w;
