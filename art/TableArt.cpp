@@ -171,8 +171,9 @@ std::string modeName(bool spanish, int cardsPerTurn) {
     return std::string("mode_") + (spanish ? "spanish_" : "poker_") + std::to_string(cardsPerTurn);
 }
 
-// The cloth is a smooth gradient: an eighth of the window, stretched, looks the same.
-constexpr int kFeltShrink = 8;
+// The cloth is a smooth gradient: painted at a quarter of the window and stretched, it looks
+// the same (its colour changes by one step every few pixels anyway).
+constexpr int kFeltShrink = 4;
 
 void addTablePictures(engine::PictureBank& bank) {
     const auto font = std::make_shared<const RankFont>();

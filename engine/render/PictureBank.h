@@ -20,7 +20,7 @@ class PictureBank {
         shrink_.erase(name);
     }
     // A picture without fine detail (a gradient): painted at 1/`shrink` of the size shown and
-    // stretched smoothly when drawn, so a full-window one costs a small texture.
+    // stretched when drawn, so a full-window one costs a small texture.
     void addSmooth(const std::string& name, Painter painter, int shrink) {
         painters_[name] = std::move(painter);
         shrink_[name] = shrink;

@@ -112,15 +112,15 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     if (tw <= 0 || th <= 0 || px.w < 0.5f) continue;
                     const std::string key =
                         img->picture() + '@' + std::to_string(tw) + 'x' + std::to_string(th);
-                    // A smooth picture is painted small and stretched; it takes the size shown
-                    // when it has fewer pixels than its shrink.
+                    // A smooth picture is painted small and stretched to the size shown (pixels
+                    // copied, not blended: as fast as a full-size copy, and its steps are
+                    // finer than the picture's own colour steps).
                     const int shrink = pictures_.shrinkOf(img->picture());
                     const int pw = shrink > 1 ? std::max(1, (tw + shrink - 1) / shrink) : tw;
                     const int ph = shrink > 1 ? std::max(1, (th + shrink - 1) / shrink) : th;
                     Entry* e =
                         entry(key, false, [&] { return pictures_.paint(img->picture(), pw, ph); });
                     if (!e) continue;
-                    if (shrink > 1) SDL_SetTextureScaleMode(e->texture.get(), SDL_ScaleModeLinear);
                     const Color t = img->drawnTint();
                     const float turn =
                         std::cos(n.worldRotationY() * std::numbers::pi_v<float> / 180);
