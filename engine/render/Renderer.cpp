@@ -110,6 +110,10 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     const int tw = static_cast<int>(std::lround(n.size().x * std::abs(s.x) * ppu));
                     const int th = static_cast<int>(std::lround(px.h));
                     if (tw <= 0 || th <= 0 || px.w < 0.5f) continue;
+                    // Wholly outside the window (a panel slid away): nothing to paint yet.
+                    if (px.x + px.w <= 0 || px.y + px.h <= 0 || px.x >= cam.screenWidth() ||
+                        px.y >= cam.screenHeight())
+                        continue;
                     const std::string key =
                         img->picture() + '@' + std::to_string(tw) + 'x' + std::to_string(th);
                     // A smooth picture is painted small and stretched to the size shown (pixels
