@@ -13,6 +13,7 @@
 #include "tools/AppContext.h"
 #include "tools/CommandLine.h"
 #include "tools/ScriptRunner.h"
+#include "tools/StartupTrace.h"
 #include "tools/WindowLoop.h"
 
 namespace {
@@ -72,6 +73,7 @@ int runHeadless(const tools::Options& o) {
 }
 
 int runWindowed(const tools::Options& o) {
+    tools::traceStartup("main");
     const std::string first = o.screen.empty() ? design::kFirstScreen : o.screen;
     // The game takes no typed text, so X's table of compose sequences (thousands of lines read
     // at start-up, half a megabyte kept) is skipped unless the player chose one.
@@ -87,6 +89,7 @@ int runWindowed(const tools::Options& o) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;
     }
+    tools::traceStartup("setup");
     return tools::runWindow(app, first, o.gpu);
 }
 
