@@ -86,13 +86,19 @@ class Coins : public testing::Test {
 
 TEST_F(Coins, AFirstStartGives250AtOnceAndTheDailyTenFlyIn) {
     start("2026-12-24T10:00:00");
-    EXPECT_EQ(balance(), 250);
+    // Both gifts are stored before anything flies; the counter shows the ten as they land.
+    EXPECT_EQ(balance(), 260);
     EXPECT_EQ(app_->prefs().getInt("firts_time_coins_1"), 1);
     EXPECT_TRUE(dailyToastShown());
     EXPECT_EQ(dailyKey(), "639336672000000000");
+    EXPECT_EQ(counter(), "250");
     run(1.0);
-    EXPECT_EQ(balance(), 250);  // the first coin leaves the bag after a second
-    run(3.0);
+    EXPECT_EQ(counter(), "250");  // the first coin leaves the bag after a second
+    run(0.9);
+    const int shown = std::stoi(counter());
+    EXPECT_GT(shown, 250);
+    EXPECT_LT(shown, 260);
+    run(2.1);
     EXPECT_EQ(balance(), 260);
     EXPECT_EQ(counter(), "260");
     EXPECT_FALSE(dailyToastShown());
@@ -135,26 +141,30 @@ TEST_F(Coins, MidnightPassingInOneRunMakesANewDay) {
     EXPECT_EQ(dailyKey(), "639337536000000000");
 }
 
-// Leaving while coins are still in the air: what did not land is credited as the screen goes.
+// Leaving while coins are still in the air: they were credited before they flew.
 TEST_F(Coins, LeavingMidFlightStillEndsExactlyTenHigher) {
     start("2026-12-24T10:00:00");
     run(1.5);
-    EXPECT_GT(balance(), 250);
-    EXPECT_LT(balance(), 260);
+    EXPECT_GT(std::stoi(counter()), 250);
+    EXPECT_LT(std::stoi(counter()), 260);
+    EXPECT_EQ(balance(), 260);
     leave();
     EXPECT_EQ(balance(), 260);
 
     start("2026-12-25T09:00:00");
     run(1.5);
-    EXPECT_LT(balance(), 270);
+    EXPECT_LT(std::stoi(counter()), 270);
     leave();
     EXPECT_EQ(balance(), 270);
     run(3);
     EXPECT_EQ(balance(), 270);
+    app_->tree().loadScreen(kMenu);
+    run(0.1);
+    EXPECT_EQ(counter(), "270") << "nothing is held back on the next screen's counter";
 }
 
-// A screen on which a toast is up before the gift is due: no second toast, the day is stored,
-// and the ten coins come when the screen is left.
+// A screen on which a toast is up before the gift is due: no second toast and no flight; the
+// day and the ten coins are stored at once.
 TEST_F(Coins, AToastAlreadyShownDefersTheGiftToTheScreensEnd) {
     start("2026-12-24T10:00:00");
     run(4);
@@ -168,8 +178,13 @@ TEST_F(Coins, AToastAlreadyShownDefersTheGiftToTheScreensEnd) {
     });
     EXPECT_FALSE(dailyToastShown());
     EXPECT_EQ(dailyKey(), "639337536000000000");
+    EXPECT_EQ(balance(), 270);
+    EXPECT_EQ(app_->tree()
+                  .findPath("Screen/CoinsCounter/TextCoins")
+                  ->getComponent<engine::ui::Text>()
+                  ->text(),
+              "270");
     run(4);
-    EXPECT_EQ(balance(), 260);
     leave();
     EXPECT_EQ(balance(), 270);
 }
