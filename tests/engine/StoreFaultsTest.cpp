@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -210,9 +211,10 @@ TEST(StoreFaults, EveryStoreFileWritesDurably) {
 }
 
 // Renaming the player while being killed at random moments: the row is always there, with the
-// old name or the new one.
+// old name or the new one. RENAME_KILLS sets the number of kills (bench/store_kill_storms.sh).
 TEST(StoreFaults, ThePlayersNameSurvivesAKillMidRename) {
-    constexpr int kKills = 60;
+    const char* asked = std::getenv("RENAME_KILLS");
+    const int kKills = asked ? std::atoi(asked) : 60;
     const fs::path dir = fs::temp_directory_path() / ("rename-kill-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "gameservice.sqlite";
@@ -246,6 +248,21 @@ TEST(StoreFaults, ThePlayersNameSurvivesAKillMidRename) {
         EXPECT_THAT(cap.lines(), ::testing::IsEmpty());
     }
     EXPECT_GT(renamedAtAll, 0);
+    std::string health;
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        sqlite3_exec(
+            raw, "PRAGMA integrity_check",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+                return 0;
+            },
+            &health, nullptr);
+        sqlite3_close(raw);
+    }
+    EXPECT_EQ(health, "ok");
+    RecordProperty("renamed", renamedAtAll);
     fs::remove_all(dir);
 }
 
