@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 #include <stdexcept>
 #include <system_error>
 
@@ -209,7 +210,10 @@ void Prefs::store(std::string_view key, PrefValue v) {
 }
 
 void Prefs::reportWriteFailure(const std::string& what) const {
-    warn("could not " + what + " in " + where_ + ": " + db_->lastError());
+    // A full disk fails every write: once is enough to say so.
+    if (std::exchange(writeFailureReported_, true)) return;
+    warn("could not " + what + " in " + where_ + ": " + db_->lastError() +
+         " (later failures of this run are not reported)");
 }
 
 }  // namespace engine

@@ -86,6 +86,7 @@ class Prefs {
     std::string where_;  // for messages
     std::map<std::string, PrefValue, std::less<>> cache_;
     bool runsFromMemory_ = false;
+    mutable bool writeFailureReported_ = false;
 };
 
 }  // namespace engine
