@@ -10,6 +10,7 @@
 #include "engine/StoreLock.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlNotice.h"
 #include "engine/http/CurlHttp.h"
 #include "tools/AppContext.h"
 #include "tools/CommandLine.h"
@@ -21,11 +22,14 @@ namespace {
 // Every store keeps a cache and writes whole values back, so two programs on one store would
 // overwrite each other's coins and records: the second one refuses to start, in one line.
 // Nullptr when another program holds the store.
-std::unique_ptr<engine::StoreLock> lockStore(const std::filesystem::path& prefs) {
+std::unique_ptr<engine::StoreLock> lockStore(const std::filesystem::path& prefs, bool window) {
     auto lock = std::make_unique<engine::StoreLock>(prefs);
     if (lock->state() == engine::StoreLock::State::HeldElsewhere) {
-        std::cerr << "another copy of the program is already running on " << prefs.string()
-                  << "; use that one, or close it first\n";
+        const std::string line = "another copy of the program is already running on " +
+                                 prefs.string() + "; use that one, or close it first";
+        std::cerr << line << "\n";
+        // Started from a menu, nobody reads the terminal.
+        if (window) engine::showNotice(APP_PRODUCT_NAME, line);
         return nullptr;
     }
     if (lock->state() == engine::StoreLock::State::Unavailable)
@@ -71,7 +75,7 @@ int runHeadless(const tools::Options& o) {
     // It reaches the network only at the address `http-base` gives (a local server, say): the
     // deployment's own hosts would make a run depend on the machine it runs on.
     std::unique_ptr<engine::StoreLock> lock;
-    if (o.prefs && !(lock = lockStore(*o.prefs))) return 1;
+    if (o.prefs && !(lock = lockStore(*o.prefs, false))) return 1;
     auto http = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
     http->setOnlyToBaseAddress(true);
     auto program = tools::AppContext::headless(
@@ -97,7 +101,7 @@ int runWindowed(const tools::Options& o) {
     // at start-up, half a megabyte kept) is skipped unless the player chose one.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
     const auto prefsPath = o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME);
-    const auto lock = lockStore(prefsPath);
+    const auto lock = lockStore(prefsPath, true);
     if (!lock) return 1;
     auto prefs = engine::Prefs::openFile(prefsPath);
     auto clock = std::make_unique<engine::RealClock>();

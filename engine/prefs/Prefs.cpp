@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <utility>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/Diagnostics.h"
 #include "engine/Json.h"
