@@ -124,7 +124,8 @@ TEST(CoinsKill, NoKillLosesOrDoublesACoinAndEveryFileStaysHealthy) {
     fs::create_directories(dir);
     engine::DiagnosticsCapture quiet;
     std::mt19937 random(23);
-    std::uniform_int_distribution<int> delayMicros(0, 80000);
+    std::uniform_int_distribution<int> delayMicros(0, 15000);
+    constexpr char kAims[] = {'o', 'f', 'p'};
     std::map<char, int> killedIn;
     const sys_days first = year{2026} / December / 1;
     for (int round = 0; round < kills; ++round) {
@@ -138,8 +139,11 @@ TEST(CoinsKill, NoKillLosesOrDoublesACoinAndEveryFileStaysHealthy) {
             runUntilKilled(dir, day, stages[1]);
         }
         close(stages[1]);
+        // Each round aims at one stage, then waits a random while into it: every stage is hit
+        // however fast the machine runs.
+        const char aim = kAims[round % std::size(kAims)];
         char stage = 0;
-        ASSERT_EQ(read(stages[0], &stage, 1), 1) << "round " << round;
+        while (stage != aim) ASSERT_EQ(read(stages[0], &stage, 1), 1) << "round " << round;
         std::this_thread::sleep_for(microseconds(delayMicros(random)));
         kill(pid, SIGKILL);
         int status = 0;
