@@ -1,13 +1,18 @@
 #include "games/cards/CardDrag.h"
 
 #include "engine/Node.h"
+#include "engine/SceneTree.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/UndoHistory.h"
 
 namespace cards {
 
 void CardDrag::onBeginDrag(const engine::PointerEvent& e) {
     if (!mayLift()) return;
     beforeLift();
+    auto* history = UndoHistory::find(*tree());
+    if (history) history->beginAction();
+    began_ = history != nullptr;
     initialPosition = node().position();
     // The card keeps the offset at which it was taken, as under a finger, instead of jumping
     // to centre itself under the pointer.
@@ -31,7 +36,10 @@ void CardDrag::onEndDrag(const engine::PointerEvent&) {
         node().setPosition(initialPosition);
         if (pare) reparentCard(node(), *pare);
         putBack();
+    } else if (auto* history = began_ ? UndoHistory::find(*tree()) : nullptr) {
+        history->commitAction();
     }
+    began_ = false;
     isMove = false;
 }
 

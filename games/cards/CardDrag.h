@@ -39,6 +39,7 @@ class CardDrag : public engine::Component, public engine::DragHandler {
 
   private:
     engine::Vec2 grab_;  // from the pointer to the card's centre, when it was taken
+    bool began_ = false;  // an action began with this lift
 };
 
 }  // namespace cards
