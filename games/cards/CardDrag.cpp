@@ -30,6 +30,12 @@ void CardDrag::onDrag(const engine::PointerEvent& e) {
     node().setPosition({e.position.x + grab_.x, e.position.y + grab_.y, p.z});
 }
 
+void CardDrag::hidden() {
+    if (!began_ || !isMove || !changeZone || !tree()) return;
+    began_ = false;
+    if (auto* history = UndoHistory::find(*tree())) history->commitAction();
+}
+
 void CardDrag::onEndDrag(const engine::PointerEvent&) {
     if (!isMove) return;
     if (!changeZone) {

@@ -29,10 +29,9 @@ TableState UndoHistory::capture() const {
 void UndoHistory::restore(const TableState& state) {
     std::vector<engine::Node*> also = table_->otherCardPlaces();
     if (engine::Node* layer = table_->flightLayer()) also.push_back(layer);
-    CardHooks hooks{[this](const std::string& name) -> engine::Node& {
-                        return table_->makeCard(name);
-                    },
-                    [this](engine::Node& card) { table_->addHandler(card); }};
+    CardHooks hooks{
+        [this](const std::string& name) -> engine::Node& { return table_->makeCard(name); },
+        [this](engine::Node& card) { table_->addHandler(card); }};
     restoreCards(table_->cardHolders(), also, state.holders, hooks);
     const auto nodes = table_->keptNodes();
     for (std::size_t i = 0; i < nodes.size() && i < state.nodes.size(); ++i)

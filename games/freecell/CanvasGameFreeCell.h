@@ -28,8 +28,7 @@ class DraggableFreeCell;
 // ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
 // the automatic moves to the foundations, the clock and the end of a won game. Cascades are
 // chains of card nodes; free cells and foundations hold their cards as direct children.
-class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
-                           public cards::UndoTable {
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, public cards::UndoTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;

@@ -60,8 +60,6 @@ void CanvasGameFreeCell::restoreExtra(const std::vector<std::string>& extra) {
 void CanvasGameFreeCell::afterRestore() {
     stopTasks();  // the rising cards of the action taken back
     deshabilitarDropZonePilons();
-    updateDraggables();
-    updateColorCartesTauler();
 }
 
 void CanvasGameFreeCell::newDeal() {

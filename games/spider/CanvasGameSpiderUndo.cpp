@@ -49,7 +49,8 @@ void CanvasGameSpider::addHandler(Node& card) {
 Node& CanvasGameSpider::makeCard(const std::string& name) {
     Node& n = pilonsTauler.front()->addChild(plantillaCarta->clone());
     const CardSpider card(std::string_view(name).substr(cards::kCardPrefix.size()));
-    if (auto* mono = n.getComponent<CardMonoSpider>()) mono->setValues(card, getSprite(card), false);
+    if (auto* mono = n.getComponent<CardMonoSpider>())
+        mono->setValues(card, getSprite(card), false);
     n.setName(name);
     n.setActive(true);
     return n;
@@ -73,8 +74,7 @@ void CanvasGameSpider::restoreExtra(const std::vector<std::string>& extra) {
     // Stacks dealt since then come back, in their places.
     const int stacks = std::stoi(extra[2]);
     while (getNStacks() > stacks) piloTapat->child(piloTapat->childCount() - 1)->destroy();
-    while (getNStacks() < stacks &&
-           getNStacks() < static_cast<int>(stackPatterns_.size())) {
+    while (getNStacks() < stacks && getNStacks() < static_cast<int>(stackPatterns_.size())) {
         const auto i = static_cast<std::size_t>(getNStacks());
         Node& stack = piloTapat->addChild(stackPatterns_[i]->clone());
         if (i < pilonsTapat.size()) pilonsTapat[i] = &stack;
