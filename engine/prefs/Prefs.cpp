@@ -98,8 +98,10 @@ std::unique_ptr<Prefs> Prefs::openFile(const fs::path& path) {
 
     auto opened = SqlitePrefs::open(path.string());
     if (opened.store) {
-        return std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
-                                       std::move(opened.rows));
+        auto prefs = std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
+                                             std::move(opened.rows));
+        prefs->file_ = path;
+        return prefs;
     }
     const std::string why = opened.error;
     if (const auto aside = moveAside(path)) {
@@ -107,8 +109,10 @@ std::unique_ptr<Prefs> Prefs::openFile(const fs::path& path) {
              " and starting with defaults");
         opened = SqlitePrefs::open(path.string());
         if (opened.store) {
-            return std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
-                                           std::move(opened.rows));
+            auto prefs = std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
+                                                 std::move(opened.rows));
+            prefs->file_ = path;
+            return prefs;
         }
     }
     // Keep the program running: the preferences then last only until it ends.

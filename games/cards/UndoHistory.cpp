@@ -1,8 +1,10 @@
 #include "games/cards/UndoHistory.h"
 
+#include "engine/Diagnostics.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/UndoTable.h"
 
 namespace cards {
@@ -114,6 +116,60 @@ bool UndoHistory::onKey(const engine::KeyPress& key) {
         return true;
     }
     return false;
+}
+
+}  // namespace cards
+
+namespace cards {
+
+void UndoHistory::keepIn(KeptGames& kept, std::string game, int mode,
+                         std::function<double()> clock) {
+    kept_ = &kept;
+    game_ = std::move(game);
+    mode_ = mode;
+    clock_ = std::move(clock);
+    changed = [this] { keepNow(); };
+}
+
+std::optional<KeptGame> UndoHistory::openKept(std::string game, int mode,
+                                              std::function<double()> clock) {
+    KeptGames& kept = KeptGames::of(*tree());
+    std::optional<KeptGame> found;
+    if (kept.takeResume(game)) found = kept.read(game);
+    if (found && found->mode != mode) found.reset();
+    if (!found) kept.forget(game);
+    keepIn(kept, std::move(game), mode, std::move(clock));
+    return found;
+}
+
+void UndoHistory::keepNow() {
+    if (!kept_ || !table_->mayUndo()) return;
+    kept_->write(game_, mode_, clock_ ? clock_() : 0, capture(), undo_, redo_);
+}
+
+void UndoHistory::forgetKept() {
+    if (kept_) kept_->forget(game_);
+    kept_ = nullptr;
+    changed = nullptr;
+}
+
+bool UndoHistory::fits(const TableState& state) const {
+    std::size_t cards = 0;
+    for (const HolderState& h : state.holders) cards += h.cards.size();
+    // Every card of the table somewhere (Spider's undealt ones are in the game's values).
+    return state.holders.size() == table_->cardHolders().size() &&
+           state.nodes.size() == table_->keptNodes().size() &&
+           state.extra.size() == table_->saveExtra().size() && cards > 0;
+}
+
+bool UndoHistory::resume(const KeptGame& game) {
+    if (!fits(game.table)) return false;
+    for (const auto* list : {&game.undo, &game.redo})
+        for (const TableState& s : *list)
+            if (!fits(s)) return false;
+    restore(game.table);
+    setHistory(game.undo, game.redo);
+    return true;
 }
 
 }  // namespace cards

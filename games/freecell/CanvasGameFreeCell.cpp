@@ -205,8 +205,10 @@ void CanvasGameFreeCell::started() {
     // ClockWake wakes it for each second.
     setPassiveFrameSteps(true);
     lastFrameTime_ = tree()->time();
-    node().addComponent<cards::UndoHistory>(*this);
-    startTask(prepararTauler());
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    const auto kept =
+        history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -218,9 +220,7 @@ void CanvasGameFreeCell::destroyed() {
     if (tree()) app::Util::screenOff(tree()->services().device());
 }
 
-engine::Task CanvasGameFreeCell::prepararTauler() {
-    cartesBaralla = inicialitzarBaralla();
-    deshabilitarDropZonePilons();
+void CanvasGameFreeCell::addDropZones() {
     auto addZone = [this](const std::string& name, DropZoneFreeCell::Tipus tipus) -> Node& {
         Node& zone = pilonsDropZone->addChild(plantillaDropZone->clone());
         zone.setName(name);
@@ -236,6 +236,12 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     for (std::size_t k = 0; k < pilonsFinal.size(); ++k)
         addZone("PiloTaulerFinalDropZone0" + std::to_string(k), DropZoneFreeCell::Tipus::Final)
             .setPosition(pilonsFinal[k]->position());
+}
+
+engine::Task CanvasGameFreeCell::prepararTauler() {
+    cartesBaralla = inicialitzarBaralla();
+    deshabilitarDropZonePilons();
+    addDropZones();
 
     const int N = static_cast<int>(pilonsTauler.size());
     while (!cartesBaralla.empty()) {
@@ -263,6 +269,7 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     incrementarPunts(200);
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 void CanvasGameFreeCell::frame() {

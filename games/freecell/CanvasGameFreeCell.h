@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 
@@ -88,6 +89,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     void removeDraggables();
     void updateColorCartesTauler();
     engine::Task prepararTauler();
+    // The drop zones over every cascade, free cell and foundation.
+    void addDropZones();
 
     // Move rules.
     bool isPiloTaulerPossible(int nPilo, const engine::Node* card) const;
@@ -130,6 +133,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
   protected:
     void started() override;

@@ -165,8 +165,10 @@ void CanvasGame::started() {
             image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
-    node().addComponent<cards::UndoHistory>(*this);
-    startTask(prepararTauler(inicialitzarBaralla()));
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
+                                       [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler(inicialitzarBaralla()));
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -200,6 +202,7 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 void CanvasGame::flipSound() {

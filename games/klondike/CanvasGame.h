@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
 
@@ -161,6 +162,8 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
   protected:
     void started() override;

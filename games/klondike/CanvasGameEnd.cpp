@@ -12,6 +12,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
@@ -118,6 +119,8 @@ engine::Task CanvasGame::autocompletar() {
 }
 
 engine::Task CanvasGame::finishPartida() {
+    // A won game is no longer kept.
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.

@@ -218,8 +218,10 @@ void CanvasGameSpider::started() {
         GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
     for (Node* stack : pilonsTapat)
         if (stack) stackPatterns_.push_back(stack->clone());
-    node().addComponent<cards::UndoHistory>(*this);
-    startTask(prepararTauler());
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
+                                       [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -288,6 +290,7 @@ engine::Task CanvasGameSpider::prepararTauler() {
     updateDraggables();
     isTimeGo = true;
     startTask(afegirButtonPiloTapat());
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 }  // namespace spider

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
 
@@ -139,6 +140,8 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
   protected:
     void started() override;

@@ -10,6 +10,7 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
@@ -103,6 +104,8 @@ void CanvasGameSpider::frame() {
 }
 
 engine::Task CanvasGameSpider::finishPartida() {
+    // A won game is no longer kept.
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
     engine::Prefs& prefs = tree()->services().prefs();
     const int points = cards::readCounter(textPunts);
