@@ -83,6 +83,9 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
             err_ << scriptName << ":" << lineNo << ": " << error_ << "\n";
             return 2;
         }
+        // What a command printed is out before the next runs: a reader sees each line as soon
+        // as it happened, even when the run is killed.
+        out_.flush();
         if (quit_ || app_.device().quitRequested() || app_.tree().quitRequested()) break;
     }
     out_.flush();

@@ -4,6 +4,8 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/Flip.h"
+#include "games/cards/Glide.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/UndoTable.h"
 
@@ -128,7 +130,7 @@ void UndoHistory::keepIn(KeptGames& kept, std::string game, int mode,
     game_ = std::move(game);
     mode_ = mode;
     clock_ = std::move(clock);
-    changed = [this] { keepNow(); };
+    changed = [this] { dirty_ = true; };
 }
 
 std::optional<KeptGame> UndoHistory::openKept(std::string game, int mode,
@@ -142,7 +144,30 @@ std::optional<KeptGame> UndoHistory::openKept(std::string game, int mode,
     return found;
 }
 
+void UndoHistory::started() {
+    // Frames run anyway while cards move; an idle table needs none of its own.
+    setPassiveFrameSteps(true);
+}
+
+bool UndoHistory::atRest() const {
+    if (!table_->settled() || tree()->input().pointerHeld()) return false;
+    std::vector<engine::Node*> stack = table_->cardHolders();
+    if (engine::Node* layer = table_->flightLayer()) stack.push_back(layer);
+    while (!stack.empty()) {
+        engine::Node* n = stack.back();
+        stack.pop_back();
+        if (n->getComponent<Glide>() || n->getComponent<Flip>()) return false;
+        for (engine::Node* c : n->children()) stack.push_back(c);
+    }
+    return true;
+}
+
+void UndoHistory::frame() {
+    if (dirty_ && atRest()) keepNow();
+}
+
 void UndoHistory::keepNow() {
+    dirty_ = false;
     if (!kept_ || !table_->mayUndo()) return;
     kept_->write(game_, mode_, clock_ ? clock_() : 0, capture(), undo_, redo_);
 }

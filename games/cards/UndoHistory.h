@@ -72,6 +72,10 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     std::optional<KeptGame> openKept(std::string game, int mode, std::function<double()> clock);
     // Writes the whole game now (the deal done, the table left).
     void keepNow();
+    // The table changed by itself (cards rising, a suit leaving): kept once it is at rest.
+    void markChanged() { dirty_ = kept_ != nullptr; }
+    // No card moves or turns, nothing is held, and the table runs no move of its own.
+    bool atRest() const;
     // The game ended or was abandoned: nothing is kept any more.
     void forgetKept();
     // Lays a kept game's table and takes its histories; false, changing nothing, when the
@@ -81,6 +85,9 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     bool onKey(const engine::KeyPress& key) override;
 
   protected:
+    void started() override;
+    // A change is kept once the table is at rest: never a table halfway through a move.
+    void frame() override;
     // The table left (back key, window closed): the game is kept as it stands.
     void hidden() override { keepNow(); }
 
@@ -96,6 +103,7 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     std::string game_;
     int mode_ = 0;
     std::function<double()> clock_;
+    bool dirty_ = false;
 };
 
 }  // namespace cards

@@ -283,6 +283,8 @@ void CanvasGameFreeCell::frame() {
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
     // Frames are needed until the handlers are back; then the window may sleep.
     setPassiveFrameSteps(rebuildDraggables());

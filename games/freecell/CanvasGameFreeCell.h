@@ -111,6 +111,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     // Taps and automatic moves.
     bool moureCartaAutomaticament(engine::Node* carta, bool exigirPilonsFinal);
     engine::Task nextMovimentAutomatic(engine::Node* lastCardMoved);
+    void keepRisen();
 
     // Clock, milestones and the end.
     bool isObjectiuAssolit(int objectiu) const;
@@ -126,6 +127,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     engine::Node* flightLayer() const override { return nullptr; }
     std::vector<engine::Node*> keptNodes() const override;
     bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
     void addHandler(engine::Node& card) override;
     engine::Node& makeCard(const std::string& name) override;
     std::vector<std::string> saveExtra() const override;

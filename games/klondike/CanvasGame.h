@@ -155,6 +155,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
     engine::Node* flightLayer() const override { return capaSuperior; }
     std::vector<engine::Node*> keptNodes() const override;
     bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
     void addHandler(engine::Node& card) override;
     engine::Node& makeCard(const std::string& name) override;
     std::vector<std::string> saveExtra() const override;

@@ -53,6 +53,8 @@ void CanvasGame::frame() {
     if (timer > static_cast<float>(segons10)) {
         segons10 += 10;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
     if (isFinish()) {
         if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);

@@ -133,6 +133,7 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
     std::vector<engine::Node*> otherCardPlaces() const override;
     std::vector<engine::Node*> keptNodes() const override;
     bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
     void addHandler(engine::Node& card) override;
     engine::Node& makeCard(const std::string& name) override;
     std::vector<std::string> saveExtra() const override;

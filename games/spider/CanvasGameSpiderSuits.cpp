@@ -75,7 +75,11 @@ engine::Task CanvasGameSpider::elimiarPiloComplet(int nPilo) {
         break;
     }
     // Two suits completed by one stock deal both end here: the first one ends the game.
-    if (isFinish() && isTimeGo) startTask(finishPartida());
+    if (isFinish() && isTimeGo) {
+        startTask(finishPartida());
+    } else if (auto* history = node().getComponent<cards::UndoHistory>()) {
+        history->markChanged();  // the suit's points and picture kept too
+    }
 }
 
 engine::Task CanvasGameSpider::treureCartes(Node* king, float seconds) {
@@ -100,6 +104,8 @@ void CanvasGameSpider::frame() {
     if (timer > static_cast<float>(segons10)) {
         segons10 += 10;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
 }
 
