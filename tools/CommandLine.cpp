@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/ScriptRunner.h"
+
 namespace tools {
 
 namespace {
@@ -107,13 +109,9 @@ std::string usage(const std::string& program) {
            "  --headless --script FILE [--prefs PATH] [--seed N] [--size WxH]\n"
            "             [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE]\n"
            "  Script lines, one command each; '#' at the start of a line or after a blank\n"
-           "  starts a comment (inside a name, as in Card07#3, it is part of it):\n"
-           "    load SCREEN | wait SECONDS (at most 86400) | tap PATH | drag PATH TARGET\n"
-           "    key NAME | set-int KEY V | set-float KEY V | set-string KEY V\n"
-           "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds | opened\n"
-           "    screenshot FILE.png | quit\n"
-           "    service | service-set signin ok|fail|cancel | service-set name NAME\n"
-           "    ads-set PLACEMENT STATE | ads | ads-show interstitial|once|rewarded\n"
+           "  starts a comment (inside a name, as in Card07#3, it is part of it):\n" +
+           ScriptRunner::commandsHelp(4, 80) +
+           "  wait takes at most 86400 seconds (a day).\n"
            "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
            "  sibling of that name, or a bare name for the first active node so named.\n"
            "  tap and drag press where the node shows, at the point of its rectangle nearest\n"

@@ -91,6 +91,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     engine::Task prepararTauler();
     // The drop zones over every cascade, free cell and foundation.
     void addDropZones();
+    // A card of the deal still flies to its cascade.
+    bool dealGliding() const;
 
     // Move rules.
     bool isPiloTaulerPossible(int nPilo, const engine::Node* card) const;

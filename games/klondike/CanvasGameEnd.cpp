@@ -14,7 +14,6 @@
 #include "games/cards/Counter.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
-#include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
 
@@ -87,7 +86,7 @@ bool CanvasGame::isFinish() const {
 }
 
 engine::Task CanvasGame::autocompletar() {
-    for (Draggable* d : allDraggables()) d->node().removeComponent(*d);
+    treureTotsDraggables();
     if (buttonPiloBarallTapat) {
         // From now on the stock never takes a tap.
         buttonPiloBarallTapat->node().removeComponent(*buttonPiloBarallTapat);
@@ -126,7 +125,7 @@ engine::Task CanvasGame::finishPartida() {
     isTimeGo = false;
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.
-    for (Draggable* d : allDraggables()) d->node().removeComponent(*d);
+    treureTotsDraggables();
     if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
 
     auto& prefs = tree()->services().prefs();
@@ -139,6 +138,8 @@ engine::Task CanvasGame::finishPartida() {
 
     for (Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);
+    // Every card is up: the empty stock's count would stand alone beside the closing cards.
+    if (textNCartes) textNCartes->node().setActive(false);
     co_await engine::wait(0.4);
 
     const int r = app::StringUtil::rnd().range(0, 5);
