@@ -66,7 +66,9 @@ TEST_F(UndoFinish, RefusedWhileTheCardsGoUpAndAfterTheWin) {
     EXPECT_EQ(table.pileTexts(12), stock);
 
     table.stepSeconds(8);  // every card up, the game won
-    if (auto* still = cards::UndoHistory::find(table.tree)) EXPECT_FALSE(still->undo());
+    if (auto* still = cards::UndoHistory::find(table.tree)) {
+        EXPECT_FALSE(still->undo());
+    }
     EXPECT_FALSE(cards::KeptGames::of(table.tree).has("klondike")) << "a won game is not kept";
 }
 
