@@ -10,7 +10,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"wait", {"wait SECONDS"}, &R::wait},
         {"tap", {"tap PATH"}, &R::tap},
         {"drag", {"drag PATH TARGET"}, &R::drag},
-        {"key", {"key escape"}, &R::key},
+        {"key", {"key NAME"}, &R::key},
         {"expect", {"expect PATH FIELD VALUE"}, &R::expect},
         {"dump", {"dump"}, &R::dump},
         {"screenshot", {"screenshot FILE.png"}, &R::screenshot},

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Keys.h"
 #include "engine/TreeDump.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
@@ -83,6 +84,9 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
             err_ << scriptName << ":" << lineNo << ": " << error_ << "\n";
             return 2;
         }
+        // What a command printed is out before the next runs: a reader sees each line as soon
+        // as it happened, even when the run is killed.
+        out_.flush();
         if (quit_ || app_.device().quitRequested() || app_.tree().quitRequested()) break;
     }
     out_.flush();
@@ -218,8 +222,9 @@ bool ScriptRunner::drag(const Line& l) {
 
 bool ScriptRunner::key(const Line& l) {
     if (!wantArgs(l, 1)) return false;
-    if (l.words[1] != "escape") return fail("unknown key \"" + l.words[1] + "\"");
-    app_.tree().input().backKey();
+    const auto key = engine::parseKeyPress(l.words[1]);
+    if (!key) return fail("unknown key \"" + l.words[1] + "\"");
+    app_.tree().input().keyPress(*key);
     frames(1);
     return true;
 }

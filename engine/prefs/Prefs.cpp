@@ -65,8 +65,10 @@ std::unique_ptr<Prefs> Prefs::openFile(const fs::path& path) {
 
     auto opened = SqlitePrefs::open(path.string());
     if (opened.store) {
-        return std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
-                                       std::move(opened.rows));
+        auto prefs = std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
+                                             std::move(opened.rows));
+        prefs->file_ = path;
+        return prefs;
     }
     std::string why = opened.error;
     // Only a broken file is set aside: a full disk, a lock held elsewhere or too few descriptors
@@ -77,8 +79,10 @@ std::unique_ptr<Prefs> Prefs::openFile(const fs::path& path) {
                  " and starting with defaults");
             opened = SqlitePrefs::open(path.string());
             if (opened.store) {
-                return std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
-                                               std::move(opened.rows));
+                auto prefs = std::make_unique<Prefs>(Token{}, std::move(opened.store),
+                                                     path.string(), std::move(opened.rows));
+                prefs->file_ = path;
+                return prefs;
             }
             why = opened.error;
             opened.rows.clear();

@@ -74,6 +74,9 @@ class Prefs {
     void deleteAll();
     // Every entry, sorted by key.
     std::vector<std::pair<std::string, PrefValue>> entries() const;
+    // The file the store lives in; empty for a store in memory. Other data of the program's
+    // own may sit beside it.
+    const std::filesystem::path& filePath() const { return file_; }
     // The whole store as one line of JSON: {"KEY":{"type":"int","value":1},...}, sorted by key.
     std::string toJson() const;
 
@@ -84,6 +87,7 @@ class Prefs {
 
     std::unique_ptr<SqlitePrefs> db_;
     std::string where_;  // for messages
+    std::filesystem::path file_;
     std::map<std::string, PrefValue, std::less<>> cache_;
     bool runsFromMemory_ = false;
     mutable bool writeFailureReported_ = false;

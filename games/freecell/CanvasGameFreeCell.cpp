@@ -16,6 +16,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
@@ -209,7 +210,10 @@ void CanvasGameFreeCell::started() {
     // ClockWake wakes it for each second.
     setPassiveFrameSteps(true);
     lastFrameTime_ = tree()->time();
-    startTask(prepararTauler());
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    const auto kept =
+        history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -243,10 +247,7 @@ LaidDeal CanvasGameFreeCell::chooseDeal() {
     return layShuffled(inicialitzarBaralla());
 }
 
-engine::Task CanvasGameFreeCell::prepararTauler() {
-    const LaidDeal laid = chooseDeal();
-    cartesBaralla = laid.cards;
-    deshabilitarDropZonePilons();
+void CanvasGameFreeCell::addDropZones() {
     auto addZone = [this](const std::string& name, DropZoneFreeCell::Tipus tipus) -> Node& {
         Node& zone = pilonsDropZone->addChild(plantillaDropZone->clone());
         zone.setName(name);
@@ -262,6 +263,13 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     for (std::size_t k = 0; k < pilonsFinal.size(); ++k)
         addZone("PiloTaulerFinalDropZone0" + std::to_string(k), DropZoneFreeCell::Tipus::Final)
             .setPosition(pilonsFinal[k]->position());
+}
+
+engine::Task CanvasGameFreeCell::prepararTauler() {
+    const LaidDeal laid = chooseDeal();
+    cartesBaralla = laid.cards;
+    deshabilitarDropZonePilons();
+    addDropZones();
 
     const int N = static_cast<int>(pilonsTauler.size());
     while (!cartesBaralla.empty()) {
@@ -294,6 +302,7 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     incrementarPunts(200);
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 bool CanvasGameFreeCell::dealGliding() const {
@@ -314,6 +323,8 @@ void CanvasGameFreeCell::frame() {
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
     // Frames are needed until the handlers are back; then the window may sleep.
     setPassiveFrameSteps(rebuildDraggables());

@@ -8,6 +8,8 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
+#include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 #include "games/freecell/FreeCellDeals.h"
 
@@ -28,7 +30,7 @@ class DraggableFreeCell;
 // ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
 // the automatic moves to the foundations, the clock and the end of a won game. Cascades are
 // chains of card nodes; free cells and foundations hold their cards as direct children.
-class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, public cards::UndoTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -104,6 +106,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     void removeDraggables();
     void updateColorCartesTauler();
     engine::Task prepararTauler();
+    // The drop zones over every cascade, free cell and foundation.
+    void addDropZones();
     // A card of the deal still flies to its cascade.
     bool dealGliding() const;
 
@@ -126,6 +130,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     // Taps and automatic moves.
     bool moureCartaAutomaticament(engine::Node* carta, bool exigirPilonsFinal);
     engine::Task nextMovimentAutomatic(engine::Node* lastCardMoved);
+    void keepRisen();
 
     // Clock, milestones and the end.
     bool isObjectiuAssolit(int objectiu) const;
@@ -135,6 +140,22 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     static int cardCount(const engine::Node* pile);
     // Every drag handler on the table.
     std::vector<DraggableFreeCell*> allDraggables() const;
+
+    // Undo: what the shared history needs of this table (CanvasGameFreeCellUndo.cpp).
+    std::vector<engine::Node*> cardHolders() const override;
+    engine::Node* flightLayer() const override { return nullptr; }
+    std::vector<engine::Node*> keptNodes() const override;
+    bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
+    void addHandler(engine::Node& card) override;
+    engine::Node& makeCard(const std::string& name) override;
+    std::vector<std::string> saveExtra() const override;
+    void restoreExtra(const std::vector<std::string>& extra) override;
+    void afterRestore() override;
+    void newDeal() override;
+    void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
   protected:
     void started() override;

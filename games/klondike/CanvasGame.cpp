@@ -14,6 +14,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
@@ -196,7 +197,10 @@ void CanvasGame::started() {
             image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
-    startTask(prepararTauler(chooseDeck()));
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
+                                       [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler(chooseDeck()));
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -230,6 +234,7 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 void CanvasGame::flipSound() {

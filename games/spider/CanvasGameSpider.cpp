@@ -13,6 +13,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
@@ -230,7 +231,12 @@ void CanvasGameSpider::started() {
     const int mode = GamePrefSpider::getGameMode(prefs);
     if (mode < GamePrefSpider::PALS_1 || mode > GamePrefSpider::PALS_4)
         GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
-    startTask(prepararTauler());
+    for (Node* stack : pilonsTapat)
+        if (stack) stackPatterns_.push_back(stack->clone());
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
+                                       [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -299,6 +305,7 @@ engine::Task CanvasGameSpider::prepararTauler() {
     updateDraggables();
     isTimeGo = true;
     startTask(afegirButtonPiloTapat());
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 }  // namespace spider

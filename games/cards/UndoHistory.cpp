@@ -1,0 +1,200 @@
+#include "games/cards/UndoHistory.h"
+
+#include "engine/Diagnostics.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "games/cards/Flip.h"
+#include "games/cards/Glide.h"
+#include "games/cards/KeptGames.h"
+#include "games/cards/UndoTable.h"
+
+namespace cards {
+
+UndoHistory* UndoHistory::find(engine::SceneTree& tree) {
+    UndoHistory* found = nullptr;
+    tree.forEachInDrawOrder(
+        [&](engine::Node& n) {
+            if (!found)
+                if (auto* h = n.getComponent<UndoHistory>(); h && h->isLive()) found = h;
+        },
+        true);
+    return found;
+}
+
+TableState UndoHistory::capture() const {
+    TableState s;
+    s.holders = captureCards(table_->cardHolders(), table_->flightLayer());
+    for (engine::Node* n : table_->keptNodes()) s.nodes.push_back(captureNode(*n));
+    s.extra = table_->saveExtra();
+    return s;
+}
+
+void UndoHistory::restore(const TableState& state) {
+    std::vector<engine::Node*> also = table_->otherCardPlaces();
+    if (engine::Node* layer = table_->flightLayer()) also.push_back(layer);
+    CardHooks hooks{
+        [this](const std::string& name) -> engine::Node& { return table_->makeCard(name); },
+        [this](engine::Node& card) { table_->addHandler(card); }};
+    restoreCards(table_->cardHolders(), also, state.holders, hooks);
+    const auto nodes = table_->keptNodes();
+    for (std::size_t i = 0; i < nodes.size() && i < state.nodes.size(); ++i)
+        restoreNode(*nodes[i], state.nodes[i]);
+    table_->restoreExtra(state.extra);
+    table_->afterRestore();
+}
+
+void UndoHistory::beginAction() {
+    pending_ = capture();
+}
+
+void UndoHistory::commitAction() {
+    if (!pending_) return;
+    undo_.push_back(std::move(*pending_));
+    pending_.reset();
+    redo_.clear();
+    if (changed) changed();
+}
+
+bool UndoHistory::busy() const {
+    // A card held by the pointer is the player's own action in progress.
+    return !table_->mayUndo() || tree()->input().pointerHeld();
+}
+
+bool UndoHistory::mayUndo() const {
+    return !undo_.empty() && !busy();
+}
+
+bool UndoHistory::mayRedo() const {
+    return !redo_.empty() && !busy();
+}
+
+bool UndoHistory::undo() {
+    if (!mayUndo()) return false;
+    redo_.push_back(capture());
+    restore(undo_.back());
+    undo_.pop_back();
+    pending_.reset();
+    if (changed) changed();
+    return true;
+}
+
+bool UndoHistory::redo() {
+    if (!mayRedo()) return false;
+    undo_.push_back(capture());
+    restore(redo_.back());
+    redo_.pop_back();
+    pending_.reset();
+    if (changed) changed();
+    return true;
+}
+
+bool UndoHistory::backToDeal() {
+    if (undo_.empty() || busy()) return false;
+    restore(undo_.front());
+    undo_.clear();
+    redo_.clear();
+    pending_.reset();
+    if (changed) changed();
+    return true;
+}
+
+void UndoHistory::setHistory(std::vector<TableState> undo, std::vector<TableState> redo) {
+    undo_ = std::move(undo);
+    redo_ = std::move(redo);
+    pending_.reset();
+}
+
+bool UndoHistory::onKey(const engine::KeyPress& key) {
+    using engine::Key;
+    if (key.isLetter('z', true)) return undo(), true;
+    if (key.isLetter('z', true, true) || key.isLetter('y', true)) return redo(), true;
+    if (key.is(Key::F2) || key.isLetter('n', true)) {
+        table_->newDeal();
+        return true;
+    }
+    if (key.isLetter('r', true)) {
+        table_->restartDeal();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace cards
+
+namespace cards {
+
+void UndoHistory::keepIn(KeptGames& kept, std::string game, int mode,
+                         std::function<double()> clock) {
+    kept_ = &kept;
+    game_ = std::move(game);
+    mode_ = mode;
+    clock_ = std::move(clock);
+    changed = [this] { dirty_ = true; };
+}
+
+std::optional<KeptGame> UndoHistory::openKept(std::string game, int mode,
+                                              std::function<double()> clock) {
+    KeptGames& kept = KeptGames::of(*tree());
+    std::optional<KeptGame> found;
+    if (kept.takeResume(game)) found = kept.read(game);
+    if (found && found->mode != mode) found.reset();
+    if (!found) kept.forget(game);
+    keepIn(kept, std::move(game), mode, std::move(clock));
+    return found;
+}
+
+void UndoHistory::started() {
+    // Frames run anyway while cards move; an idle table needs none of its own.
+    setPassiveFrameSteps(true);
+}
+
+bool UndoHistory::atRest() const {
+    if (!table_->settled() || tree()->input().pointerHeld()) return false;
+    std::vector<engine::Node*> stack = table_->cardHolders();
+    if (engine::Node* layer = table_->flightLayer()) stack.push_back(layer);
+    while (!stack.empty()) {
+        engine::Node* n = stack.back();
+        stack.pop_back();
+        if (n->getComponent<Glide>() || n->getComponent<Flip>()) return false;
+        for (engine::Node* c : n->children()) stack.push_back(c);
+    }
+    return true;
+}
+
+void UndoHistory::frame() {
+    if (dirty_ && atRest()) keepNow();
+}
+
+void UndoHistory::keepNow() {
+    dirty_ = false;
+    if (!kept_ || !table_->mayUndo()) return;
+    kept_->write(game_, mode_, clock_ ? clock_() : 0, capture(), undo_, redo_);
+}
+
+void UndoHistory::forgetKept() {
+    if (kept_) kept_->forget(game_);
+    kept_ = nullptr;
+    changed = nullptr;
+}
+
+bool UndoHistory::fits(const TableState& state) const {
+    std::size_t cards = 0;
+    for (const HolderState& h : state.holders) cards += h.cards.size();
+    // Every card of the table somewhere (Spider's undealt ones are in the game's values).
+    return state.holders.size() == table_->cardHolders().size() &&
+           state.nodes.size() == table_->keptNodes().size() &&
+           state.extra.size() == table_->saveExtra().size() && cards > 0;
+}
+
+bool UndoHistory::resume(const KeptGame& game) {
+    if (!fits(game.table)) return false;
+    for (const auto* list : {&game.undo, &game.redo})
+        for (const TableState& s : *list)
+            if (!fits(s)) return false;
+    restore(game.table);
+    setHistory(game.undo, game.redo);
+    return true;
+}
+
+}  // namespace cards
