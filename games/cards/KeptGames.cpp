@@ -24,6 +24,19 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS kept_history(game TEXT NOT NULL, kind INTEGER NOT NULL,"
     " idx INTEGER NOT NULL, state TEXT NOT NULL, PRIMARY KEY(game, kind, idx));";
 
+// What the file must hold for its rows to be read: a table of another shape is set aside.
+const std::vector<engine::SqliteTable> kTables = {{"kept_game",
+                                                   {{"game", "TEXT", false, 1},
+                                                    {"version", "INTEGER", true, 0},
+                                                    {"mode", "INTEGER", true, 0},
+                                                    {"clock", "TEXT", true, 0},
+                                                    {"tableau", "TEXT", true, 0}}},
+                                                  {"kept_history",
+                                                   {{"game", "TEXT", true, 1},
+                                                    {"kind", "INTEGER", true, 2},
+                                                    {"idx", "INTEGER", true, 3},
+                                                    {"state", "TEXT", true, 0}}}};
+
 std::string text(double v) {
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
@@ -40,7 +53,7 @@ std::string column(sqlite3_stmt* s, int i) {
 class KeptGames::Store {
   public:
     explicit Store(const std::string& file)
-        : db_(engine::openDataFile(file, kSchema, true, "saved game", where_)) {}
+        : db_(engine::openDataFile(file, kSchema, kTables, "saved game", where_)) {}
 
     bool exec(const char* sql, const std::vector<std::string>& params = {}) {
         engine::SqliteStmt s = engine::prepareWithTexts(db_.get(), sql, params);
