@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockText.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
@@ -201,9 +201,9 @@ void CanvasGameFreeCell::updateColorCartesTauler() {
 
 void CanvasGameFreeCell::started() {
     // The clock is read from game time, so the step need not keep an idle window drawing:
-    // ClockWake wakes it for each second.
+    // its wake comes for each second.
     setPassiveFrameSteps(true);
-    lastFrameTime_ = tree()->time();
+    clock_.reset(*tree());
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
@@ -260,16 +260,14 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     updateColorCartesTauler();
     incrementarPunts(200);
     isTimeGo = true;
-    node().addComponent<cards::ClockWake>();
+    cards::TableClock::wakeForNextSecond(node(), timer);
 }
 
 void CanvasGameFreeCell::frame() {
-    const double now = tree()->time();
-    // Idle time the window skipped counts too: the clock is game time, not frames.
-    const double elapsed = now - lastFrameTime_;
-    lastFrameTime_ = now;
+    const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
-    timer += static_cast<float>(elapsed);
+    timer += elapsed;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(cards::clockText(timer));
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/TableClock.h"
 #include "games/freecell/CardFreeCell.h"
 
 namespace engine {
@@ -133,7 +134,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     void unlockArchievementsInGame(int objectiu);
     void showInterstitial();
 
-    double lastFrameTime_ = 0;  // game time of the previous per-frame step
+    cards::TableClock clock_;
 };
 
 }  // namespace freecell

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableClock.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
@@ -34,7 +34,7 @@ void CanvasGameFreeCell::checkMilestones() {
 
 engine::Task CanvasGameFreeCell::finishPartida() {
     isTimeGo = false;
-    if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
+    cards::TableClock::stopWaking(node());
     setPassiveFrameSteps(true);
     engine::Prefs& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);

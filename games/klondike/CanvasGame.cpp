@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
@@ -150,9 +150,9 @@ void CanvasGame::removeDraggable(Node& card) {
 
 void CanvasGame::started() {
     // The clock is read from game time, so the step need not keep an idle window drawing;
-    // ClockWake wakes it for each second.
+    // its wake comes for each second.
     setPassiveFrameSteps(true);
-    lastFrameTime_ = tree()->time();
+    clock_.reset(*tree());
     auto& prefs = tree()->services().prefs();
     isCartesSpanish = GamePref::getIsSpanishCards(prefs);
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);
@@ -196,7 +196,7 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
     }
     co_await engine::wait(0.5);
     isTimeGo = true;
-    node().addComponent<cards::ClockWake>();
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/TableClock.h"
 #include "games/klondike/Card.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     void destroyed() override;
 
   private:
-    double lastFrameTime_ = 0;  // game time of the previous frame, for the clock
+    cards::TableClock clock_;
 };
 
 }  // namespace klondike

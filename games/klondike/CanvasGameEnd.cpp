@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableClock.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
@@ -36,13 +36,11 @@ std::string CanvasGame::textTempsFor(float seconds) {
 }
 
 void CanvasGame::frame() {
-    const double now = tree()->time();
-    // Idle time the window skipped counts too: the clock is game time, not frames.
-    const double elapsed = now - lastFrameTime_;
-    lastFrameTime_ = now;
+    const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
 
-    timer += static_cast<float>(elapsed);
+    timer += elapsed;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(textTempsFor(timer));
     if (!isAutocompletarFet && isAutocompletar()) {
         if (buttonAutocompletar) buttonAutocompletar->setActive(true);
@@ -122,7 +120,7 @@ engine::Task CanvasGame::finishPartida() {
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.
     for (Draggable* d : allDraggables()) d->node().removeComponent(*d);
-    if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
+    cards::TableClock::stopWaking(node());
 
     auto& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);

@@ -11,6 +11,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
@@ -209,6 +210,10 @@ void CanvasGameSpider::deshabilitarDropZonePilons() {
 }
 
 void CanvasGameSpider::started() {
+    // The clock is read from game time, so the step need not keep an idle window drawing:
+    // its wake comes for each second.
+    setPassiveFrameSteps(true);
+    clock_.reset(*tree());
     // "game_mode" also holds Klondike's modes, up to 3: a table opened without choosing a mode
     // plays, and counts its records as, one suit.
     engine::Prefs& prefs = tree()->services().prefs();
@@ -283,6 +288,7 @@ engine::Task CanvasGameSpider::prepararTauler() {
     for (int k = static_cast<int>(pilonsTauler.size()) - 1; k >= 0; --k) girarUltimaCartaPilo(k);
     updateDraggables();
     isTimeGo = true;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     startTask(afegirButtonPiloTapat());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/TableClock.h"
 #include "games/spider/CardSpider.h"
 
 namespace engine {
@@ -135,6 +136,8 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
     // Draws each pile above the piles to its right, so that a card flying from the stock on
     // the right passes over every pile it crosses.
     void drawPilesLeftOnTop();
+
+    cards::TableClock clock_;
 };
 
 }  // namespace spider

@@ -10,6 +10,7 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
@@ -93,8 +94,10 @@ std::string CanvasGameSpider::tempsText() const {
 }
 
 void CanvasGameSpider::frame() {
+    const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
-    timer += static_cast<float>(tree()->deltaTime());
+    timer += elapsed;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(tempsText());
     if (timer > static_cast<float>(segons10)) {
         segons10 += 10;
@@ -104,6 +107,7 @@ void CanvasGameSpider::frame() {
 
 engine::Task CanvasGameSpider::finishPartida() {
     isTimeGo = false;
+    cards::TableClock::stopWaking(node());
     engine::Prefs& prefs = tree()->services().prefs();
     const int points = cards::readCounter(textPunts);
     GamePrefSpider::savePoints(prefs, points);
