@@ -30,6 +30,8 @@ class CoinEffect : public engine::ComponentOf<CoinEffect> {
     engine::ui::Text* textDown = nullptr;
     // Told after the coin has landed and been credited, so an owner knows what is still owed.
     std::function<void()> onLanded;
+    // How the landing credits the coin; unset, one coin goes to the balance.
+    std::function<void()> credit;
 
     void StartLerping();
     // "+N" with N one less, or "" once the last coin has left.

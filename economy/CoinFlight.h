@@ -32,6 +32,8 @@ struct CoinFlight {
     float flightTime = 0;
     // After each landing.
     std::function<void()> landed;
+    // How a landing credits its coin; unset, one coin goes to the balance.
+    std::function<void()> credit;
 };
 
 // The flight as a timed task for the component that owns it: the coins are children of the

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "games/cards/Records.h"
@@ -25,6 +28,29 @@ class GameRecords {
     static std::string getTime(const engine::Prefs& prefs) { return Records::getTime(prefs); }
     static void saveTime(engine::Prefs& prefs, const std::string& time) {
         Records::saveTime(prefs, time);
+    }
+
+    // A won game, in one write with `also` (what the win pays): its score, moves and clock
+    // text, one more win and, when it beats it, the best score. A kill leaves all of it stored
+    // or none.
+    static void saveWin(engine::Prefs& prefs, int points, int movements, const std::string& time,
+                        std::vector<std::pair<std::string, engine::PrefValue>> also = {}) {
+        using engine::PrefType;
+        using engine::PrefValue;
+        const std::string wins = Game::recordKey(Records::kWinMatches, prefs);
+        const std::string best = Game::recordKey(Records::kMaxPoints, prefs);
+        const int won = prefs.getInt(wins, 0);
+        also.push_back(
+            {std::string(Records::kPoints), PrefValue{.type = PrefType::Int, .i = points}});
+        also.push_back(
+            {std::string(Records::kMovements), PrefValue{.type = PrefType::Int, .i = movements}});
+        also.push_back(
+            {std::string(Records::kTime), PrefValue{.type = PrefType::String, .s = time}});
+        if (won < std::numeric_limits<int>::max())
+            also.push_back({wins, PrefValue{.type = PrefType::Int, .i = won + 1}});
+        if (prefs.getInt(best, 0) < points)
+            also.push_back({best, PrefValue{.type = PrefType::Int, .i = points}});
+        prefs.setTogether(also);
     }
 
     // Games won (in the current mode, for a game with modes).

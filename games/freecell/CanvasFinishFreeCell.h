@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/FinishPayout.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ class CanvasFinishFreeCell : public engine::ComponentOf<CanvasFinishFreeCell> {
     void hidden() override;
 
   private:
-    void createCoinsEffect();
+    economy::FinishPayout payout_;
     // The result to the game service (CanvasFinishFreeCellServices.cpp).
     void reportResult(int points);
 };

@@ -1,4 +1,5 @@
 // The milestones of a game and the end of a won one.
+#include "economy/FinishPayout.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
@@ -38,11 +39,11 @@ engine::Task CanvasGameFreeCell::finishPartida() {
     setPassiveFrameSteps(true);
     engine::Prefs& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
-    GamePrefFreeCell::savePoints(prefs, score);
-    GamePrefFreeCell::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePrefFreeCell::saveTime(prefs, textTemps ? textTemps->text() : cards::clockText(timer));
-    GamePrefFreeCell::increaseWinMatches(prefs);
-    GamePrefFreeCell::saveMaxPoints(prefs, score);
+    // What the win pays is owed from now on, whatever ends the closing animation.
+    GamePrefFreeCell::saveWin(
+        prefs, score, cards::readCounter(textMoviments),
+        textTemps ? textTemps->text() : cards::clockText(timer),
+        {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
     for (engine::Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);
     co_await engine::wait(0.4);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/FinishPayout.h"
 #include "engine/Component.h"
-#include "engine/Task.h"
 
 namespace engine {
 class Node;
@@ -53,9 +53,7 @@ class CanvasFinish : public engine::ComponentOf<CanvasFinish> {
     void hidden() override;
 
   private:
-    engine::Task createCoinsEffect();
-    // What is still owed of this win's coins goes to the balance at once.
-    void creditRest();
+    economy::FinishPayout payout_;
 };
 
 }  // namespace klondike

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/StringUtil.h"
+#include "economy/FinishPayout.h"
 #include "economy/FullBanner.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -124,11 +125,10 @@ engine::Task CanvasGame::finishPartida() {
 
     auto& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
-    GamePref::savePoints(prefs, score);
-    GamePref::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePref::saveTime(prefs, textTemps ? textTemps->text() : textTempsFor(timer));
-    GamePref::increaseWinMatches(prefs);
-    GamePref::saveMaxPoints(prefs, score);
+    // What the win pays is owed from now on, whatever ends the closing animation.
+    GamePref::saveWin(prefs, score, cards::readCounter(textMoviments),
+                      textTemps ? textTemps->text() : textTempsFor(timer),
+                      {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
 
     for (Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);

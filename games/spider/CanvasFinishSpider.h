@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/FinishPayout.h"
 #include "engine/Component.h"
-#include "engine/Task.h"
 
 namespace engine {
 class Node;
@@ -51,11 +51,9 @@ class CanvasFinishSpider : public engine::ComponentOf<CanvasFinishSpider> {
   protected:
     void started() override;
     void hidden() override;
-    void destroyed() override;
 
   private:
-    engine::Task createCoinsEffect();
-    void creditTheRest();
+    economy::FinishPayout payout_;
 };
 
 }  // namespace spider

@@ -1,6 +1,7 @@
 // Completed suits leaving the table, the clock and its penalty, and the end of a won game.
 #include <algorithm>
 
+#include "economy/FinishPayout.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Animator.h"
@@ -110,11 +111,11 @@ engine::Task CanvasGameSpider::finishPartida() {
     cards::TableClock::stopWaking(node());
     engine::Prefs& prefs = tree()->services().prefs();
     const int points = cards::readCounter(textPunts);
-    GamePrefSpider::savePoints(prefs, points);
-    GamePrefSpider::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePrefSpider::saveTime(prefs, textTemps ? textTemps->text() : tempsText());
-    GamePrefSpider::increaseWinMatches(prefs);
-    GamePrefSpider::saveMaxPoints(prefs, points);
+    // What the win pays is owed from now on, whatever ends the closing animation.
+    GamePrefSpider::saveWin(
+        prefs, points, cards::readCounter(textMoviments),
+        textTemps ? textTemps->text() : tempsText(),
+        {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
     for (Node* pile : pilonsTauler)
         for (Image* image : pile->getComponents<Image>()) image->setEnabled(false);
     co_await engine::wait(0.4);
