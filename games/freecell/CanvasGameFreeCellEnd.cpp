@@ -10,6 +10,7 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
+#include "shell/BackButton.h"
 
 namespace freecell {
 
@@ -39,6 +40,8 @@ engine::Task CanvasGameFreeCell::finishPartida() {
     setPassiveFrameSteps(true);
     engine::Prefs& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
+    // From the stored result on, the back key waits for the finish screen and its reward.
+    if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
     // What the win pays is owed from now on, whatever ends the closing animation.
     GamePrefFreeCell::saveWin(
         prefs, score, cards::readCounter(textMoviments),

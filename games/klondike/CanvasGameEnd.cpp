@@ -17,6 +17,7 @@
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
+#include "shell/BackButton.h"
 
 namespace klondike {
 
@@ -125,6 +126,8 @@ engine::Task CanvasGame::finishPartida() {
 
     auto& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
+    // From the stored result on, the back key waits for the finish screen and its reward.
+    if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
     // What the win pays is owed from now on, whatever ends the closing animation.
     GamePref::saveWin(prefs, score, cards::readCounter(textMoviments),
                       textTemps ? textTemps->text() : textTempsFor(timer),

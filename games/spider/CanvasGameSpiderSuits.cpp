@@ -18,6 +18,7 @@
 #include "games/spider/MoveEffectTirarSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
 #include "games/spider/SpiderOutside.h"
+#include "shell/BackButton.h"
 
 namespace spider {
 
@@ -111,6 +112,8 @@ engine::Task CanvasGameSpider::finishPartida() {
     cards::TableClock::stopWaking(node());
     engine::Prefs& prefs = tree()->services().prefs();
     const int points = cards::readCounter(textPunts);
+    // From the stored result on, the back key waits for the finish screen and its reward.
+    if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
     // What the win pays is owed from now on, whatever ends the closing animation.
     GamePrefSpider::saveWin(
         prefs, points, cards::readCounter(textMoviments),
