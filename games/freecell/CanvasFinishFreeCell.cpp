@@ -10,22 +10,13 @@
 
 namespace freecell {
 
-namespace {
-void show(engine::ui::Text* text, const std::string& s) {
-    if (text) text->setText(s);
-}
-}  // namespace
-
 void CanvasFinishFreeCell::shown() {
-    engine::SceneTree& t = *tree();
-    const engine::Prefs& prefs = t.services().prefs();
-    show(textNPoints, std::to_string(GamePrefFreeCell::getPoints(prefs)));
-    show(textNMovements, std::to_string(GamePrefFreeCell::getMovements(prefs)));
-    show(textNTime, GamePrefFreeCell::getTime(prefs));
+    const engine::Prefs& prefs = tree()->services().prefs();
+    showResult<GamePrefFreeCell>(prefs);
     payout_ = economy::FinishPayout::of(*this);
     const bool again = !payout_.start(*this, coinsToUp, &finishCoins);
-    show(textFinish, std::to_string(GamePrefFreeCell::getWinMatches(prefs)));
-    show(textBestPoints, std::to_string(GamePrefFreeCell::getMaxPoints(prefs)));
+    if (textBestPoints)
+        textBestPoints->setText(std::to_string(GamePrefFreeCell::getMaxPoints(prefs)));
     if (!again) reportResult(GamePrefFreeCell::getPoints(prefs));
 }
 
@@ -43,15 +34,8 @@ void CanvasFinishFreeCell::buttonClickSiguiente() {
 }
 
 void CanvasFinishFreeCell::remapReferences(const engine::NodeMap& map) {
-    textCoins = map.component(textCoins);
-    textNPoints = map.component(textNPoints);
-    textNMovements = map.component(textNMovements);
-    textNTime = map.component(textNTime);
-    textFinish = map.component(textFinish);
+    remapResult(map);
     textBestPoints = map.component(textBestPoints);
-    coinsNewCoins = map(coinsNewCoins);
-    coinsUpMeter = map(coinsUpMeter);
-    paquetCoin = map(paquetCoin);
 }
 
 }  // namespace freecell

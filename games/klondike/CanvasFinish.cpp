@@ -6,9 +6,6 @@
 #include "engine/SceneTree.h"
 #include "engine/gameservice/GameService.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "games/cards/FinishRecords.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
 #include "services/PlayGames.h"
@@ -23,19 +20,13 @@ void CanvasFinish::started() {
     engine::SceneTree& t = *tree();
     auto& prefs = t.services().prefs();
     const int m = GamePref::getGameMode(prefs);
-
-    if (imageModeJoc && m >= 0 && m < static_cast<int>(imagesModeJoc.size()))
-        imageModeJoc->setPicture(imagesModeJoc[static_cast<std::size_t>(m)]);
-    if (textNPoints) textNPoints->setText(std::to_string(GamePref::getPoints(prefs)));
-    if (textNMovements) textNMovements->setText(std::to_string(GamePref::getMovements(prefs)));
-    if (textNTime) textNTime->setText(GamePref::getTime(prefs));
+    showMode(m);
+    showResult<GamePref>(prefs);
 
     payout_ = economy::FinishPayout::of(*this);
     const bool again = !payout_.start(*this, coinsToUp, &finishCoins);
 
-    if (textFinish) textFinish->setText(std::to_string(GamePref::getWinMatches(prefs)));
-    const cards::FinishRecordRows rows{textFinishMode, textPointsMode, imagesMode};
-    for (int j : rows.showAll<GamePref>(prefs, kModes))
+    for (int j : rows().showAll<GamePref>(prefs, kModes))
         if (auto* star = cards::elementAt(starObjects, j)) star->setActive(true);
     if (auto* animator = cards::elementAt(animatorStar, m)) animator->setEnabled(true);
 

@@ -7,8 +7,6 @@
 #include "engine/gameservice/GameService.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "games/cards/FinishRecords.h"
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
 #include "games/spider/SpiderOutside.h"
@@ -18,28 +16,19 @@ namespace spider {
 namespace {
 // The finish screen's design has a fourth row; Spider's three modes leave it empty.
 constexpr int kModeIndexes = 4;
-
-void show(engine::ui::Text* text, int value) {
-    if (text) text->setText(std::to_string(value));
-}
 }  // namespace
 
 void CanvasFinishSpider::started() {
-    engine::Prefs& prefs = tree()->services().prefs();
-    const int m = GamePrefSpider::getGameMode(prefs);
-    if (imageModeJoc && m >= 0 && m < static_cast<int>(imagesModeJoc.size()))
-        imageModeJoc->setPicture(imagesModeJoc[static_cast<std::size_t>(m)]);
-    show(textNPoints, GamePrefSpider::getPoints(prefs));
-    show(textNMovements, GamePrefSpider::getMovements(prefs));
-    if (textNTime) textNTime->setText(GamePrefSpider::getTime(prefs));
-
     engine::SceneTree& t = *tree();
+    engine::Prefs& prefs = t.services().prefs();
+    const int m = GamePrefSpider::getGameMode(prefs);
+    showMode(m);
+    showResult<GamePrefSpider>(prefs);
+
     payout_ = economy::FinishPayout::of(*this);
     const bool again = !payout_.start(*this, coinsToUp, &finishCoins);
 
-    show(textFinish, GamePrefSpider::getWinMatches(prefs));
-    const cards::FinishRecordRows rows{textFinishMode, textPointsMode, imagesMode};
-    rows.showAll<GamePrefSpider>(prefs, kModeIndexes);
+    rows().showAll<GamePrefSpider>(prefs, kModeIndexes);
     if (auto* picture = cards::elementAt(imagesMode, m))
         if (auto* animator = picture->node().getComponent<engine::ui::Animator>())
             animator->setEnabled(true);
@@ -69,18 +58,8 @@ void CanvasFinishSpider::buttonClickSiguiente() {
 }
 
 void CanvasFinishSpider::remapReferences(const engine::NodeMap& map) {
-    textCoins = map.component(textCoins);
-    textNPoints = map.component(textNPoints);
-    textNMovements = map.component(textNMovements);
-    textNTime = map.component(textNTime);
-    textFinish = map.component(textFinish);
-    for (auto*& t : textFinishMode) t = map.component(t);
-    for (auto*& t : textPointsMode) t = map.component(t);
-    for (auto*& i : imagesMode) i = map.component(i);
-    coinsNewCoins = map(coinsNewCoins);
-    coinsUpMeter = map(coinsUpMeter);
-    paquetCoin = map(paquetCoin);
-    imageModeJoc = map.component(imageModeJoc);
+    remapResult(map);
+    remapModes(map);
 }
 
 }  // namespace spider
