@@ -37,18 +37,6 @@ void tint(Node& card, engine::Color c) {
 }
 }  // namespace
 
-bool CanvasGameFreeCell::isCarta(const Node* node) {
-    return cards::isCard(node);
-}
-
-bool CanvasGameFreeCell::isPilo(const Node* node) {
-    return cards::isPile(node);
-}
-
-int CanvasGameFreeCell::getNPilo(const Node* node) {
-    return cards::pileNumber(node);
-}
-
 bool CanvasGameFreeCell::isPiloTauler(const Node* node) {
     return node && startsWith(node->name(), "PiloTauler");
 }
@@ -64,14 +52,6 @@ bool CanvasGameFreeCell::isPiloFinal(const Node* node) {
 CardFreeCell CanvasGameFreeCell::getCard(const Node* node) {
     const auto* mono = node ? node->getComponent<CardMonoFreeCell>() : nullptr;
     return mono ? mono->getCard() : CardFreeCell();
-}
-
-Node* CanvasGameFreeCell::getPiloPare(Node* node) const {
-    return cards::pileOf(node);
-}
-
-Node* CanvasGameFreeCell::getLastCartaPilo(int pilo) const {
-    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 int CanvasGameFreeCell::cardCount(const Node* pile) {

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
-#include "games/cards/TableClock.h"
+#include "games/cards/TableBase.h"
 #include "games/freecell/CardFreeCell.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ class DraggableFreeCell;
 // ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
 // the automatic moves to the foundations, the clock and the end of a won game. Cascades are
 // chains of card nodes; free cells and foundations hold their cards as direct children.
-class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, public cards::TableBase {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -36,41 +36,28 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     std::vector<std::string> spriteCartes;  // 52 faces, suit by suit, each from the ace up
     engine::Node* plantillaCarta = nullptr;
     engine::Node* plantillaDropZone = nullptr;
-    engine::Node* textFinish = nullptr;
     engine::Node* piloSortida = nullptr;
     engine::Node* pilonsDropZone = nullptr;
-    std::vector<engine::Node*> pilonsTauler;
     std::vector<engine::Node*> pilonsFinal;
     std::vector<engine::Node*> pilonsFreecell;
-    engine::ui::Text* textPunts = nullptr;
-    engine::ui::Text* textMoviments = nullptr;
-    engine::ui::Text* textTemps = nullptr;
     // Game state.
     std::int32_t nCartesPal = 13;
     bool disable1 = false;
     bool disable3 = false;
     bool disable6 = false;
     std::vector<CardFreeCell> cartesBaralla;
-    float timer = 0;
-    bool isTimeGo = false;
     float separacioCartesPilo = 0.7f;
     bool marcarCartesNoMobil = true;
     std::int32_t segonsPenalitzacio = 5;
     float nextMoveEffect = 0.2f;
 
     // Node queries; they read nothing but the node's name.
-    static bool isCarta(const engine::Node* node);
-    static bool isPilo(const engine::Node* node);
-    // The number in the last two characters of the name; -1 when they are not digits.
-    static int getNPilo(const engine::Node* node);
     static bool isPiloTauler(const engine::Node* node);
     static bool isPiloFreecell(const engine::Node* node);
     static bool isPiloFinal(const engine::Node* node);
     static CardFreeCell getCard(const engine::Node* node);
 
     // Table.
-    engine::Node* getPiloPare(engine::Node* node) const;
-    engine::Node* getLastCartaPilo(int pilo) const;
     std::vector<CardFreeCell> inicialitzarBaralla();
     std::string getSprite(const CardFreeCell& card) const;
     void flipSound();
@@ -133,8 +120,6 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     void showToast(const std::string& text, float seconds);
     void unlockArchievementsInGame(int objectiu);
     void showInterstitial();
-
-    cards::TableClock clock_;
 };
 
 }  // namespace freecell

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/TableBase.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
 namespace freecell {
@@ -11,8 +12,7 @@ DraggableFreeCell* DraggableFreeCell::of(const engine::PointerEvent& e) {
 }
 
 void DraggableFreeCell::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGameFreeCell>();
+    canvasGame = cards::tableOf<CanvasGameFreeCell>(*this);
 }
 
 bool DraggableFreeCell::mayLift() const {

@@ -26,18 +26,6 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::Image;
 
-bool CanvasGame::isCarta(const Node* node) {
-    return cards::isCard(node);
-}
-
-bool CanvasGame::isPilo(const Node* node) {
-    return cards::isPile(node);
-}
-
-int CanvasGame::getNPilo(const Node* node) {
-    return cards::pileNumber(node);
-}
-
 tipus CanvasGame::getTipus(const Node* node) {
     if (isCarta(node)) return tipus::carta;
     if (!isPilo(node)) return tipus::altres;
@@ -48,10 +36,6 @@ tipus CanvasGame::getTipus(const Node* node) {
     if (n == 11) return tipus::destapades;
     if (n == 12) return tipus::tapades;
     return tipus::altres;
-}
-
-bool CanvasGame::isCartaGirada(const Node* node) {
-    return cards::isFaceDown(node);
 }
 
 Card CanvasGame::getCard(const Node* node) {
@@ -73,14 +57,6 @@ std::string CanvasGame::getSprite(const Card& card) const {
     return index >= 0 && index < static_cast<int>(list.size())
                ? list[static_cast<std::size_t>(index)]
                : std::string();
-}
-
-Node* CanvasGame::getPiloPare(Node* node) const {
-    return cards::pileOf(node);
-}
-
-Node* CanvasGame::getLastCartaPilo(int pilo) const {
-    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 void CanvasGame::mostrarPiloBaralla(const std::vector<Card>& cards) {

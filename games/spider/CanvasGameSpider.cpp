@@ -24,22 +24,6 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::Image;
 
-bool CanvasGameSpider::isCarta(const Node* node) {
-    return cards::isCard(node);
-}
-
-bool CanvasGameSpider::isPilo(const Node* node) {
-    return cards::isPile(node);
-}
-
-int CanvasGameSpider::getNPilo(const Node* node) {
-    return cards::pileNumber(node);
-}
-
-bool CanvasGameSpider::isCartaGirada(const Node* node) {
-    return cards::isFaceDown(node);
-}
-
 bool CanvasGameSpider::isCartaDestapada(const Node* node) {
     return isCarta(node) && !cards::isFaceDown(node);
 }
@@ -47,14 +31,6 @@ bool CanvasGameSpider::isCartaDestapada(const Node* node) {
 CardSpider CanvasGameSpider::getCard(const Node* node) {
     const auto* mono = isCarta(node) ? node->getComponent<CardMonoSpider>() : nullptr;
     return mono ? mono->getCard() : CardSpider();
-}
-
-Node* CanvasGameSpider::getPiloPare(Node* node) const {
-    return cards::pileOf(node);
-}
-
-Node* CanvasGameSpider::getLastCartaPilo(int pilo) const {
-    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 int CanvasGameSpider::getNCartesPilo(int pilo) const {

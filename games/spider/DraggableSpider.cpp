@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/TableBase.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
@@ -14,8 +15,7 @@ DraggableSpider* DraggableSpider::of(const engine::PointerEvent& e) {
 }
 
 void DraggableSpider::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGameSpider>();
+    canvasGame = cards::tableOf<CanvasGameSpider>(*this);
 }
 
 bool DraggableSpider::mayLift() const {

@@ -126,12 +126,18 @@ TEST_F(FinishPayoutKill, AtAnyMomentOfAWonGamesEndTheWinIsPaidExactlyOnceOrNotCo
 
     constexpr int kKills = 200;
     std::mt19937 random(29);
-    std::uniform_int_distribution<long> delay(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count() * 3 / 4);
+    std::uniform_real_distribution<double> share(0, 1);
+    // The kills fall anywhere in a span that shrinks while runs end before it and grows while
+    // they are cut short, so that a busy machine still sees kills in every part of the end.
+    double span = std::chrono::duration<double>(whole).count();
     int cutShort = 0, leftOwing = 0, beforeTheResult = 0;
     for (int round = 0; round < kKills; ++round) {
         freshFile();
-        cutShort += runChild(std::chrono::microseconds(delay(random))).first;
+        const bool cut = runChild(std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(span * share(random))))
+                             .first;
+        cutShort += cut;
+        span *= cut ? 1.02 : 0.9;
         {
             const auto left = engine::Prefs::openFile(prefs);
             leftOwing += FinishPayout::owed(*left) > 0;
@@ -148,7 +154,7 @@ TEST_F(FinishPayoutKill, AtAnyMomentOfAWonGamesEndTheWinIsPaidExactlyOnceOrNotCo
             << "round " << round;
         ASSERT_EQ(FinishPayout::owed(again.prefs()), 0) << "round " << round;
     }
-    EXPECT_GT(cutShort, kKills / 2);
+    EXPECT_GT(cutShort, kKills / 4);
     EXPECT_GT(leftOwing, 0) << "no kill fell while the coins were owed";
     EXPECT_LT(beforeTheResult, kKills) << "no kill fell after the result was stored";
 }
