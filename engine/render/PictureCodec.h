@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 
