@@ -12,7 +12,7 @@
 namespace design {
 
 namespace {
-constexpr float kRowHeight = 1.62f;
+constexpr float kRowHeight = 1.56f;
 // Upright one column; wide two columns.
 constexpr page::PageRows kRows{.portrait = {14.0f, kRowHeight}, .landscape = {5.2f, 1.55f}};
 }  // namespace

@@ -62,16 +62,16 @@ struct FinishDesign {
 
 constexpr float kGameDrop = 2.4f;  // from the title to the game's name
 
-// Upright: one column, the two service buttons side by side at the foot.
+// Upright: one column, the two service buttons side by side above the banner.
 constexpr FinishDesign kPortrait{
     .coins = {7.9f, 18.0f, 0},
     .title = {0, 13.8f, 0},
     .panel = {0, 4.6f, 0},
     .bag = {-1.6f, -4.4f, 0},
-    .next = {0, -9.6f, 0},
-    .share = {0, -12.9f, 0},
-    .leaderboard = {-5.1f, -16.2f, 0},
-    .achievements = {5.1f, -16.2f, 0},
+    .next = {0, -8.8f, 0},
+    .share = {0, -12.0f, 0},
+    .leaderboard = {-5.1f, -15.2f, 0},
+    .achievements = {5.1f, -15.2f, 0},
 };
 
 // Wide: the title and the result on the left, the coins won and the buttons on the right.

@@ -182,6 +182,8 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     game.plantillaDropZone = &zone;
 
     Node& finish = made(table, "TextFinish");
+    // On a dark plate: the message shows over the cards, which are white.
+    finish.addComponent<Image>("toast_panel").setRaycastTarget(false);
     finish.addComponent<Text>("", 2.6f, kInk).setBold(true);
     finish.addComponent<i18n::TextScript>("you_won");
     finish.setActive(false);

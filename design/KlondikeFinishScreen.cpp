@@ -82,21 +82,21 @@ constexpr FinishDesign kPortrait{
     .result = {0, 8.6f, 0},
     .modes = {0, -1.6f, 0},
     .panelScale = 1,
-    .bag = {-1.4f, -9.9f, 0},
-    .buttons = {{-5.4f, -13.6f, 0}, {5.4f, -13.6f, 0}, {-5.4f, -16.9f, 0}, {5.4f, -16.9f, 0}},
+    .bag = {-1.4f, -9.6f, 0},
+    .buttons = {{-5.4f, -12.4f, 0}, {5.4f, -12.4f, 0}, {-5.4f, -15.3f, 0}, {5.4f, -15.3f, 0}},
 };
 
-// Wide: the game just won on the left with the coins below it, the four modes on the right, the
-// buttons two by two under both.
+// Wide: the game just won on the left, the four modes on the right, the buttons two by two
+// under both and above the banner, the coins beside them.
 constexpr FinishDesign kLandscape{
     .coins = {16.4f, 9.6f, 0},
     .title = {0, 9.4f, 0},
     .mode = {-17.8f, 9.6f, 0},
-    .result = {-10, 3.2f, 0},
-    .modes = {10, 2.4f, 0},
+    .result = {-10, 4.0f, 0},
+    .modes = {10, 3.2f, 0},
     .panelScale = 0.92f,
-    .bag = {-11.4f, -2.6f, 0},
-    .buttons = {{-5.4f, -5.9f, 0}, {5.4f, -5.9f, 0}, {-5.4f, -9.2f, 0}, {5.4f, -9.2f, 0}},
+    .bag = {-17.6f, -3.6f, 0},
+    .buttons = {{-5.4f, -3.3f, 0}, {5.4f, -3.3f, 0}, {-5.4f, -6.4f, 0}, {5.4f, -6.4f, 0}},
 };
 
 const FinishDesign& designFor(engine::Layout layout) {

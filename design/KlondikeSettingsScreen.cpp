@@ -38,6 +38,7 @@ constexpr float kBoxSide = 2.2f;
 struct SettingsDesign {
     float rowWidth;
     Vec3 title;
+    Vec3 note;        // the card and play choices hold from the next deal
     Vec3 toggles[4];  // Spanish cards, three cards, easy movements, speech
     Vec3 language;
     Vec3 links[2];  // report a problem, share
@@ -48,6 +49,7 @@ struct SettingsDesign {
 constexpr SettingsDesign kPortrait{
     .rowWidth = 19.5f,
     .title = {0, 15.0f, 0},
+    .note = {0, 12.5f, 0},
     .toggles = {{0, 10.0f, 0}, {0, 6.2f, 0}, {0, 2.4f, 0}, {0, -1.4f, 0}},
     .language = {0, -5.2f, 0},
     .links = {{0, -8.8f, 0}, {0, -11.8f, 0}},
@@ -55,14 +57,15 @@ constexpr SettingsDesign kPortrait{
 };
 
 // Wide: the play choices and speech on the left; the language, the other rows and back on the
-// right, row for row.
+// right, row for row, all above the banner.
 constexpr SettingsDesign kLandscape{
     .rowWidth = 17.5f,
-    .title = {0, 9.0f, 0},
-    .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.0f, 0}, {-9.8f, -3.0f, 0}, {-9.8f, -7.0f, 0}},
+    .title = {0, 9.4f, 0},
+    .note = {0, 7.3f, 0},
+    .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.4f, 0}, {-9.8f, -2.2f, 0}, {-9.8f, -5.8f, 0}},
     .language = {9.8f, 5.0f, 0},
-    .links = {{9.8f, 1.0f, 0}, {9.8f, -3.0f, 0}},
-    .back = {9.8f, -7.0f, 0},
+    .links = {{9.8f, 1.4f, 0}, {9.8f, -2.2f, 0}},
+    .back = {9.8f, -5.8f, 0},
 };
 
 const SettingsDesign& designFor(engine::Layout layout) {
@@ -143,6 +146,8 @@ void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
     screen.find("Background")->setSize(world);
     screen.find("TextTitle")->setLocalPosition(d.title);
     screen.find("TextTitle")->setSize({20, 3});
+    screen.find("TextNextDeal")->setLocalPosition(d.note);
+    screen.find("TextNextDeal")->setSize({d.rowWidth, 0.8f});
     const char* toggles[] = {"ToggleSpanishCards", "ToggleDestapades3Cartes", "ToggleEasyMovements",
                              "ToggleSonido"};
     for (int i = 0; i < 4; ++i) layToggleRow(*screen.find(toggles[i]), d.toggles[i], d.rowWidth);
@@ -173,6 +178,9 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     Node& title = made(screen, "TextTitle");
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
     title.addComponent<i18n::TextScript>("settings");
+    Node& note = made(screen, "TextNextDeal");
+    note.addComponent<Text>("", 0.7f, kInk);
+    note.addComponent<i18n::TextScript>("settings_next_deal");
 
     config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards");
     caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");

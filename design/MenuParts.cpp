@@ -176,10 +176,11 @@ Button& menuPlainButton(Node& menu, const std::string& name, const char* tag,
             .setRaycastTarget(false);
         textX = iconSide * 0.6f;
     }
-    menuLabel(b, "Label", {textX, 0.1f, 0}, {kLowButton.x - 2 * iconSide, kLowButton.y * 0.7f},
-              1.05f, kInk)
-        .node()
-        .addComponent<i18n::TextScript>(tag);
+    // A long name takes two lines rather than shrink out of reading.
+    Text& label = menuLabel(b, "Label", {textX, 0.1f, 0},
+                            {kLowButton.x - 2 * iconSide, kLowButton.y * 0.7f}, 1.05f, kInk);
+    label.setWrap(true);
+    label.node().addComponent<i18n::TextScript>(tag);
     return button;
 }
 

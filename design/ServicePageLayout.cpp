@@ -38,7 +38,9 @@ void lay(engine::Node& page, const std::string& rowPrefix, const PageRows& rows,
     for (const char* line : {"TextPlayer", "TextBoard"})
         put(page.find(line), {0, top - (wide ? 4.6f : 5.6f), 0});
     put(page.find("TextEmpty"), {0, wide ? 0.0f : 6.0f, 0});
-    put(page.find("ButtonBack"), {0, -top + (wide ? 2.0f : 3.0f), 0});
+    // The back button stays clear of the banner at the foot: above it upright, beside it wide.
+    put(page.find("ButtonBack"),
+        wide ? engine::Vec3{-15.0f, -top + 1.7f, 0} : engine::Vec3{0, -top + 4.7f, 0});
 
     std::vector<engine::Node*> found;
     for (engine::Node* n : page.children())

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "i18n/Idioma.h"
 #include "i18n/TextScript.h"
 #include "shell/BackButton.h"
 
@@ -58,6 +59,9 @@ void entryTemplate(Node& screen) {
     Text& count = label(b, "TextCoins", {0, -1.6f, 0}, {9, 1.6f}, 1.4f, kDarkInk);
     count.setBold(true);
     shopButton.textCoins = &count;
+    Text& reward = label(b, "TextReward", {0, -1.6f, 0}, {9, 1.6f}, 1.2f, kDarkInk);
+    reward.setBold(true);
+    shopButton.textReward = &reward;
     // Until the store reports a price.
     Text& price = label(b, "TextPrice", {0, -3.05f, 0}, {9, 1.3f}, 0.95f, kPriceInk);
     price.setText("…");
@@ -147,6 +151,19 @@ void buildShopScreen(engine::SceneTree& tree, Node& root) {
     relayShopScreen(tree, root);
 }
 
+namespace {
+// A pack is named by its coins in the player's language; the store's own title is English.
+std::string packName(const engine::SceneTree& tree, const engine::Product& product) {
+    const std::string& title = product.localizedTitle;
+    const std::size_t digits = title.find_first_not_of("0123456789");
+    if (digits == 0 || title.empty()) return title.empty() ? product.id : title;
+    std::string text = i18n::Idioma::getText(tree.services().prefs(), "pack_coins");
+    if (const auto at = text.find("{n}"); at != std::string::npos)
+        text.replace(at, 3, title.substr(0, digits));
+    return text;
+}
+}  // namespace
+
 void showPurchaseConfirmation(engine::SceneTree& tree, const engine::Product& product,
                               std::function<void(bool)> buy) {
     Node& dialog =
@@ -173,10 +190,10 @@ void showPurchaseConfirmation(engine::SceneTree& tree, const engine::Product& pr
         .addComponent<Image>("shop_pack")
         .setRaycastTarget(false);
     Text& name = label(panel, "TextProduct", {2.0f, 2.4f, 0}, {9.5f, 1.6f}, 1.2f, kDarkInk);
-    name.setText(product.localizedTitle.empty() ? product.id : product.localizedTitle);
+    name.setText(packName(tree, product));
     name.setBold(true);
     label(panel, "TextPrice", {2.0f, 0.7f, 0}, {9.5f, 1.4f}, 1.05f, kPriceInk)
-        .setText(product.localizedPriceString);
+        .setText(economy::Shop::shownPrice(tree.services().prefs(), product.localizedPriceString));
     Text& note =
         placed(panel, "TextNote", {0, -2.0f, 0}, {16, 2.2f}).addComponent<Text>("", 0.8f, kDarkInk);
     note.node().addComponent<i18n::TextScript>("purchase_test_note");

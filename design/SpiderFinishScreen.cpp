@@ -86,7 +86,7 @@ struct FinishDesign {
 };
 
 constexpr float kGamesWonDrop = 3.6f;  // from the row of figures to the games won
-constexpr float kCaptionRise = 0.9f;   // from a figure to its caption
+constexpr float kCaptionRise = 1.15f;  // from a figure to its caption, clear of its digits
 
 // Upright: one column from the title down to the buttons.
 constexpr FinishDesign kPortrait{
@@ -97,13 +97,13 @@ constexpr FinishDesign kPortrait{
     .figureStep = 7,
     .records = {0, 0, 0},
     .columnStep = 5.2f,
-    .bag = {-1.2f, -8.8f, 0},
-    .next = {0, -12.8f, 0},
-    .small = {0, -16.6f, 0},
+    .bag = {-1.2f, -8.6f, 0},
+    .next = {0, -11.7f, 0},
+    .small = {0, -15.0f, 0},
 };
 
 // Wide: the game just won and the coins on the left, the mode and the records on the right,
-// every button in one row along the foot.
+// every button in one row above the banner.
 constexpr FinishDesign kLandscape{
     .coins = {16.4f, 9.6f, 0},
     .title = {-10, 9.2f, 0},
@@ -112,9 +112,9 @@ constexpr FinishDesign kLandscape{
     .figureStep = 6.2f,
     .records = {10.2f, 2.2f, 0},
     .columnStep = 4.6f,
-    .bag = {-11.5f, -3.6f, 0},
-    .next = {-13, -8.6f, 0},
-    .small = {4.0f, -8.6f, 0},
+    .bag = {-11.5f, -2.6f, 0},
+    .next = {-13, -6.1f, 0},
+    .small = {4.0f, -6.1f, 0},
 };
 
 const FinishDesign& designFor(engine::Layout layout) {

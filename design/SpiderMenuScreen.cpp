@@ -6,6 +6,7 @@
 #include "design/CoinDesign.h"
 #include "design/DialogsDesign.h"
 #include "design/DropdownDesign.h"
+#include "design/GameServicePanel.h"
 #include "design/LanguageChooser.h"
 #include "design/MenuParts.h"
 #include "design/Placement.h"
@@ -45,7 +46,7 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
     menu.addComponent<shell::BackButton>();
     menuHeader(tree, menu, "spider");
     coinCounter(menu, {0, 0, 0});
-    placed(menu, "PlaceGameService", {0, 0, 0}, {21, 2.2f});
+    gameServicePanel(placed(menu, "PlaceGameService", {0, 0, 0}, {21, 2.2f}), {0, 0, 0});
 
     static constexpr const char* kCaptions[] = {"mode_1_suit", "mode_2_suits", "mode_4_suits"};
     for (int mode : {GamePrefSpider::PALS_1, GamePrefSpider::PALS_2, GamePrefSpider::PALS_4}) {

@@ -1,5 +1,6 @@
 #include "design/ToastDesign.h"
 
+#include "design/AdvertDesign.h"
 #include "design/Placement.h"
 #include "economy/CoinsEffect.h"
 #include "engine/Camera.h"
@@ -25,11 +26,11 @@ void toastCanvas(const engine::SceneTree& tree, Node& top) {
     top.setSize(tree.camera().worldSize());
 }
 
-// Where a plate `height` tall lies: at `portraitY` upright; near the foot of a wide window,
-// whose world is too short for the upright place.
+// Where a plate `height` tall lies: at `portraitY` upright; just above the banner at the foot of
+// a wide window, whose world is too short for the upright place.
 float plateY(const engine::SceneTree& tree, float portraitY, float height) {
     if (!tree.camera().landscape()) return portraitY;
-    return -tree.camera().worldSize().y / 2 + 0.8f + height / 2;
+    return -tree.camera().worldSize().y / 2 + kBannerHeight + 0.4f + height / 2;
 }
 
 Text& message(Node& plate, Vec2 at, Vec2 size) {
@@ -48,16 +49,23 @@ void buildToast(engine::SceneTree& tree, Node& top) {
 
 void buildDailyCoinsToast(engine::SceneTree& tree, Node& top) {
     toastCanvas(tree, top);
-    Node& plate = placed(top, "Toast", {0, plateY(tree, -9.0f, 6.4f), 0}, {19.5f, 6.4f});
+    // The gift comes with the first start of a day, often with the notification dialog: it lies
+    // below that dialog's panel upright and above it on a wide window, clear of its buttons and
+    // of the banner.
+    const engine::Vec2 world = tree.camera().worldSize();
+    constexpr float kHeight = 5.4f;
+    const float y = tree.camera().landscape() ? world.y / 2 - 0.4f - kHeight / 2
+                                              : -world.y / 2 + kBannerHeight + 0.3f + kHeight / 2;
+    Node& plate = placed(top, "Toast", {0, y, 0}, {19.5f, kHeight});
     plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
-    message(plate, {0, 1.6f}, {17.8f, 2.6f});
-    Node& bag = placed(plate, "PaquetCoin", {-2.2f, -1.4f, 0}, {3.0f, 3.0f});
+    message(plate, {0, 1.3f}, {17.8f, 2.2f});
+    Node& bag = placed(plate, "PaquetCoin", {-2.2f, -1.2f, 0}, {2.6f, 2.6f});
     bag.addComponent<Image>("coin_bag").setRaycastTarget(false);
-    Node& down = placed(plate, "TextCoinDown", {1.6f, -1.4f, 0}, {4.0f, 2.0f});
+    Node& down = placed(plate, "TextCoinDown", {1.6f, -1.2f, 0}, {4.0f, 2.0f});
     auto& label = down.addComponent<Text>("", 1.6f, kGold);
     label.setBold(true);
     // Last, so the coins leaving it are drawn over the plate.
-    Node& source = placed(plate, "CoinsNewCoins", {-2.2f, -1.0f, 0}, {1.2f, 1.2f});
+    Node& source = placed(plate, "CoinsNewCoins", {-2.2f, -0.9f, 0}, {1.2f, 1.2f});
     auto& effect = top.addComponent<economy::CoinsEffect>();
     effect.coinsNewCoins = &source;
     effect.paquetCoin = &bag;

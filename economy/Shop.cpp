@@ -12,8 +12,10 @@
 #include "engine/SceneTree.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/purchases/SandboxPurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "i18n/Idioma.h"
 
 namespace economy {
 
@@ -104,13 +106,22 @@ void Shop::OnInitializeFailed(engine::InitializationFailureReason reason) {
                     engine::reasonName(reason));
 }
 
+std::string Shop::shownPrice(const engine::Prefs& prefs, const std::string& price) {
+    const std::string_view mark = engine::SandboxPurchaseService::kTestMark;
+    if (price.size() < mark.size() || price.compare(price.size() - mark.size(), mark.size(), mark))
+        return price;
+    return price.substr(0, price.size() - mark.size()) + " (" +
+           i18n::Idioma::getText(prefs, "price_test") + ")";
+}
+
 void Shop::loadPrices() {
     engine::PurchaseService* c = controller();
     if (!c) return;
     for (auto& [action, entry] : shopActions) {
         if (!entry.button || !entry.button->textPrice) continue;
         if (const engine::Product* p = c->product(entry.sku_sufix))
-            entry.button->textPrice->setText(p->localizedPriceString);
+            entry.button->textPrice->setText(
+                shownPrice(tree()->services().prefs(), p->localizedPriceString));
     }
 }
 

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Node;
-}
+class Prefs;
+}  // namespace engine
 
 namespace economy {
 
@@ -32,6 +33,8 @@ class Shop : public engine::ComponentOf<Shop>, public engine::StoreListener {
     static inline engine::PurchaseService* m_StoreController = nullptr;
 
     static std::vector<std::pair<std::string, ShopItem>> defaultActions();
+    // A price as the store reports it, the sandbox's test mark in the player's language.
+    static std::string shownPrice(const engine::Prefs& prefs, const std::string& price);
 
     void InitializePurchasing();
     void buttonClickBuyItem(const std::string& action);

@@ -24,6 +24,8 @@ class buttonShop : public engine::ComponentOf<buttonShop> {
     engine::ui::Button* b = nullptr;
     engine::ui::Text* textPrice = nullptr;
     engine::ui::Text* textCoins = nullptr;
+    // What the rewarded video pays, shown on its offer only.
+    engine::ui::Text* textReward = nullptr;
     engine::ui::Image* image = nullptr;
     engine::Node* imageCoin = nullptr;
     std::string spriteRewardVideo;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -23,6 +24,8 @@ WindowSize desktopWindowSize(WindowSize base, const DisplayFacts& display) {
     // Where drawable pixels outnumber window units the system already scales the window.
     const float scale = display.pixelsPerUnit > 1 ? 1 : displayScale(display.dpi);
     float w = base.width * scale, h = base.height * scale;
+    // A wide window on a display standing upright would open as a strip: it opens upright.
+    if (display.usable.height > display.usable.width && w > h) std::swap(w, h);
     if (display.usable.width > 0 && display.usable.height > 0) {
         // A display too small even for the frame still gets a window that fits on it.
         auto room = [scale](int usable, float frame) {

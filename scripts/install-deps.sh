@@ -14,7 +14,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core tzdata
   desktop-file-utils dpkg-dev file
 )
-[ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick)
+[ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick openbox sqlite3)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -35,7 +35,7 @@ std::vector<CatalogueEntry> SandboxPurchaseService::loadCatalogue(
 }
 
 std::string SandboxPurchaseService::testPrice(const std::string& price) {
-    return price + " (test)";
+    return price + kTestMark;
 }
 
 void SandboxPurchaseService::initialize(std::vector<ProductDefinition> products,

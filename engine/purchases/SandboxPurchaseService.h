@@ -33,7 +33,9 @@ class SandboxPurchaseService : public PurchaseService {
     // Lines "PRODUCT<TAB>PRICE<TAB>TITLE"; blank lines and lines starting with '#' are skipped. An
     // unreadable file gives an empty catalogue, with which initialisation fails.
     static std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file);
-    // How the sandbox marks a price: a test purchase, not money.
+    // How the sandbox marks a price: a test purchase, not money. The mark is English; a shop
+    // shows it in the player's language.
+    static constexpr char kTestMark[] = " (test)";
     static std::string testPrice(const std::string& price);
 
     void initialize(std::vector<ProductDefinition> products, StoreListener& listener) override;

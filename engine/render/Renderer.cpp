@@ -8,6 +8,7 @@
 
 #include "engine/SceneTree.h"
 #include "engine/render/PictureBank.h"
+#include "engine/render/TextFit.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,20 +28,12 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* t) const {
     SDL_DestroyTexture(t);
 }
 
-int Renderer::fittedSize(const std::string& utf8, const TextStyle& style, int width) {
-    if (width <= 0) return style.pixelSize;
-    const std::string key =
-        std::to_string(style.pixelSize) + ':' + std::to_string(width) + ':' + utf8;
+TextStyle Renderer::fittedStyle(const std::string& utf8, const TextStyle& style, Vec2 box) {
+    const std::string key = std::to_string(style.pixelSize) + ':' + std::to_string(box.x) + 'x' +
+                            std::to_string(box.y) + ':' + std::to_string(style.wrapWidth) +
+                            (style.bold ? 'b' : 'r') + ':' + utf8;
     if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
-    TextStyle s = style;
-    // Shrinks by the overflow, then a pixel at a time for what rounding left over.
-    const float w = text_.measure(utf8, s).x;
-    if (w > static_cast<float>(width)) {
-        s.pixelSize = std::max(1, static_cast<int>(s.pixelSize * width / w));
-        while (s.pixelSize > 1 && text_.measure(utf8, s).x > static_cast<float>(width))
-            --s.pixelSize;
-    }
-    return fitted_[key] = s.pixelSize;
+    return fitted_[key] = fitText(text_, utf8, style, box).style;
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, const PictureBank& pictures, TextRasterizer& text)
@@ -132,9 +125,7 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     style.align = txt->align();
                     style.bold = txt->bold();
                     style.wrapWidth = txt->wrap() ? std::max(1, static_cast<int>(px.w)) : 0;
-                    if (!txt->wrap())
-                        style.pixelSize =
-                            fittedSize(txt->text(), style, static_cast<int>(std::lround(px.w)));
+                    style = fittedStyle(txt->text(), style, {px.w, px.h});
                     const std::string key = "text:" + std::to_string(style.pixelSize) + ':' +
                                             std::to_string(style.wrapWidth) + ':' +
                                             char('0' + int(style.align)) +

@@ -62,9 +62,8 @@ class Renderer {
     void collect(const SceneTree& tree, std::vector<Item>& out);
     // The cached texture for `key`, made from `image` on first use (null for an empty image).
     Entry* entry(const std::string& key, bool text, const std::function<Image()>& image);
-    // `style.pixelSize`, made smaller when the one-line text would not fit `width` pixels: a
-    // caption too long in some language shrinks rather than spill out of its button.
-    int fittedSize(const std::string& utf8, const TextStyle& style, int width);
+    // `style` at the size the text is drawn in a box of `box` pixels (engine/render/TextFit).
+    TextStyle fittedStyle(const std::string& utf8, const TextStyle& style, Vec2 box);
     void evict();
     void copy(const Item& item, Entry& entry);
 
@@ -74,7 +73,7 @@ class Renderer {
     Color clear_ = Color::black();
     std::unordered_map<std::string, Entry> textures_;
     // Pixel size at which a one-line text fits its width, by size, width and text.
-    std::unordered_map<std::string, int> fitted_;
+    std::unordered_map<std::string, TextStyle> fitted_;
     std::vector<Item> last_;
     std::vector<Item> items_;
     std::uint64_t drawCount_ = 0;

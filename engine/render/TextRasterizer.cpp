@@ -144,6 +144,7 @@ struct Layout {
     int width = 0;
     int ascent = 0;
     int lineSkip = 0;
+    bool brokenWord = false;  // some word was too wide for the box and split between clusters
     int height() const { return width > 0 ? lineSkip * static_cast<int>(lines.size()) : 0; }
 };
 
@@ -187,8 +188,8 @@ Line shapeLine(std::string_view text, const Chain& chain) {
 }
 
 // Greedy word wrap at spaces; a word wider than the box is broken between clusters.
-void wrapParagraph(std::string_view para, int wrapWidth, const Chain& chain,
-                   std::vector<Line>& out) {
+void wrapParagraph(std::string_view para, int wrapWidth, const Chain& chain, std::vector<Line>& out,
+                   bool& brokenWord) {
     const std::size_t firstLine = out.size();
     std::optional<Line> pending;  // the line being filled; it fits unless it is one cluster
     std::size_t lineBegin = 0;    // 0 keeps the paragraph's leading spaces
@@ -221,6 +222,7 @@ void wrapParagraph(std::string_view para, int wrapWidth, const Chain& chain,
             const std::size_t next = clusterEnd(word, at);
             Line piece = shapeTo(wordBegin + next);
             if (piece.width > wrapWidth && pending) {
+                if (at > 0) brokenWord = true;
                 out.push_back(std::move(*pending));
                 lineBegin = wordBegin + at;
                 piece = shapeTo(wordBegin + next);
@@ -346,7 +348,7 @@ struct TextRasterizer::Impl {
             const std::size_t end = std::min(text.find('\n', begin), text.size());
             const std::string_view para = text.substr(begin, end - begin);
             if (style.wrapWidth > 0) {
-                wrapParagraph(para, style.wrapWidth, fonts, result.lines);
+                wrapParagraph(para, style.wrapWidth, fonts, result.lines, result.brokenWord);
             } else {
                 result.lines.push_back(shapeLine(para, fonts));
             }
@@ -381,6 +383,15 @@ Vec2 TextRasterizer::measure(std::string_view utf8, const TextStyle& style) {
     const Layout layout = impl_->layout(utf8, style);
     if (layout.width <= 0) return {};
     return {static_cast<float>(layout.width), static_cast<float>(layout.height())};
+}
+
+TextMetrics TextRasterizer::metrics(std::string_view utf8, const TextStyle& style) {
+    const Layout layout = impl_->layout(utf8, style);
+    if (layout.width <= 0) return {};
+    return {{static_cast<float>(layout.width), static_cast<float>(layout.height())},
+            static_cast<int>(layout.lines.size()),
+            layout.lineSkip,
+            layout.brokenWord};
 }
 
 Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {

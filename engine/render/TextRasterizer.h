@@ -20,6 +20,14 @@ struct TextStyle {
     int wrapWidth = 0;  // wrap lines at this many pixels (0: only at '\n')
 };
 
+// How a text lays out: its size in pixels, its lines and whether a word had to be split.
+struct TextMetrics {
+    Vec2 size;
+    int lines = 0;
+    int lineSkip = 0;  // pixels from one line's top to the next
+    bool brokenWord = false;
+};
+
 // Turns UTF-8 text into pixels, picking for each codepoint the first font that has it (Latin,
 // Cyrillic and Greek, then Thai, then DejaVu Sans). Fonts open once per size and stay cached.
 class TextRasterizer {
@@ -39,6 +47,8 @@ class TextRasterizer {
     Image render(std::string_view utf8, const TextStyle& style);
     // The size in pixels that render() would produce.
     Vec2 measure(std::string_view utf8, const TextStyle& style);
+    // measure() with the lines and whether wrapping split a word wider than the wrap width.
+    TextMetrics metrics(std::string_view utf8, const TextStyle& style);
     // True when every codepoint of the text has a real glyph in the fallback fonts.
     bool canRender(std::string_view utf8, const TextStyle& style);
 

@@ -135,6 +135,8 @@ engine::Task CanvasGame::finishPartida() {
 
     for (Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);
+    // Every card is up: the empty stock's count would stand alone beside the closing cards.
+    if (textNCartes) textNCartes->node().setActive(false);
     co_await engine::wait(0.4);
 
     const int r = app::StringUtil::rnd().range(0, 5);

@@ -49,5 +49,31 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"SystemScalesTheWindow", {192, 2, {1280, 1000}}, {506, 900}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ShapeCase {
+    const char* name;
+    WindowSize base;
+    WindowSize usable;
+    WindowSize expected;
+    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WindowShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(WindowShapeTest, FollowsTheDisplaysShape) {
+    const ShapeCase& c = GetParam();
+    const WindowSize got = desktopWindowSize(c.base, {96, 1, c.usable});
+    EXPECT_EQ(got.width, c.expected.width);
+    EXPECT_EQ(got.height, c.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WindowShapeTest,
+    ::testing::Values(
+        ShapeCase{"WideOnAWideDisplay", {1280, 720}, {1920, 1050}, {1280, 720}},
+        ShapeCase{"WideOnAPortraitDisplayOpensUpright", {1280, 720}, {1080, 1880}, {720, 1280}},
+        ShapeCase{"WideOnASmallPortraitDisplay", {1280, 720}, {800, 1232}, {666, 1184}},
+        ShapeCase{"UprightStaysUprightOnAWideDisplay", {506, 900}, {1920, 1050}, {506, 900}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine::test

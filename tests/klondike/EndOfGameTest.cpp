@@ -268,7 +268,10 @@ TEST_P(KlondikeClosing, TakesEveryCardDownAndShowsTheWin) {
     std::vector<float> x;
     for (Node* p : table.game().pilonsTauler) x.push_back(p->localPosition().x);
     tapFinish();
+    EXPECT_TRUE(table.game().textNCartes->node().activeInHierarchy());
     while (table.game().isTimeGo) table.step();
+    // The empty stock's count leaves with the stock's last card.
+    EXPECT_FALSE(table.game().textNCartes->node().activeInHierarchy());
     app::StringUtil::rnd().seed(seedChoosing(c.r));
     table.stepSeconds(0.4 + 13 * 0.3 + 0.2);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(table.pileCards(7 + k).size(), 0u);

@@ -41,13 +41,31 @@ std::vector<WindowRect> usableDisplays() {
     return out;
 }
 
+// A window manager frames a window a moment after it is mapped; until then SDL knows no frame
+// to allow for. Waits briefly for it (a desktop without frames never sends one).
+void awaitFrame(SDL_Window* window) {
+    constexpr int kTries = 60;
+    for (int i = 0; i < kTries; ++i) {
+        SDL_PumpEvents();
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+            top + left + bottom + right > 0)
+            return;
+        SDL_Delay(5);
+    }
+}
+
 // Puts the hidden window back where the player left it, if a display still shows that place.
 bool showRestored(SDL_Window* window, const WindowPlace& place) {
     const auto rect = restoredRect(place.rect, usableDisplays());
     if (!rect) return false;
     SDL_SetWindowSize(window, rect->width, rect->height);
-    SDL_SetWindowPosition(window, rect->x, rect->y);
+    // The rectangle is the inside's; only a shown window knows its frame, so it is placed once
+    // shown, or the window manager puts the frame where the inside was and it creeps by the
+    // frame's size at every start.
     SDL_ShowWindow(window);
+    awaitFrame(window);
+    SDL_SetWindowPosition(window, rect->x, rect->y);
     if (place.maximized) SDL_MaximizeWindow(window);
     return true;
 }
