@@ -1,8 +1,8 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 
 #include "app/ComponentSo.h"
+#include "app/ScreenOnWhileShown.h"
 #include "app/StringUtil.h"
-#include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/audio/AudioSource.h"
@@ -185,15 +185,7 @@ void CanvasGameFreeCell::started() {
     setPassiveFrameSteps(true);
     clock_.reset(*tree());
     startTask(prepararTauler());
-    app::Util::screenOn(tree()->services().device());
-}
-
-void CanvasGameFreeCell::hidden() {
-    app::Util::screenOff(tree()->services().device());
-}
-
-void CanvasGameFreeCell::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->services().device());
+    node().addComponent<app::ScreenOnWhileShown>();
 }
 
 engine::Task CanvasGameFreeCell::prepararTauler() {

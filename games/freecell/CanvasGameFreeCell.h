@@ -108,8 +108,6 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
   protected:
     void started() override;
     void frame() override;
-    void hidden() override;
-    void destroyed() override;
 
   private:
     void checkMilestones();

@@ -1,8 +1,8 @@
 #include "games/klondike/CanvasGame.h"
 
 #include "app/ComponentSo.h"
+#include "app/ScreenOnWhileShown.h"
 #include "app/StringUtil.h"
-#include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/audio/AudioSource.h"
@@ -141,15 +141,7 @@ void CanvasGame::started() {
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
     startTask(prepararTauler(inicialitzarBaralla()));
-    app::Util::screenOn(tree()->services().device());
-}
-
-void CanvasGame::hidden() {
-    app::Util::screenOff(tree()->services().device());
-}
-
-void CanvasGame::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->services().device());
+    node().addComponent<app::ScreenOnWhileShown>();
 }
 
 engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {

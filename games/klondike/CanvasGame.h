@@ -138,8 +138,6 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::TableBa
   protected:
     void started() override;
     void frame() override;
-    void hidden() override;
-    void destroyed() override;
 
   private:
 };

@@ -1,8 +1,8 @@
 #include "games/spider/CanvasGameSpider.h"
 
 #include "app/ComponentSo.h"
+#include "app/ScreenOnWhileShown.h"
 #include "app/StringUtil.h"
-#include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/audio/AudioSource.h"
@@ -197,15 +197,7 @@ void CanvasGameSpider::started() {
     if (mode < GamePrefSpider::PALS_1 || mode > GamePrefSpider::PALS_4)
         GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
     startTask(prepararTauler());
-    app::Util::screenOn(tree()->services().device());
-}
-
-void CanvasGameSpider::hidden() {
-    app::Util::screenOff(tree()->services().device());
-}
-
-void CanvasGameSpider::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->services().device());
+    node().addComponent<app::ScreenOnWhileShown>();
 }
 
 void CanvasGameSpider::drawPilesLeftOnTop() {

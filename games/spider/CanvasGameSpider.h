@@ -115,8 +115,6 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
   protected:
     void started() override;
     void frame() override;
-    void hidden() override;
-    void destroyed() override;
 
   private:
     engine::Task treureCartes(engine::Node* king, float seconds);
