@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the package and the game need; skips apt
 # when all are there. tzdata serves --tz; desktop-file-utils checks the desktop entry;
-# dpkg-dev and file let cpack work out the package's library dependencies.
+# dpkg-dev and file let cpack work out the package's library dependencies; python3 fills the
+# packaging files with the translation table's texts; appstream, lintian and man-db check the
+# software centre's metadata, the package and the manual page.
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   fonts-noto-core fonts-dejavu-core tzdata
   desktop-file-utils dpkg-dev file
+  python3 appstream lintian man-db
 )
 [ "${WITH_XVFB:-0}" = 1 ] && packages+=(xvfb xauth x11-utils x11-apps imagemagick openbox sqlite3)
 
