@@ -116,14 +116,20 @@ TEST_P(SharedTable, AnIdleTableLetsTheLoopSleepUntilTheClocksNextSecond) {
     ASSERT_TRUE(t.clockRuns());
     table().stepSeconds(0.5);
     for (int second = 0; second < 3; ++second) {
-        ASSERT_FALSE(tree().busy()) << "at rest the table asks for no frames";
-        const double due = tree().nextTaskTime() - tree().time();
-        ASSERT_LE(due, 1.0 + 0.01);
-        // Asleep until the wake: the skipped time counts, and the clock reaches its next second.
+        // Asleep until each wake (the table's, or another task's): the skipped time counts, and
+        // the clock reaches its next second at a wake, less than a second later.
         const float before = t.timer();
-        tree().skipIdleTime(due);
-        tree().runFrame(0);
-        EXPECT_NEAR(t.timer() - before, due, 1e-3);
+        double slept = 0;
+        while (std::floor(t.timer()) == std::floor(before)) {
+            ASSERT_FALSE(tree().busy()) << "at rest the table asks for no frames";
+            const double due = tree().nextTaskTime() - tree().time();
+            ASSERT_LE(slept + due, 1.0 + 0.01) << "no wake by the clock's next second";
+            const float was = t.timer();
+            tree().skipIdleTime(due);
+            tree().runFrame(0);
+            slept += due;
+            EXPECT_NEAR(t.timer() - was, due, 1e-3);
+        }
         EXPECT_EQ(std::floor(t.timer()), std::floor(before) + 1) << "woken at " << t.timer();
         EXPECT_LT(t.timer() - std::floor(t.timer()), 0.02);
     }
