@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 
 namespace art {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/RankFont.h"
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 
 namespace art {
 

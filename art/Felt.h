@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 
 namespace art {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 class Node;

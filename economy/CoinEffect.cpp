@@ -40,7 +40,13 @@ void CoinEffect::fixedStep() {
     node().setPosition(_startPosition + (_endPosition - _startPosition) * k);
     if (t >= 1) {
         isLerping = false;
-        if (credits) CoinsHelper::upCoins(tree()->services().prefs(), 1);
+        if (!credits) {
+            // credited before the flight: the landing only shows it
+        } else if (credit) {
+            credit();
+        } else {
+            CoinsHelper::upCoins(tree()->services().prefs(), 1);
+        }
         node().destroy();
         if (onLanded) onLanded();
     }

@@ -32,6 +32,8 @@ class CoinEffect : public engine::ComponentOf<CoinEffect> {
     std::function<void()> onLanded;
     // Whether landing adds the coin; false for a flight whose coins were credited beforehand.
     bool credits = true;
+    // How the landing credits the coin; unset, one coin goes to the balance.
+    std::function<void()> credit;
 
     void StartLerping();
     // "+N" with N one less, or "" once the last coin has left.

@@ -21,6 +21,7 @@ engine::Task flyCoins(engine::SceneTree& tree, CoinFlight flight) {
             effect->textDown = flight.label;
             effect->onLanded = flight.landed;
             effect->credits = flight.credits;
+            effect->credit = flight.credit;
             effect->StartLerping();
         }
         co_await engine::wait(flight.gap);

@@ -34,6 +34,8 @@ struct CoinFlight {
     std::function<void()> landed;
     // Whether each landing credits its coin; false when they were all credited before the flight.
     bool credits = true;
+    // How a landing credits its coin; unset, one coin goes to the balance.
+    std::function<void()> credit;
 };
 
 // The flight as a timed task for the component that owns it: the coins are children of the

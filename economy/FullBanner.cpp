@@ -35,15 +35,14 @@ void FullBanner::created() {
         instance = this;
         tree()->keepAcrossScreens(node());
         loadInterstitial();
-    } else if (instance != this) {
+    } else if (!instance.refersTo(this)) {
         node().destroy();
     }
 }
 
 void FullBanner::destroyed() {
-    if (instance != this) return;
+    if (!instance.refersTo(this)) return;
     // The one FullBanner of a run goes with its tree: the next run starts afresh.
-    instance = nullptr;
     nextTimeAd = TimePoint::min();
     isShowed = false;
 }

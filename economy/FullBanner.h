@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/ads/BannerNetwork.h"
 #include "engine/clock/WallClock.h"
 
@@ -18,7 +19,7 @@ class FullBanner : public engine::ComponentOf<FullBanner> {
     // The earliest moment (UTC) of the next interstitial asked for through showInterstitial.
     static inline TimePoint nextTimeAd = TimePoint::min();
     // The surviving FullBanner, or none.
-    static inline FullBanner* instance = nullptr;
+    static inline engine::Ref<FullBanner> instance;
     // An interstitial has been shown in this run.
     static inline bool isShowed = false;
 

@@ -211,6 +211,11 @@ Rect Node::worldRect() const {
     return {p.x - w / 2, p.y - h / 2, w, h};
 }
 
+std::weak_ptr<const void> Node::lifetime() const {
+    if (!life_) life_ = std::make_shared<const char>(0);
+    return life_;
+}
+
 Component& Node::attachComponent(std::unique_ptr<Component> c) {
     if (!c) throw std::invalid_argument("attachComponent: null component");
     c->node_ = this;

@@ -119,6 +119,8 @@ class Node {
     // Leaves the tree at once (hidden, destroyed, gone from searches); freed at frame end.
     void destroy();
     bool destroyed() const { return destroyed_; }
+    // Expires when this node's memory is freed; what engine::Ref watches.
+    std::weak_ptr<const void> lifetime() const;
 
   private:
     friend class SceneTree;
@@ -139,6 +141,8 @@ class Node {
     Vec3 localScale_{1, 1, 1};
     float rotationY_ = 0;
     Vec2 size_{1, 1};
+    // Made on the first lifetime() call, so nodes nobody refers to pay nothing.
+    mutable std::shared_ptr<const char> life_;
 };
 
 // Original-to-copy map of a template copy, for components that refer to other nodes.

@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "i18n/FollowsLanguage.h"
 #include "i18n/TextCase.h"
 #include "i18n/TextScript.h"
 
@@ -127,8 +128,11 @@ void Idioma::changeLanguageStatic(engine::SceneTree& tree, const std::string& la
     saveIdioma(tree.services().prefs(), lang);
     // Collected first: re-texting must not disturb the walk.
     std::vector<engine::Node*> texts, buttons;
+    std::vector<FollowsLanguage*> followers;
     tree.forEachInDrawOrder(
         [&](engine::Node& n) {
+            for (auto* f : n.getComponents<FollowsLanguage>())
+                if (f->isLive()) followers.push_back(f);
             if (auto* t = n.getComponent<engine::ui::Text>(); t && !t->removed())
                 texts.push_back(&n);
             if (auto* b = n.getComponent<engine::ui::Button>(); b && !b->removed())
@@ -138,6 +142,7 @@ void Idioma::changeLanguageStatic(engine::SceneTree& tree, const std::string& la
     for (auto* group : {&texts, &buttons})
         for (engine::Node* n : *group)
             if (auto* script = n->getComponent<TextScript>()) script->setLenguage();
+    for (FollowsLanguage* f : followers) f->languageChanged();
 }
 
 void Idioma::changeLanguage(const std::string& lang) {

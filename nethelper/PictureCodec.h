@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 
 namespace nethelper {
 

@@ -101,19 +101,6 @@ void PlayGames::started() {
     InicioSesionGooglePlayStatic(*tree());
 }
 
-void PlayGames::destroyed() {
-    // A sign-in answered after the screen has gone changes nothing on it.
-    if (panelSignInStatic == panelIsSignIn) panelSignInStatic = nullptr;
-    auto* button = buttonSignIn ? buttonSignIn->getComponent<engine::ui::Button>() : nullptr;
-    if (buttonsIsSignInStatic == button) buttonsIsSignInStatic = nullptr;
-    if (panelIsSignIn && buttonLeaderBoard &&
-        buttonLeaderBoard->node().isDescendantOf(*panelIsSignIn))
-        buttonLeaderBoard = nullptr;
-    if (panelIsSignIn && buttonArchievements &&
-        buttonArchievements->node().isDescendantOf(*panelIsSignIn))
-        buttonArchievements = nullptr;
-}
-
 void PlayGames::InicioSesionGooglePlayStatic(SceneTree& tree) {
     engine::Prefs& prefs = tree.services().prefs();
     if (auto* s = service(tree)) s->signIn([&prefs](bool ok) { onSignIn(prefs, ok); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Node;
@@ -32,10 +33,10 @@ class PlayGames : public engine::ComponentOf<PlayGames> {
     engine::Node* buttonSignIn = nullptr;
 
     // The panel and buttons of the most recently created PlayGames; null once its screen is gone.
-    static inline engine::Node* panelSignInStatic = nullptr;
-    static inline engine::ui::Button* buttonsIsSignInStatic = nullptr;
-    static inline engine::ui::Button* buttonLeaderBoard = nullptr;
-    static inline engine::ui::Button* buttonArchievements = nullptr;
+    static inline engine::Ref<engine::Node> panelSignInStatic;
+    static inline engine::Ref<engine::ui::Button> buttonsIsSignInStatic;
+    static inline engine::Ref<engine::ui::Button> buttonLeaderBoard;
+    static inline engine::Ref<engine::ui::Button> buttonArchievements;
 
     static void InicioSesionGooglePlayStatic(engine::SceneTree& tree);
     // The automatic sign-in decision; writes "isFirtstTimeAutomatic" on the first call.
@@ -81,7 +82,6 @@ class PlayGames : public engine::ComponentOf<PlayGames> {
   protected:
     void created() override;
     void started() override;
-    void destroyed() override;
 
   private:
     // Shows the outcome of any sign-in on the latest screen's panel and button.

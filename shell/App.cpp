@@ -3,6 +3,7 @@
 #include "app/AppParams.h"
 #include "app/Logs.h"
 #include "economy/CoinsHelper.h"
+#include "economy/FinishPayout.h"
 #include "engine/SceneTree.h"
 #include "engine/prefs/Prefs.h"
 #include "i18n/Idioma.h"
@@ -24,6 +25,8 @@ void App::saveFirstCoins(engine::Prefs& prefs, bool firtsCoins) {
 void App::created() {
     app::Logs::isDebug = isDebugZarpo;
     engine::Prefs& prefs = tree()->services().prefs();
+    // Coins a won game still owed when the program last ended.
+    economy::FinishPayout::payOwed(prefs);
     if (!i18n::Idioma::isSavedIdioma(prefs))
         i18n::Idioma::saveIdioma(prefs, tree()->services().device());
     // Before the screen is shown, so before its daily gift stores a balance. The coins and

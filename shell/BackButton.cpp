@@ -18,6 +18,8 @@ void BackButton::frame() {
 }
 
 void BackButton::back() {
+    // Switched off, as at the end of a won game until its finish screen pays the reward.
+    if (!isLive()) return;
     engine::SceneTree& t = *tree();
     if (isQuitOnBack) {
         t.services().device().quit();

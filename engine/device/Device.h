@@ -54,6 +54,11 @@ class Device {
     // Told when keep-awake switches, so the window backend can hold off the screen saver.
     std::function<void(bool)> onKeepAwakeChanged;
 
+    // Whether the app is away: on a phone in the background, on the desktop its window hidden
+    // or minimised (the window backend tells). Game clocks stand still meanwhile.
+    bool inBackground() const { return inBackground_; }
+    void setInBackground(bool away) { inBackground_ = away; }
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -73,6 +78,7 @@ class Device {
     Orientation deviceOrientation_ = Orientation::Portrait;
     int sleepTimeout_ = kSystemSleepSetting;
     bool quitRequested_ = false;
+    bool inBackground_ = false;
 };
 
 // English name of a two-letter language code ("Unknown" for codes we do not know).

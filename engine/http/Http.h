@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 

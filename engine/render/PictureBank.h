@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

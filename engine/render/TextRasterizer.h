@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Pixels.h"
 
 namespace engine {
 

@@ -2,14 +2,15 @@
 
 namespace cards {
 
-void ClockWake::started() {
-    startTask(tick());
+namespace {
+engine::Task wakeAfter(double seconds) {
+    co_await engine::wait(seconds);
 }
+}  // namespace
 
-engine::Task ClockWake::tick() {
-    // A hundredth past each second, so the clock has always passed the second it shows.
-    co_await engine::wait(1.01);
-    for (;;) co_await engine::wait(1.0);
+void ClockWake::wakeIn(double seconds) {
+    stopTasks();
+    if (seconds >= 0 && isLive()) startTask(wakeAfter(seconds));
 }
 
 }  // namespace cards

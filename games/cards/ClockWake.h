@@ -5,14 +5,13 @@
 
 namespace cards {
 
-// Wakes the frame loop once a second while a table's clock runs: the table's per-frame step
-// does not keep an idle window drawing, yet its clock text must still tick.
+// Wakes the frame loop when a table's clock text is next due to change: the table's per-frame
+// step does not keep an idle window drawing, yet its clock must still tick. The table's clock
+// says when (TableClock).
 class ClockWake : public engine::ComponentOf<ClockWake> {
-  protected:
-    void started() override;
-
-  private:
-    engine::Task tick();
+  public:
+    // One wake after `seconds` of game time, replacing any earlier one; none for a negative.
+    void wakeIn(double seconds);
 };
 
 }  // namespace cards

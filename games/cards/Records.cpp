@@ -1,5 +1,7 @@
 #include "games/cards/Records.h"
 
+#include <limits>
+
 #include "engine/prefs/Prefs.h"
 
 namespace cards {
@@ -36,18 +38,13 @@ void Records::saveTime(engine::Prefs& prefs, const std::string& time) {
     prefs.setString(kTime, time);
 }
 
-int Records::getWinMatches(const engine::Prefs& prefs, int mode) {
-    return prefs.getInt(perMode(kWinMatches, mode), 0);
-}
-void Records::increaseWinMatches(engine::Prefs& prefs, int mode) {
-    prefs.setInt(perMode(kWinMatches, mode), getWinMatches(prefs, mode) + 1);
+void Records::increase(engine::Prefs& prefs, const std::string& key) {
+    const int n = prefs.getInt(key, 0);
+    if (n < std::numeric_limits<int>::max()) prefs.setInt(key, n + 1);
 }
 
-int Records::getMaxPoints(const engine::Prefs& prefs, int mode) {
-    return prefs.getInt(perMode(kMaxPoints, mode), 0);
-}
-void Records::saveMaxPoints(engine::Prefs& prefs, int mode, int points) {
-    if (getMaxPoints(prefs, mode) < points) prefs.setInt(perMode(kMaxPoints, mode), points);
+void Records::saveBest(engine::Prefs& prefs, const std::string& key, int points) {
+    if (prefs.getInt(key, 0) < points) prefs.setInt(key, points);
 }
 
 }  // namespace cards

@@ -9,8 +9,8 @@ class Prefs;
 
 namespace cards {
 
-// The result of the last won game and the per-mode records, in keys the three games share.
-// Existing installations hold these values, so the key texts never change.
+// The result of the last won game, in keys the three games share, and the base texts of the
+// record keys. Existing installations hold these values, so the key texts never change.
 class Records {
   public:
     static constexpr std::string_view kGameMode = "game_mode";
@@ -33,11 +33,10 @@ class Records {
     // The clock text of the last won game; "00:00" when none is stored.
     static std::string getTime(const engine::Prefs& prefs);
     static void saveTime(engine::Prefs& prefs, const std::string& time);
-    static int getWinMatches(const engine::Prefs& prefs, int mode);
-    static void increaseWinMatches(engine::Prefs& prefs, int mode);
-    static int getMaxPoints(const engine::Prefs& prefs, int mode);
-    // Stores `points` as the best of `mode` only when it beats the stored best.
-    static void saveMaxPoints(engine::Prefs& prefs, int mode, int points);
+    // One more under `key` (a count of wins); a count at the top of the range stays there.
+    static void increase(engine::Prefs& prefs, const std::string& key);
+    // Stores `points` under `key` only when it beats what is stored there.
+    static void saveBest(engine::Prefs& prefs, const std::string& key, int points);
 };
 
 }  // namespace cards

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "economy/FinishPayout.h"
 #include "engine/Component.h"
+#include "games/cards/FinishScreen.h"
 
 namespace engine {
 class Node;
@@ -18,21 +17,11 @@ namespace freecell {
 // ten coins flying into the coin counter, and the buttons for the leaderboard, the
 // achievements, sharing and the next game. Every showing awards `coinsToUp` coins once: coins
 // still in flight when the screen goes are credited then.
-class CanvasFinishFreeCell : public engine::ComponentOf<CanvasFinishFreeCell> {
+class CanvasFinishFreeCell : public engine::ComponentOf<CanvasFinishFreeCell>,
+                             public cards::FinishResult {
   public:
     // Set in the screen's design.
-    engine::ui::Text* textCoins = nullptr;
-    engine::ui::Text* textNPoints = nullptr;
-    engine::ui::Text* textNMovements = nullptr;
-    engine::ui::Text* textNTime = nullptr;
-    engine::ui::Text* textFinish = nullptr;
     engine::ui::Text* textBestPoints = nullptr;
-    std::string coinEffectPref = "FlyingCoin";  // the flying-coin template
-    engine::Node* coinsNewCoins = nullptr;
-    engine::Node* coinsUpMeter = nullptr;
-    engine::Node* paquetCoin = nullptr;
-    std::int32_t coinsToUp = 10;
-    std::int32_t finishCoins = 0;
 
     // The buttons.
     void openLeaderBoard();
@@ -47,7 +36,7 @@ class CanvasFinishFreeCell : public engine::ComponentOf<CanvasFinishFreeCell> {
     void hidden() override;
 
   private:
-    void createCoinsEffect();
+    economy::FinishPayout payout_;
     // The result to the game service (CanvasFinishFreeCellServices.cpp).
     void reportResult(int points);
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/ComponentSo.h"
+#include "app/ScreenOnWhileShown.h"
 #include "app/StringUtil.h"
-#include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/audio/AudioSource.h"
@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockText.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/freecell/CardMonoFreeCell.h"
@@ -43,18 +43,6 @@ void tint(Node& card, engine::Color c) {
 }
 }  // namespace
 
-bool CanvasGameFreeCell::isCarta(const Node* node) {
-    return cards::isCard(node);
-}
-
-bool CanvasGameFreeCell::isPilo(const Node* node) {
-    return cards::isPile(node);
-}
-
-int CanvasGameFreeCell::getNPilo(const Node* node) {
-    return cards::pileNumber(node);
-}
-
 bool CanvasGameFreeCell::isPiloTauler(const Node* node) {
     return node && startsWith(node->name(), "PiloTauler");
 }
@@ -70,14 +58,6 @@ bool CanvasGameFreeCell::isPiloFinal(const Node* node) {
 CardFreeCell CanvasGameFreeCell::getCard(const Node* node) {
     const auto* mono = node ? node->getComponent<CardMonoFreeCell>() : nullptr;
     return mono ? mono->getCard() : CardFreeCell();
-}
-
-Node* CanvasGameFreeCell::getPiloPare(Node* node) const {
-    return cards::pileOf(node);
-}
-
-Node* CanvasGameFreeCell::getLastCartaPilo(int pilo) const {
-    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 int CanvasGameFreeCell::cardCount(const Node* pile) {
@@ -207,22 +187,14 @@ void CanvasGameFreeCell::updateColorCartesTauler() {
 
 void CanvasGameFreeCell::started() {
     // The clock is read from game time, so the step need not keep an idle window drawing:
-    // ClockWake wakes it for each second.
+    // its wake comes for each second.
     setPassiveFrameSteps(true);
-    lastFrameTime_ = tree()->time();
+    clock_.reset(*tree());
     auto& history = node().addComponent<cards::UndoHistory>(*this);
     const auto kept =
         history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
     if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
-    app::Util::screenOn(tree()->services().device());
-}
-
-void CanvasGameFreeCell::hidden() {
-    app::Util::screenOff(tree()->services().device());
-}
-
-void CanvasGameFreeCell::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->services().device());
+    node().addComponent<app::ScreenOnWhileShown>();
 }
 
 std::uint32_t CanvasGameFreeCell::newDealNumber(const engine::Prefs& prefs) {
@@ -301,7 +273,7 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     updateColorCartesTauler();
     incrementarPunts(200);
     isTimeGo = true;
-    node().addComponent<cards::ClockWake>();
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
@@ -313,12 +285,10 @@ bool CanvasGameFreeCell::dealGliding() const {
 }
 
 void CanvasGameFreeCell::frame() {
-    const double now = tree()->time();
-    // Idle time the window skipped counts too: the clock is game time, not frames.
-    const double elapsed = now - lastFrameTime_;
-    lastFrameTime_ = now;
+    const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
-    timer += static_cast<float>(elapsed);
+    timer += elapsed;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(cards::clockText(timer));
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;

@@ -9,6 +9,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 #include "games/freecell/FreeCellDeals.h"
@@ -30,7 +31,9 @@ class DraggableFreeCell;
 // ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
 // the automatic moves to the foundations, the clock and the end of a won game. Cascades are
 // chains of card nodes; free cells and foundations hold their cards as direct children.
-class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, public cards::UndoTable {
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
+                           public cards::UndoTable,
+                           public cards::TableBase {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -38,41 +41,28 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     std::vector<std::string> spriteCartes;  // 52 faces, suit by suit, each from the ace up
     engine::Node* plantillaCarta = nullptr;
     engine::Node* plantillaDropZone = nullptr;
-    engine::Node* textFinish = nullptr;
     engine::Node* piloSortida = nullptr;
     engine::Node* pilonsDropZone = nullptr;
-    std::vector<engine::Node*> pilonsTauler;
     std::vector<engine::Node*> pilonsFinal;
     std::vector<engine::Node*> pilonsFreecell;
-    engine::ui::Text* textPunts = nullptr;
-    engine::ui::Text* textMoviments = nullptr;
-    engine::ui::Text* textTemps = nullptr;
     // Game state.
     std::int32_t nCartesPal = 13;
     bool disable1 = false;
     bool disable3 = false;
     bool disable6 = false;
     std::vector<CardFreeCell> cartesBaralla;
-    float timer = 0;
-    bool isTimeGo = false;
     float separacioCartesPilo = 0.7f;
     bool marcarCartesNoMobil = true;
     std::int32_t segonsPenalitzacio = 5;
     float nextMoveEffect = 0.2f;
 
     // Node queries; they read nothing but the node's name.
-    static bool isCarta(const engine::Node* node);
-    static bool isPilo(const engine::Node* node);
-    // The number in the last two characters of the name; -1 when they are not digits.
-    static int getNPilo(const engine::Node* node);
     static bool isPiloTauler(const engine::Node* node);
     static bool isPiloFreecell(const engine::Node* node);
     static bool isPiloFinal(const engine::Node* node);
     static CardFreeCell getCard(const engine::Node* node);
 
     // Table.
-    engine::Node* getPiloPare(engine::Node* node) const;
-    engine::Node* getLastCartaPilo(int pilo) const;
     std::vector<CardFreeCell> inicialitzarBaralla();
     // The deal's key in the preference store ("deal_number_freecell", "winnable_freecell").
     static constexpr const char* kDealKey = "freecell";
@@ -160,8 +150,6 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
   protected:
     void started() override;
     void frame() override;
-    void hidden() override;
-    void destroyed() override;
 
   private:
     void checkMilestones();
@@ -172,8 +160,6 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     void showToast(const std::string& text, float seconds);
     void unlockArchievementsInGame(int objectiu);
     void showInterstitial();
-
-    double lastFrameTime_ = 0;  // game time of the previous per-frame step
 };
 
 }  // namespace freecell

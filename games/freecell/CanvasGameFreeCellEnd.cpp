@@ -1,15 +1,17 @@
 // The milestones of a game and the end of a won one.
+#include "economy/FinishPayout.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
+#include "shell/BackButton.h"
 
 namespace freecell {
 
@@ -37,15 +39,17 @@ engine::Task CanvasGameFreeCell::finishPartida() {
     // A won game is no longer kept.
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
-    if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
+    cards::TableClock::stopWaking(node());
     setPassiveFrameSteps(true);
     engine::Prefs& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
-    GamePrefFreeCell::savePoints(prefs, score);
-    GamePrefFreeCell::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePrefFreeCell::saveTime(prefs, textTemps ? textTemps->text() : cards::clockText(timer));
-    GamePrefFreeCell::increaseWinMatches(prefs);
-    GamePrefFreeCell::saveMaxPoints(prefs, score);
+    // From the stored result on, the back key waits for the finish screen and its reward.
+    if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
+    // What the win pays is owed from now on, whatever ends the closing animation.
+    GamePrefFreeCell::saveWin(
+        prefs, score, cards::readCounter(textMoviments),
+        textTemps ? textTemps->text() : cards::clockText(timer),
+        {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
     for (engine::Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);
     co_await engine::wait(0.4);

@@ -5,8 +5,8 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
@@ -76,7 +76,7 @@ bool CanvasGameFreeCell::resumeGame(const cards::KeptGame& kept) {
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(cards::clockText(timer));
     isTimeGo = true;
-    node().addComponent<cards::ClockWake>();
+    cards::TableClock::wakeForNextSecond(node(), timer);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
@@ -12,8 +13,7 @@ DraggableFreeCell* DraggableFreeCell::of(const engine::PointerEvent& e) {
 }
 
 void DraggableFreeCell::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGameFreeCell>();
+    canvasGame = cards::tableOf<CanvasGameFreeCell>(*this);
 }
 
 bool DraggableFreeCell::mayLift() const {

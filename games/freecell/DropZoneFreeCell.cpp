@@ -2,14 +2,14 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/TableBase.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 
 namespace freecell {
 
 void DropZoneFreeCell::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGameFreeCell>();
+    canvasGame = cards::tableOf<CanvasGameFreeCell>(*this);
 }
 
 void DropZoneFreeCell::onDrop(const engine::PointerEvent& e) {

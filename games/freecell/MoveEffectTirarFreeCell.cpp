@@ -2,14 +2,14 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/TableBase.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
 namespace freecell {
 
 void MoveEffectTirarFreeCell::created() {
     if (canvasGame) return;
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGameFreeCell>();
+    canvasGame = cards::tableOf<CanvasGameFreeCell>(*this);
 }
 
 void MoveEffectTirarFreeCell::fixedStep() {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
+#include "economy/FinishPayout.h"
 #include "engine/Component.h"
-#include "engine/Task.h"
+#include "games/cards/FinishScreen.h"
 
 namespace engine {
 class Node;
 namespace ui {
 class Animator;
-class Image;
-class Text;
 }  // namespace ui
 }  // namespace engine
 
@@ -21,26 +18,12 @@ namespace klondike {
 // The screen after a won game: the stored result, the wins and best scores of the four modes,
 // the coins won flying into the counter, the reports to the game service, and the buttons for
 // the leaderboard, the achievements, sharing and the next game.
-class CanvasFinish : public engine::ComponentOf<CanvasFinish> {
+class CanvasFinish : public engine::ComponentOf<CanvasFinish>,
+                     public cards::FinishResult,
+                     public cards::FinishModes {
   public:
     // Set in the screen's design.
-    engine::ui::Text* textCoins = nullptr;
-    engine::ui::Text* textNPoints = nullptr;
-    engine::ui::Text* textNMovements = nullptr;
-    engine::ui::Text* textNTime = nullptr;
-    engine::ui::Text* textFinish = nullptr;
-    std::vector<engine::ui::Text*> textFinishMode;
-    std::vector<engine::ui::Text*> textPointsMode;
-    std::vector<engine::ui::Image*> imagesMode;
-    std::string coinEffectPref = "FlyingCoin";
-    engine::Node* coinsNewCoins = nullptr;
-    engine::Node* coinsUpMeter = nullptr;
-    engine::Node* paquetCoin = nullptr;
     std::vector<engine::Node*> starObjects;
-    std::int32_t coinsToUp = 10;
-    std::int32_t finishCoins = 0;
-    std::vector<std::string> imagesModeJoc;
-    engine::ui::Image* imageModeJoc = nullptr;
     std::vector<engine::ui::Animator*> animatorStar;
 
     void openLeaderBoard();
@@ -53,9 +36,7 @@ class CanvasFinish : public engine::ComponentOf<CanvasFinish> {
     void hidden() override;
 
   private:
-    engine::Task createCoinsEffect();
-    // What is still owed of this win's coins goes to the balance at once.
-    void creditRest();
+    economy::FinishPayout payout_;
 };
 
 }  // namespace klondike

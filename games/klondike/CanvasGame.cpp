@@ -1,8 +1,8 @@
 #include "games/klondike/CanvasGame.h"
 
 #include "app/ComponentSo.h"
+#include "app/ScreenOnWhileShown.h"
 #include "app/StringUtil.h"
-#include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/audio/AudioSource.h"
@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/klondike/CardMono.h"
@@ -31,18 +31,6 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::Image;
 
-bool CanvasGame::isCarta(const Node* node) {
-    return cards::isCard(node);
-}
-
-bool CanvasGame::isPilo(const Node* node) {
-    return cards::isPile(node);
-}
-
-int CanvasGame::getNPilo(const Node* node) {
-    return cards::pileNumber(node);
-}
-
 tipus CanvasGame::getTipus(const Node* node) {
     if (isCarta(node)) return tipus::carta;
     if (!isPilo(node)) return tipus::altres;
@@ -53,10 +41,6 @@ tipus CanvasGame::getTipus(const Node* node) {
     if (n == 11) return tipus::destapades;
     if (n == 12) return tipus::tapades;
     return tipus::altres;
-}
-
-bool CanvasGame::isCartaGirada(const Node* node) {
-    return cards::isFaceDown(node);
 }
 
 Card CanvasGame::getCard(const Node* node) {
@@ -106,14 +90,6 @@ std::string CanvasGame::getSprite(const Card& card) const {
     return index >= 0 && index < static_cast<int>(list.size())
                ? list[static_cast<std::size_t>(index)]
                : std::string();
-}
-
-Node* CanvasGame::getPiloPare(Node* node) const {
-    return cards::pileOf(node);
-}
-
-Node* CanvasGame::getLastCartaPilo(int pilo) const {
-    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 void CanvasGame::mostrarPiloBaralla(const std::vector<Card>& cards) {
@@ -183,9 +159,9 @@ void CanvasGame::removeDraggable(Node& card) {
 
 void CanvasGame::started() {
     // The clock is read from game time, so the step need not keep an idle window drawing;
-    // ClockWake wakes it for each second.
+    // its wake comes for each second.
     setPassiveFrameSteps(true);
-    lastFrameTime_ = tree()->time();
+    clock_.reset(*tree());
     auto& prefs = tree()->services().prefs();
     isCartesSpanish = GamePref::getIsSpanishCards(prefs);
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);
@@ -201,15 +177,7 @@ void CanvasGame::started() {
     const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });
     if (!kept || !resumeGame(*kept)) startTask(prepararTauler(chooseDeck()));
-    app::Util::screenOn(tree()->services().device());
-}
-
-void CanvasGame::hidden() {
-    app::Util::screenOff(tree()->services().device());
-}
-
-void CanvasGame::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->services().device());
+    node().addComponent<app::ScreenOnWhileShown>();
 }
 
 engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
@@ -232,7 +200,7 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
     }
     co_await engine::wait(0.5);
     isTimeGo = true;
-    node().addComponent<cards::ClockWake>();
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }

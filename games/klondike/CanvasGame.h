@@ -9,6 +9,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
 
@@ -32,7 +33,9 @@ enum class tipus { tapades = 0, destapades = 1, final = 2, tauler = 3, carta = 4
 // The controller of the Klondike table: the piles, the counters, the deal, the moves and the
 // stock. Pile nodes are named "Pilo" + two digits: 0-6 tableau, 7-10 foundations, 11 waste,
 // 12 stock. Tableau piles are chains of card nodes; the others hold cards as direct children.
-class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTable {
+class CanvasGame : public engine::ComponentOf<CanvasGame>,
+                   public cards::UndoTable,
+                   public cards::TableBase {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -45,20 +48,15 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
     std::string spriteCard_12;
     std::string spriteCard_K;
     engine::Node* plantillaCarta = nullptr;
-    engine::Node* textFinish = nullptr;
     engine::Node* buttonAutocompletar = nullptr;
     engine::Node* piloBarallaTapat = nullptr;
     engine::Node* piloBarallaDestapat = nullptr;
     engine::Node* capaSuperior = nullptr;
-    std::vector<engine::Node*> pilonsTauler;
     std::vector<engine::Node*> pilonsFinal;
     std::vector<engine::Node*> pilonsDropZone;
     std::vector<engine::Node*> pilonsFinalDropZone;
     std::vector<engine::Node*> pilonsFinalPujar;
     engine::ui::Text* textNCartes = nullptr;
-    engine::ui::Text* textPunts = nullptr;
-    engine::ui::Text* textMoviments = nullptr;
-    engine::ui::Text* textTemps = nullptr;
     engine::ui::Button* buttonPiloBarallTapat = nullptr;
     engine::ui::Image* imageModeJoc = nullptr;
     engine::ui::Image* imagePiloBaralla = nullptr;
@@ -83,20 +81,13 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
     static std::string tableName(bool spanish, int draw);
     bool isCartesSpanish = false;
     bool isDestapades3Cartes = false;
-    float timer = 0;
-    bool isTimeGo = false;
     bool isAutocompletarFet = false;
     bool senseDraggables = false;  // set by treureTotsDraggables
     float separacioCartesPilo = 0.7f;
     std::int32_t segons10 = 10;
 
     // Node queries; they read nothing but the node.
-    static bool isCarta(const engine::Node* node);
-    static bool isPilo(const engine::Node* node);
-    // The number in the last two characters of the name; -1 when they are not digits.
-    static int getNPilo(const engine::Node* node);
     static tipus getTipus(const engine::Node* node);
-    static bool isCartaGirada(const engine::Node* node);
     static Card getCard(const engine::Node* node);
 
     // Deck.
@@ -104,8 +95,6 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
     std::string getSprite(const Card& card) const;
 
     // Table.
-    engine::Node* getPiloPare(engine::Node* node) const;
-    engine::Node* getLastCartaPilo(int pilo) const;
     void mostrarPiloBaralla(const std::vector<Card>& cards);
     void actualitzarNCartesTapades();
     void incrementarPunts(int punts);
@@ -190,11 +179,8 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
   protected:
     void started() override;
     void frame() override;
-    void hidden() override;
-    void destroyed() override;
 
   private:
-    double lastFrameTime_ = 0;  // game time of the previous frame, for the clock
 };
 
 }  // namespace klondike

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/StringUtil.h"
+#include "economy/FinishPayout.h"
 #include "economy/FullBanner.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -10,12 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
+#include "shell/BackButton.h"
 
 namespace klondike {
 
@@ -36,13 +38,11 @@ std::string CanvasGame::textTempsFor(float seconds) {
 }
 
 void CanvasGame::frame() {
-    const double now = tree()->time();
-    // Idle time the window skipped counts too: the clock is game time, not frames.
-    const double elapsed = now - lastFrameTime_;
-    lastFrameTime_ = now;
+    const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
 
-    timer += static_cast<float>(elapsed);
+    timer += elapsed;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(textTempsFor(timer));
     if (!isAutocompletarFet && isAutocompletar()) {
         if (buttonAutocompletar) buttonAutocompletar->setActive(true);
@@ -126,15 +126,16 @@ engine::Task CanvasGame::finishPartida() {
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.
     treureTotsDraggables();
-    if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
+    cards::TableClock::stopWaking(node());
 
     auto& prefs = tree()->services().prefs();
     const int score = cards::readCounter(textPunts);
-    GamePref::savePoints(prefs, score);
-    GamePref::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePref::saveTime(prefs, textTemps ? textTemps->text() : textTempsFor(timer));
-    GamePref::increaseWinMatches(prefs);
-    GamePref::saveMaxPoints(prefs, score);
+    // From the stored result on, the back key waits for the finish screen and its reward.
+    if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
+    // What the win pays is owed from now on, whatever ends the closing animation.
+    GamePref::saveWin(prefs, score, cards::readCounter(textMoviments),
+                      textTemps ? textTemps->text() : textTempsFor(timer),
+                      {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
 
     for (Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);

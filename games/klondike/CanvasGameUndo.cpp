@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
@@ -81,7 +81,7 @@ bool CanvasGame::resumeGame(const cards::KeptGame& kept) {
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(textTempsFor(timer));
     isTimeGo = true;
-    node().addComponent<cards::ClockWake>();
+    cards::TableClock::wakeForNextSecond(node(), timer);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 
@@ -12,8 +13,7 @@ Draggable* Draggable::of(const engine::PointerEvent& e) {
 }
 
 void Draggable::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGame>();
+    canvasGame = cards::tableOf<CanvasGame>(*this);
 }
 
 bool Draggable::mayLift() const {

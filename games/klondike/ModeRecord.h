@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/Component.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "games/cards/ModeRecordText.h"
+#include "games/klondike/GamePref.h"
+#include "i18n/FollowsLanguage.h"
+#include "i18n/Idioma.h"
 
 namespace klondike {
 
-// The record of one mode on the menu's mode button: best score and games won, read each time
-// the menu is shown.
-class ModeRecord : public engine::ComponentOf<ModeRecord> {
-  public:
-    int mode = 0;
-    engine::ui::Text* text = nullptr;
-
-    void remapReferences(const engine::NodeMap& map) override;
-
-  protected:
-    void shown() override;
-};
+// The record of one mode on the menu's mode button.
+class ModeRecord
+    : public cards::ModeRecordText<ModeRecord, GamePref, i18n::Idioma, i18n::FollowsLanguage> {};
 
 }  // namespace klondike

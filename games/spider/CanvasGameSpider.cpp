@@ -1,8 +1,8 @@
 #include "games/spider/CanvasGameSpider.h"
 
 #include "app/ComponentSo.h"
+#include "app/ScreenOnWhileShown.h"
 #include "app/StringUtil.h"
-#include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +13,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/spider/CardMonoSpider.h"
@@ -29,22 +30,6 @@ using engine::Node;
 using engine::Vec3;
 using engine::ui::Image;
 
-bool CanvasGameSpider::isCarta(const Node* node) {
-    return cards::isCard(node);
-}
-
-bool CanvasGameSpider::isPilo(const Node* node) {
-    return cards::isPile(node);
-}
-
-int CanvasGameSpider::getNPilo(const Node* node) {
-    return cards::pileNumber(node);
-}
-
-bool CanvasGameSpider::isCartaGirada(const Node* node) {
-    return cards::isFaceDown(node);
-}
-
 bool CanvasGameSpider::isCartaDestapada(const Node* node) {
     return isCarta(node) && !cards::isFaceDown(node);
 }
@@ -52,14 +37,6 @@ bool CanvasGameSpider::isCartaDestapada(const Node* node) {
 CardSpider CanvasGameSpider::getCard(const Node* node) {
     const auto* mono = isCarta(node) ? node->getComponent<CardMonoSpider>() : nullptr;
     return mono ? mono->getCard() : CardSpider();
-}
-
-Node* CanvasGameSpider::getPiloPare(Node* node) const {
-    return cards::pileOf(node);
-}
-
-Node* CanvasGameSpider::getLastCartaPilo(int pilo) const {
-    return cards::chainTop(pilonsTauler.at(static_cast<std::size_t>(pilo)));
 }
 
 int CanvasGameSpider::getNCartesPilo(int pilo) const {
@@ -225,6 +202,10 @@ void CanvasGameSpider::deshabilitarDropZonePilons() {
 }
 
 void CanvasGameSpider::started() {
+    // The clock is read from game time, so the step need not keep an idle window drawing:
+    // its wake comes for each second.
+    setPassiveFrameSteps(true);
+    clock_.reset(*tree());
     // "game_mode" also holds Klondike's modes, up to 3: a table opened without choosing a mode
     // plays, and counts its records as, one suit.
     engine::Prefs& prefs = tree()->services().prefs();
@@ -237,15 +218,7 @@ void CanvasGameSpider::started() {
     const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });
     if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
-    app::Util::screenOn(tree()->services().device());
-}
-
-void CanvasGameSpider::hidden() {
-    app::Util::screenOff(tree()->services().device());
-}
-
-void CanvasGameSpider::destroyed() {
-    if (tree()) app::Util::screenOff(tree()->services().device());
+    node().addComponent<app::ScreenOnWhileShown>();
 }
 
 void CanvasGameSpider::drawPilesLeftOnTop() {
@@ -304,6 +277,7 @@ engine::Task CanvasGameSpider::prepararTauler() {
     for (int k = static_cast<int>(pilonsTauler.size()) - 1; k >= 0; --k) girarUltimaCartaPilo(k);
     updateDraggables();
     isTimeGo = true;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     startTask(afegirButtonPiloTapat());
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }

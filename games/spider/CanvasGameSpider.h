@@ -10,6 +10,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
 
@@ -27,7 +28,9 @@ namespace spider {
 // The controller of the Spider table: ten tableau piles (chains of card nodes), the stock of
 // face-down stacks that deal new rows, eight pictures of the completed suits, and the score,
 // move and clock texts. Every opening deals a new game in the stored mode.
-class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public cards::UndoTable {
+class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
+                         public cards::UndoTable,
+                         public cards::TableBase {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -35,21 +38,14 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
     std::vector<std::string> spriteCartes;  // 52 faces, suit by suit, ace first
     std::string spriteBack;                 // begins with "back"
     engine::Node* plantillaCarta = nullptr;
-    engine::Node* textFinish = nullptr;
     engine::Node* piloTapat = nullptr;  // the stock; its children are the stacks
-    std::vector<engine::Node*> pilonsTauler;
     std::vector<engine::Node*> pilonsDropZone;
-    std::vector<engine::Node*> pilonsTapat;  // 11 stacks: 10 to 5 deal the opening rows
-    engine::ui::Text* textPunts = nullptr;
-    engine::ui::Text* textMoviments = nullptr;
-    engine::ui::Text* textTemps = nullptr;
+    std::vector<engine::Node*> pilonsTapat;           // 11 stacks: 10 to 5 deal the opening rows
     std::vector<engine::ui::Image*> imagesPiloFinal;  // one per completed suit, off at first
     // Game state.
     std::int32_t nCartesPal = 13;
     std::int32_t maxCartesPilo = 25;
     std::vector<CardSpider> cartesBaralla;  // not dealt yet
-    float timer = 0;
-    bool isTimeGo = false;
     float separacioCartesPilo = 0.6f;
     bool marcarCartesNoMobil = true;
     std::int32_t segons10 = 10;
@@ -64,17 +60,11 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
     static constexpr float kGrey = 0.8f;  // the tint of a face-up card that cannot move
 
     // Node queries; they read nothing but the node.
-    static bool isCarta(const engine::Node* node);
-    static bool isPilo(const engine::Node* node);
-    static int getNPilo(const engine::Node* node);
-    static bool isCartaGirada(const engine::Node* node);
     static bool isCartaDestapada(const engine::Node* node);
     // The value a card node carries; (0, 0) for any other node.
     static CardSpider getCard(const engine::Node* node);
 
     // Table queries.
-    engine::Node* getPiloPare(engine::Node* node) const;
-    engine::Node* getLastCartaPilo(int pilo) const;
     int getNCartesPilo(int pilo) const;
     static int getNCartes(const engine::Node* carta);
     // The stacks left in the stock.
@@ -164,8 +154,6 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
   protected:
     void started() override;
     void frame() override;
-    void hidden() override;
-    void destroyed() override;
 
   private:
     // The stock's stacks as the design laid them, to lay a dealt one again on undo.

@@ -1,6 +1,7 @@
 // Completed suits leaving the table, the clock and its penalty, and the end of a won game.
 #include <algorithm>
 
+#include "economy/FinishPayout.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Animator.h"
@@ -10,6 +11,7 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/DraggableSpider.h"
@@ -17,6 +19,7 @@
 #include "games/spider/MoveEffectTirarSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
 #include "games/spider/SpiderOutside.h"
+#include "shell/BackButton.h"
 
 namespace spider {
 
@@ -98,8 +101,10 @@ std::string CanvasGameSpider::tempsText() const {
 }
 
 void CanvasGameSpider::frame() {
+    const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
-    timer += static_cast<float>(tree()->deltaTime());
+    timer += elapsed;
+    cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(tempsText());
     if (timer > static_cast<float>(segons10)) {
         segons10 += 10;
@@ -113,13 +118,16 @@ engine::Task CanvasGameSpider::finishPartida() {
     // A won game is no longer kept.
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
+    cards::TableClock::stopWaking(node());
     engine::Prefs& prefs = tree()->services().prefs();
     const int points = cards::readCounter(textPunts);
-    GamePrefSpider::savePoints(prefs, points);
-    GamePrefSpider::saveMovements(prefs, cards::readCounter(textMoviments));
-    GamePrefSpider::saveTime(prefs, textTemps ? textTemps->text() : tempsText());
-    GamePrefSpider::increaseWinMatches(prefs);
-    GamePrefSpider::saveMaxPoints(prefs, points);
+    // From the stored result on, the back key waits for the finish screen and its reward.
+    if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
+    // What the win pays is owed from now on, whatever ends the closing animation.
+    GamePrefSpider::saveWin(
+        prefs, points, cards::readCounter(textMoviments),
+        textTemps ? textTemps->text() : tempsText(),
+        {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
     for (Node* pile : pilonsTauler)
         for (Image* image : pile->getComponents<Image>()) image->setEnabled(false);
     co_await engine::wait(0.4);

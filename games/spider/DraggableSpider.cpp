@@ -3,6 +3,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
@@ -16,8 +17,7 @@ DraggableSpider* DraggableSpider::of(const engine::PointerEvent& e) {
 }
 
 void DraggableSpider::created() {
-    if (engine::Node* table = tree()->findByName("CanvasGame"))
-        canvasGame = table->getComponent<CanvasGameSpider>();
+    canvasGame = cards::tableOf<CanvasGameSpider>(*this);
 }
 
 bool DraggableSpider::mayLift() const {

@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/Component.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "games/cards/ModeRecordText.h"
+#include "games/spider/GamePrefSpider.h"
+#include "i18n/FollowsLanguage.h"
+#include "i18n/Idioma.h"
 
 namespace spider {
 
-// The record of one Spider mode on the menu's mode button: best score and games won, read each
-// time the menu is shown.
-class ModeRecordSpider : public engine::ComponentOf<ModeRecordSpider> {
-  public:
-    int mode = 0;
-    engine::ui::Text* text = nullptr;
-
-    void remapReferences(const engine::NodeMap& map) override;
-
-  protected:
-    void shown() override;
-};
+// The record of one Spider mode on the menu's mode button.
+class ModeRecordSpider : public cards::ModeRecordText<ModeRecordSpider, GamePrefSpider,
+                                                      i18n::Idioma, i18n::FollowsLanguage> {};
 
 }  // namespace spider

@@ -129,8 +129,9 @@ TEST_F(SpiderFixture, TheEighthSuitEndsTheGameAndStoresTheResultUnderTheModesKey
     table.game().palsComplets = 7;
     for (int k = 0; k < 7; ++k)
         table.game().imagesPiloFinal[static_cast<std::size_t>(k)]->setEnabled(true);
-    table.prefs.setInt("win_matches1", 4);
-    table.prefs.setInt("max_points1", 900);
+    table.prefs.setInt("spider_win_matches1", 4);
+    table.prefs.setInt("spider_max_points1", 900);
+    table.prefs.setInt("win_matches1", 2);  // Klondike's mode 1
     table.stepSeconds(5);
     table.tapCard(*table.pileCards(1)[0]);
     table.stepSeconds(1.05);
@@ -138,8 +139,10 @@ TEST_F(SpiderFixture, TheEighthSuitEndsTheGameAndStoresTheResultUnderTheModesKey
     const int points = table.score();
     const std::string time = table.game().textTemps->text();
     EXPECT_EQ(GamePrefSpider::getWinMatches(table.prefs), 5);
-    EXPECT_EQ(table.prefs.getInt("win_matches1", 0), 5) << "the key Klondike's mode 1 uses too";
-    EXPECT_EQ(table.prefs.getInt("max_points1", 0), 900);
+    EXPECT_EQ(table.prefs.getInt("spider_win_matches1", 0), 5);
+    EXPECT_EQ(table.prefs.getInt("spider_max_points1", 0), 900);
+    EXPECT_EQ(table.prefs.getInt("win_matches1", 0), 2) << "Klondike's records stay as they were";
+    EXPECT_FALSE(table.prefs.hasKey("max_points1"));
     EXPECT_EQ(table.prefs.getInt("points", 0), points);
     EXPECT_EQ(table.prefs.getInt("movements", 0), 1);
     EXPECT_EQ(table.prefs.getString("time", ""), time);

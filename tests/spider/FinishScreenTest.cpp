@@ -36,10 +36,12 @@ TEST_F(SpiderFinish, ShowsTheResultAndTheRecordsOfTheModesThatHaveWins) {
     GamePrefSpider::savePoints(prefs, 734);
     GamePrefSpider::saveMovements(prefs, 212);
     GamePrefSpider::saveTime(prefs, "08:41");
-    prefs.setInt("win_matches2", 3);
-    prefs.setInt("max_points2", 900);
-    prefs.setInt("win_matches0", 1);
-    prefs.setInt("max_points0", 1060);
+    prefs.setInt("spider_win_matches2", 3);
+    prefs.setInt("spider_max_points2", 900);
+    prefs.setInt("spider_win_matches0", 1);
+    prefs.setInt("spider_max_points0", 1060);
+    prefs.setInt("win_matches1", 6);  // Klondike's: never a Spider record
+    prefs.setInt("max_points1", 700);
     CanvasFinishSpider& f = open(GamePrefSpider::PALS_4);
     table.step();
     EXPECT_EQ(f.textNPoints->text(), "734");
@@ -54,6 +56,7 @@ TEST_F(SpiderFinish, ShowsTheResultAndTheRecordsOfTheModesThatHaveWins) {
     // A mode without a win keeps what the design shows.
     EXPECT_LT(f.imagesMode[1]->tint().a, 1.0f);
     EXPECT_EQ(f.textFinishMode[1]->text(), "0");
+    EXPECT_NE(f.textPointsMode[1]->text(), "700");
 }
 
 TEST_F(SpiderFinish, CreditsTenCoinsWhetherTheyFlyOrTheScreenIsLeftEarly) {

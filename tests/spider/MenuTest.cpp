@@ -62,8 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Spider, SpiderMenu,
 
 TEST(SpiderMenuRecords, ShowTheBestScoreAndWinsOfEachMode) {
     auto app = tools::AppContext::headless(4);
-    app->prefs().setInt("max_points2", 812);
-    app->prefs().setInt("win_matches2", 3);
+    app->prefs().setInt("spider_max_points2", 812);
+    app->prefs().setInt("spider_win_matches2", 3);
+    // Klondike's records of mode 0, which Spider never shows.
+    app->prefs().setInt("max_points0", 1034);
+    app->prefs().setInt("win_matches0", 1);
     engine::HeadlessScreen screen{1080, 1920, app->pictures(), app->text()};
     std::istringstream in(
         "load MainSceneSpider\nwait 0.5\n"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

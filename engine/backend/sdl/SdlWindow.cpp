@@ -284,6 +284,14 @@ bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 dirty_ = true;
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) tree.input().pointerLeave();
+            // Hidden or minimised is the desktop's background: game clocks stand still.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                tree.services().device().setInBackground(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+                tree.services().device().setInBackground(false);
             if (e.window.event == SDL_WINDOWEVENT_MOVED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 noteNormalRect();

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/Pixels.h"
 #include "engine/backend/sdl/WindowPlace.h"
 
 struct SDL_Window;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// A picture in memory: rows top to bottom, each pixel 0xAARRGGBB with straight alpha.
+// engine::Image, a picture in memory (the UI element that shows one is engine::ui::Image): rows
+// top to bottom, each pixel 0xAARRGGBB with straight alpha.
 struct Image {
     int width = 0;
     int height = 0;
