@@ -102,8 +102,24 @@ void Input::process(SceneTree& tree) {
             case Kind::Leave:
                 if (!held_) hover(tree, nullptr, event(tree, ev.screen));
                 break;
+            case Kind::Key:
+                if (!backKeyTaker) deliverKey(tree, ev.key);
+                break;
         }
     }
+}
+
+void Input::deliverKey(SceneTree& tree, const KeyPress& key) {
+    std::vector<Component*> handlers;
+    tree.forEachInDrawOrder(
+        [&](Node& n) {
+            for (auto& c : n.components())
+                if (c->isLive() && dynamic_cast<KeyHandler*>(c.get())) handlers.push_back(c.get());
+        },
+        false);
+    // Topmost first; a handler may remove others while it answers.
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
+        if (auto* h = live<KeyHandler>(*it); h && h->onKey(key)) return;
 }
 
 void Input::down(SceneTree& tree, Vec2 screen) {

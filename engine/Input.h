@@ -22,6 +22,15 @@ class Input {
     void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
     void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
     void backKey() { queue_.push_back({Kind::Back, {}}); }
+    // A key from the keyboard or a script. Plain Escape is the back key; the others go to the
+    // live KeyHandlers, unless something laid over the screens has taken the back key (it
+    // has the keyboard then).
+    void keyPress(const KeyPress& key) {
+        if (key.is(Key::Escape))
+            backKey();
+        else
+            queue_.push_back({Kind::Key, {}, key});
+    }
     // The pointer is gone: a finger lifted off a touch screen, or the mouse out of the window.
     void pointerLeave() { queue_.push_back({Kind::Leave, {}}); }
 
@@ -47,10 +56,11 @@ class Input {
 
   private:
     friend class SceneTree;
-    enum class Kind { Down, Move, Up, Back, Leave };
+    enum class Kind { Down, Move, Up, Back, Leave, Key };
     struct Event {
         Kind kind;
         Vec2 screen;
+        KeyPress key{};
     };
 
     void process(SceneTree& tree);
@@ -58,6 +68,7 @@ class Input {
     void move(SceneTree& tree, Vec2 screen);
     void up(SceneTree& tree, Vec2 screen);
     void hover(SceneTree& tree, Node* hit, const PointerEvent& e);
+    void deliverKey(SceneTree& tree, const KeyPress& key);
     PointerEvent event(SceneTree& tree, Vec2 screen) const;
     // Drops every reference to a component that stopped being live.
     void forget(const Component* c);

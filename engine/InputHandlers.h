@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Keys.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -52,6 +53,14 @@ class DropHandler {
   public:
     virtual ~DropHandler() = default;
     virtual void onDrop(const PointerEvent& e) = 0;
+};
+
+// Keys other than the plain back key (Escape), topmost first: the first handler that answers
+// true takes the key and the rest do not hear it.
+class KeyHandler {
+  public:
+    virtual ~KeyHandler() = default;
+    virtual bool onKey(const KeyPress& key) = 0;
 };
 
 }  // namespace engine

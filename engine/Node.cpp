@@ -180,10 +180,14 @@ void Node::setPosition(Vec3 world) {
         localPosition_ = world;
         return;
     }
-    const Vec3 ps = parent_->worldScale();
-    const Vec3 v = rotateY(world - parent_->position(), -parent_->worldRotationY());
-    localPosition_ = {ps.x != 0 ? v.x / ps.x : v.x, ps.y != 0 ? v.y / ps.y : v.y,
-                      ps.z != 0 ? v.z / ps.z : v.z};
+    localPosition_ = parent_->childLocalAt(world);
+}
+
+Vec3 Node::childLocalAt(Vec3 world) const {
+    const Vec3 ps = worldScale();
+    const Vec3 v = rotateY(world - position(), -worldRotationY());
+    return {ps.x != 0 ? v.x / ps.x : v.x, ps.y != 0 ? v.y / ps.y : v.y,
+            ps.z != 0 ? v.z / ps.z : v.z};
 }
 
 Vec3 Node::worldScale() const {

@@ -59,6 +59,8 @@ class Node {
     // Position in the table's (world) space.
     Vec3 position() const;
     void setPosition(Vec3 world);
+    // The local position a child of this node has when it stands at `world`.
+    Vec3 childLocalAt(Vec3 world) const;
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) { localScale_ = s; }
     Vec3 worldScale() const;

@@ -109,7 +109,7 @@ std::string usage(const std::string& program) {
            "  Script lines, one command each; '#' at the start of a line or after a blank\n"
            "  starts a comment (inside a name, as in Card07#3, it is part of it):\n"
            "    load SCREEN | wait SECONDS (at most 86400) | tap PATH | drag PATH TARGET\n"
-           "    key escape | set-int KEY V | set-float KEY V | set-string KEY V\n"
+           "    key NAME | set-int KEY V | set-float KEY V | set-string KEY V\n"
            "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds | opened\n"
            "    screenshot FILE.png | quit\n"
            "    service | service-set signin ok|fail|cancel | service-set name NAME\n"

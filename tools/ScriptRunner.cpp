@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Keys.h"
 #include "engine/TreeDump.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
@@ -212,9 +213,10 @@ bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string&
         return expect(w[1], w[2], restAfterWords(line, 3));
     }
     if (cmd == "key") {
-        if (!wantArgs(w, 1, "key escape")) return false;
-        if (w[1] != "escape") return fail("unknown key \"" + w[1] + "\"");
-        tree.input().backKey();
+        if (!wantArgs(w, 1, "key NAME")) return false;
+        const auto key = engine::parseKeyPress(w[1]);
+        if (!key) return fail("unknown key \"" + w[1] + "\"");
+        tree.input().keyPress(*key);
         frames(1);
         return true;
     }

@@ -26,6 +26,8 @@ class CardDrag : public engine::Component, public engine::DragHandler {
     void onEndDrag(const engine::PointerEvent& e) override;
 
   protected:
+    // A handler taken off mid-drag by the move its drop made still ends the player's action.
+    void hidden() override;
     // Whether the card may be taken now (a table still dealing says no).
     virtual bool mayLift() const = 0;
     // The layer drawn above every pile, where a held card travels.
@@ -38,7 +40,8 @@ class CardDrag : public engine::Component, public engine::DragHandler {
     virtual void putBack() {}
 
   private:
-    engine::Vec2 grab_;  // from the pointer to the card's centre, when it was taken
+    engine::Vec2 grab_;   // from the pointer to the card's centre, when it was taken
+    bool began_ = false;  // an action began with this lift
 };
 
 }  // namespace cards

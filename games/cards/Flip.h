@@ -17,6 +17,9 @@ class Flip : public engine::Component {
     bool imatgeCanviada = false;
     bool isFlip = false;
 
+    // Whether the card gets the game's drag handler when the turn ends.
+    virtual bool addsHandler() const { return false; }
+
   protected:
     void started() override;
     void fixedStep() override;

@@ -13,6 +13,7 @@
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
@@ -204,6 +205,7 @@ void CanvasGameFreeCell::started() {
     // ClockWake wakes it for each second.
     setPassiveFrameSteps(true);
     lastFrameTime_ = tree()->time();
+    node().addComponent<cards::UndoHistory>(*this);
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }

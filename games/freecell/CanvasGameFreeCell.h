@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class DraggableFreeCell;
 // ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
 // the automatic moves to the foundations, the clock and the end of a won game. Cascades are
 // chains of card nodes; free cells and foundations hold their cards as direct children.
-class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, public cards::UndoTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -116,6 +117,19 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell> {
     static int cardCount(const engine::Node* pile);
     // Every drag handler on the table.
     std::vector<DraggableFreeCell*> allDraggables() const;
+
+    // Undo: what the shared history needs of this table (CanvasGameFreeCellUndo.cpp).
+    std::vector<engine::Node*> cardHolders() const override;
+    engine::Node* flightLayer() const override { return nullptr; }
+    std::vector<engine::Node*> keptNodes() const override;
+    bool mayUndo() const override;
+    void addHandler(engine::Node& card) override;
+    engine::Node& makeCard(const std::string& name) override;
+    std::vector<std::string> saveExtra() const override;
+    void restoreExtra(const std::vector<std::string>& extra) override;
+    void afterRestore() override;
+    void newDeal() override;
+    void restartDeal() override;
 
   protected:
     void started() override;

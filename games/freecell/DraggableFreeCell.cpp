@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
 namespace freecell {
@@ -43,7 +44,9 @@ void DraggableFreeCell::putBack() {
 void DraggableFreeCell::onTap(const engine::PointerEvent&) {
     if (isMove || !mayLift()) return;
     raisePile();
-    canvasGame->moureCartaAutomaticament(&node(), false);
+    auto* history = canvasGame->node().getComponent<cards::UndoHistory>();
+    if (history) history->beginAction();
+    if (canvasGame->moureCartaAutomaticament(&node(), false) && history) history->commitAction();
 }
 
 }  // namespace freecell

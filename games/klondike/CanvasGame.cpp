@@ -13,6 +13,7 @@
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
@@ -164,6 +165,7 @@ void CanvasGame::started() {
             image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
+    node().addComponent<cards::UndoHistory>(*this);
     startTask(prepararTauler(inicialitzarBaralla()));
     app::Util::screenOn(tree()->services().device());
 }

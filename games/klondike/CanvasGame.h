@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ enum class tipus { tapades = 0, destapades = 1, final = 2, tauler = 3, carta = 4
 // The controller of the Klondike table: the piles, the counters, the deal, the moves and the
 // stock. Pile nodes are named "Pilo" + two digits: 0-6 tableau, 7-10 foundations, 11 waste,
 // 12 stock. Tableau piles are chains of card nodes; the others hold cards as direct children.
-class CanvasGame : public engine::ComponentOf<CanvasGame> {
+class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -147,6 +148,19 @@ class CanvasGame : public engine::ComponentOf<CanvasGame> {
     void landGlides(engine::Node& held);
     // Recycle, one card: the waste's top card flies back face down onto the stock.
     void tornarCartaPiloTapat(engine::Node* card);
+
+    // Undo: what the shared history needs of this table (CanvasGameUndo.cpp).
+    std::vector<engine::Node*> cardHolders() const override;
+    engine::Node* flightLayer() const override { return capaSuperior; }
+    std::vector<engine::Node*> keptNodes() const override;
+    bool mayUndo() const override;
+    void addHandler(engine::Node& card) override;
+    engine::Node& makeCard(const std::string& name) override;
+    std::vector<std::string> saveExtra() const override;
+    void restoreExtra(const std::vector<std::string>& extra) override;
+    void afterRestore() override;
+    void newDeal() override;
+    void restartDeal() override;
 
   protected:
     void started() override;

@@ -2,6 +2,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
+#include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
@@ -11,6 +12,7 @@ namespace klondike {
 using engine::Node;
 
 void CanvasGame::onClickPiloBarallaTapat() {
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->recordAction();
     startTask(destaparCarta());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 
 namespace klondike {
@@ -39,7 +40,9 @@ void Draggable::onTap(const engine::PointerEvent&) {
     if (isMove || !mayLift()) return;
     canvasGame->landGlides(node());
     canvasGame->flipSound();
-    canvasGame->moureCartaAutomaticament(&node(), false);
+    auto* history = canvasGame->node().getComponent<cards::UndoHistory>();
+    if (history) history->beginAction();
+    if (canvasGame->moureCartaAutomaticament(&node(), false) && history) history->commitAction();
     canvasGame->startTask(canvasGame->disableDraggableTemporal());
 }
 

@@ -9,6 +9,7 @@ namespace klondike {
 class GirarEffectCarta : public engine::ComponentOf<GirarEffectCarta, cards::Flip> {
   public:
     bool posarDragable = false;
+    bool addsHandler() const override { return posarDragable; }
 
   protected:
     void turnEnded() override;

@@ -11,6 +11,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
@@ -215,6 +216,9 @@ void CanvasGameSpider::started() {
     const int mode = GamePrefSpider::getGameMode(prefs);
     if (mode < GamePrefSpider::PALS_1 || mode > GamePrefSpider::PALS_4)
         GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
+    for (Node* stack : pilonsTapat)
+        if (stack) stackPatterns_.push_back(stack->clone());
+    node().addComponent<cards::UndoHistory>(*this);
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }

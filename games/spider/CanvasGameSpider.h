@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ namespace spider {
 // The controller of the Spider table: ten tableau piles (chains of card nodes), the stock of
 // face-down stacks that deal new rows, eight pictures of the completed suits, and the score,
 // move and clock texts. Every opening deals a new game in the stored mode.
-class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
+class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public cards::UndoTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -124,6 +126,20 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
 
     engine::Task prepararTauler();
 
+    // Undo: what the shared history needs of this table (CanvasGameSpiderUndo.cpp).
+    std::vector<engine::Node*> cardHolders() const override;
+    engine::Node* flightLayer() const override { return capaSuperior; }
+    std::vector<engine::Node*> otherCardPlaces() const override;
+    std::vector<engine::Node*> keptNodes() const override;
+    bool mayUndo() const override;
+    void addHandler(engine::Node& card) override;
+    engine::Node& makeCard(const std::string& name) override;
+    std::vector<std::string> saveExtra() const override;
+    void restoreExtra(const std::vector<std::string>& extra) override;
+    void afterRestore() override;
+    void newDeal() override;
+    void restartDeal() override;
+
   protected:
     void started() override;
     void frame() override;
@@ -131,6 +147,8 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider> {
     void destroyed() override;
 
   private:
+    // The stock's stacks as the design laid them, to lay a dealt one again on undo.
+    std::vector<std::shared_ptr<const engine::Node>> stackPatterns_;
     engine::Task treureCartes(engine::Node* king, float seconds);
     // Draws each pile above the piles to its right, so that a card flying from the stock on
     // the right passes over every pile it crosses.

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
+#include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 
@@ -91,6 +92,7 @@ void CanvasGameSpider::collocarPiloTauler(Node* carta, int nPilo, Node* from) {
 
 void CanvasGameSpider::pujarCartes() {
     if (getNStacks() == 0) return;
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->recordAction();
     Node* stack = piloTapat->child(piloTapat->childCount() - 1);
     for (auto* button : stack->getComponents<engine::ui::Button>()) stack->removeComponent(*button);
     for (int n = 0; n < static_cast<int>(pilonsTauler.size()); ++n)

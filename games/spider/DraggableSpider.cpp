@@ -2,6 +2,8 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/Text.h"
+#include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
@@ -58,7 +60,13 @@ void DraggableSpider::onEndDrag(const engine::PointerEvent& e) {
 
 void DraggableSpider::onTap(const engine::PointerEvent&) {
     if (isMove || !mayLift()) return;
+    auto* history = canvasGame->node().getComponent<cards::UndoHistory>();
+    if (history) history->beginAction();
+    const std::string before = canvasGame->textMoviments ? canvasGame->textMoviments->text() : "";
     canvasGame->moureCartaAutomaticament(&node());
+    // A tap that found no pile changed nothing.
+    if (history && canvasGame->textMoviments && canvasGame->textMoviments->text() != before)
+        history->commitAction();
 }
 
 }  // namespace spider

@@ -111,7 +111,7 @@ TEST(CommandLineTest, UsageNamesTheProgramAndEveryScriptCommand) {
                              "--seed",     "--size",           "--clock",
                              "--tz",       "load SCREEN",      "wait SECONDS",
                              "tap PATH",   "drag PATH TARGET", "expect PATH FIELD VALUE",
-                             "key escape", "set-int",          "set-float",
+                             "key NAME",   "set-int",          "set-float",
                              "set-string", "delete-key",       "dump",
                              "prefs",      "sounds",           "screenshot",
                              "quit"})

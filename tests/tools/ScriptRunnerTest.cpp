@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"set-int k 99999999999", 1, "malformed number \"99999999999\""},
         ErrorCase{"set-float k nan", 1, "malformed number \"nan\""},
         ErrorCase{"set-float k inf", 1, "malformed number \"inf\""},
-        ErrorCase{"key space", 1, "unknown key \"space\""},
+        ErrorCase{"key hyper+z", 1, "unknown key \"hyper+z\""},
         ErrorCase{"tap", 1, "expected \"tap PATH\""},
         ErrorCase{"drag Tile", 1, "expected \"drag PATH TARGET\""},
         ErrorCase{"dump now", 1, "expected \"dump\""},

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "engine/Keys.h"
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
 #include "engine/backend/sdl/DisplayDpi.h"
@@ -53,6 +55,79 @@ void awaitFrame(SDL_Window* window) {
             return;
         SDL_Delay(5);
     }
+}
+
+// The program's key for an SDL key, by its name on the layout in use (so Ctrl+Z is the key
+// that types "z"); empty for keys the program has no name for.
+std::optional<engine::KeyPress> keyPressOf(const SDL_Keysym& sym) {
+    engine::KeyPress press;
+    press.ctrl = (sym.mod & KMOD_CTRL) != 0;
+    press.shift = (sym.mod & KMOD_SHIFT) != 0;
+    press.alt = (sym.mod & KMOD_ALT) != 0;
+    const SDL_Keycode k = sym.sym;
+    using engine::Key;
+    if (k >= SDLK_a && k <= SDLK_z) {
+        press.key = Key::Letter;
+        press.letter = static_cast<char>('a' + (k - SDLK_a));
+        return press;
+    }
+    if (k >= SDLK_0 && k <= SDLK_9) {
+        press.key = Key::Digit;
+        press.letter = static_cast<char>('0' + (k - SDLK_0));
+        return press;
+    }
+    if (k >= SDLK_F1 && k <= SDLK_F12) {
+        press.key = static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+        return press;
+    }
+    switch (k) {
+        case SDLK_ESCAPE:
+            press.key = Key::Escape;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            press.key = Key::Enter;
+            break;
+        case SDLK_SPACE:
+            press.key = Key::Space;
+            break;
+        case SDLK_TAB:
+            press.key = Key::Tab;
+            break;
+        case SDLK_BACKSPACE:
+            press.key = Key::Backspace;
+            break;
+        case SDLK_DELETE:
+            press.key = Key::Delete;
+            break;
+        case SDLK_LEFT:
+            press.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            press.key = Key::Right;
+            break;
+        case SDLK_UP:
+            press.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            press.key = Key::Down;
+            break;
+        case SDLK_HOME:
+            press.key = Key::Home;
+            break;
+        case SDLK_END:
+            press.key = Key::End;
+            break;
+        case SDLK_PAGEUP:
+            press.key = Key::PageUp;
+            break;
+        case SDLK_PAGEDOWN:
+            press.key = Key::PageDown;
+            break;
+        default:
+            return std::nullopt;
+    }
+    return press;
 }
 
 // Puts the hidden window back where the player left it, if a display still shows that place.
@@ -195,9 +270,11 @@ bool SdlWindow::handle(SceneTree& tree, const SDL_Event& e) {
             tree.input().pointerMove(px(e.motion.x, e.motion.y));
             break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_AC_BACK)
                 tree.input().backKey();
+            else if (const auto key = keyPressOf(e.key.keysym))
+                tree.input().keyPress(*key);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -1,0 +1,78 @@
+// What undo, a new deal and the same deal again need of the FreeCell table.
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/ui/Text.h"
+#include "games/cards/ClockText.h"
+#include "games/cards/Counter.h"
+#include "games/cards/UndoHistory.h"
+#include "games/freecell/CanvasGameFreeCell.h"
+#include "games/freecell/CardMonoFreeCell.h"
+#include "games/freecell/DraggableFreeCell.h"
+#include "games/freecell/SceneManagerZarpoFreeCell.h"
+
+namespace freecell {
+
+using engine::Node;
+
+std::vector<Node*> CanvasGameFreeCell::cardHolders() const {
+    std::vector<Node*> out(pilonsTauler.begin(), pilonsTauler.end());
+    out.insert(out.end(), pilonsFreecell.begin(), pilonsFreecell.end());
+    out.insert(out.end(), pilonsFinal.begin(), pilonsFinal.end());
+    return out;
+}
+
+std::vector<Node*> CanvasGameFreeCell::keptNodes() const {
+    std::vector<Node*> out;
+    for (auto* text : {textPunts, textMoviments})
+        if (text) out.push_back(&text->node());
+    return out;
+}
+
+bool CanvasGameFreeCell::mayUndo() const {
+    return isTimeGo && !(textFinish && textFinish->activeSelf());
+}
+
+void CanvasGameFreeCell::addHandler(Node& card) {
+    if (!card.getComponent<DraggableFreeCell>()) card.addComponent<DraggableFreeCell>();
+}
+
+Node& CanvasGameFreeCell::makeCard(const std::string& name) {
+    Node& n = piloSortida->addChild(plantillaCarta->clone());
+    const CardFreeCell card(std::string_view(name).substr(std::string_view("Card").size()));
+    n.getComponent<CardMonoFreeCell>()->setValues(card, getSprite(card), false);
+    n.setName(name);
+    n.setActive(true);
+    return n;
+}
+
+std::vector<std::string> CanvasGameFreeCell::saveExtra() const {
+    return {std::to_string(segonsPenalitzacio)};
+}
+
+void CanvasGameFreeCell::restoreExtra(const std::vector<std::string>& extra) {
+    if (extra.empty()) return;
+    // The clock's penalties since then stay: undo never takes the clock back.
+    cards::addToCounter(textPunts, -2 * ((segonsPenalitzacio - std::stoi(extra[0])) / 5));
+}
+
+void CanvasGameFreeCell::afterRestore() {
+    stopTasks();  // the rising cards of the action taken back
+    deshabilitarDropZonePilons();
+}
+
+void CanvasGameFreeCell::newDeal() {
+    if (!isTimeGo) return;
+    tree()->loadScreen(SceneManagerZarpoFreeCell::GameSceneFreeCell);
+}
+
+void CanvasGameFreeCell::restartDeal() {
+    auto* history = node().getComponent<cards::UndoHistory>();
+    if (!history || !history->backToDeal()) return;
+    timer = 0;
+    segonsPenalitzacio = 5;
+    if (textTemps) textTemps->setText(cards::clockText(timer));
+}
+
+}  // namespace freecell
