@@ -95,7 +95,8 @@ void Input::process(SceneTree& tree) {
                 if (backKeyTaker) {
                     const auto take = backKeyTaker;  // it may clear itself
                     take();
-                } else {
+                } else if (!deliverKey(tree, KeyPress{Key::Escape})) {
+                    // Nothing held that Escape lets go of (a card picked up by keys): back.
                     backDown_ = true;
                 }
                 break;
@@ -109,7 +110,7 @@ void Input::process(SceneTree& tree) {
     }
 }
 
-void Input::deliverKey(SceneTree& tree, const KeyPress& key) {
+bool Input::deliverKey(SceneTree& tree, const KeyPress& key) {
     std::vector<Component*> handlers;
     tree.forEachInDrawOrder(
         [&](Node& n) {
@@ -119,7 +120,8 @@ void Input::deliverKey(SceneTree& tree, const KeyPress& key) {
         false);
     // Topmost first; a handler may remove others while it answers.
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
-        if (auto* h = live<KeyHandler>(*it); h && h->onKey(key)) return;
+        if (auto* h = live<KeyHandler>(*it); h && h->onKey(key)) return true;
+    return false;
 }
 
 void Input::down(SceneTree& tree, Vec2 screen) {

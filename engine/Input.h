@@ -22,9 +22,9 @@ class Input {
     void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
     void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
     void backKey() { queue_.push_back({Kind::Back, {}}); }
-    // A key from the keyboard or a script. Plain Escape is the back key; the others go to the
-    // live KeyHandlers, unless something laid over the screens has taken the back key (it
-    // has the keyboard then).
+    // A key from the keyboard or a script. Plain Escape is the back key, unless a live
+    // KeyHandler takes it first; the others go to the live KeyHandlers, unless something laid over
+    // the screens has taken the back key (it has the keyboard then).
     void keyPress(const KeyPress& key) {
         if (key.is(Key::Escape))
             backKey();
@@ -68,7 +68,8 @@ class Input {
     void move(SceneTree& tree, Vec2 screen);
     void up(SceneTree& tree, Vec2 screen);
     void hover(SceneTree& tree, Node* hit, const PointerEvent& e);
-    void deliverKey(SceneTree& tree, const KeyPress& key);
+    // True when a handler took the key.
+    bool deliverKey(SceneTree& tree, const KeyPress& key);
     PointerEvent event(SceneTree& tree, Vec2 screen) const;
     // Drops every reference to a component that stopped being live.
     void forget(const Component* c);

@@ -13,6 +13,7 @@
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
@@ -206,6 +207,7 @@ void CanvasGameFreeCell::started() {
     setPassiveFrameSteps(true);
     lastFrameTime_ = tree()->time();
     node().addComponent<cards::UndoHistory>(*this);
+    node().addComponent<cards::KeyboardPlay>(*this);
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }

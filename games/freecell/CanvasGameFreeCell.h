@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeyTable.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 
@@ -28,7 +29,9 @@ class DraggableFreeCell;
 // ("PiloFreecell"), four foundations ("PiloFinal"), the counters, the deal, the rules and moves,
 // the automatic moves to the foundations, the clock and the end of a won game. Cascades are
 // chains of card nodes; free cells and foundations hold their cards as direct children.
-class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, public cards::UndoTable {
+class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
+                           public cards::UndoTable,
+                           public cards::KeyTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -130,6 +133,18 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>, publi
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+
+    // Keyboard play: what it needs of this table (CanvasGameFreeCellKeys.cpp).
+    std::vector<engine::Node*> keyPiles() const override;
+    bool mayPlayKeys() const override { return isTimeGo; }
+    bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    engine::Node* dropZoneOf(const engine::Node& pile) const override;
+    engine::Node* ringLayer() const override;
+    std::string cardWords(const engine::Node& card) const override;
+    std::string pileWords(const engine::Node& pile) const override;
+    std::string counterWords() const override;
+    std::string words(const std::string& tag) const override;
+    void say(const std::string& text) override;
 
   protected:
     void started() override;

@@ -13,6 +13,7 @@
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
@@ -166,6 +167,7 @@ void CanvasGame::started() {
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
     node().addComponent<cards::UndoHistory>(*this);
+    node().addComponent<cards::KeyboardPlay>(*this);
     startTask(prepararTauler(inicialitzarBaralla()));
     app::Util::screenOn(tree()->services().device());
 }

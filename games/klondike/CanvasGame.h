@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeyTable.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
 
@@ -31,7 +32,9 @@ enum class tipus { tapades = 0, destapades = 1, final = 2, tauler = 3, carta = 4
 // The controller of the Klondike table: the piles, the counters, the deal, the moves and the
 // stock. Pile nodes are named "Pilo" + two digits: 0-6 tableau, 7-10 foundations, 11 waste,
 // 12 stock. Tableau piles are chains of card nodes; the others hold cards as direct children.
-class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTable {
+class CanvasGame : public engine::ComponentOf<CanvasGame>,
+                   public cards::UndoTable,
+                   public cards::KeyTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -161,6 +164,19 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>, public cards::UndoTab
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+
+    // Keyboard play: what it needs of this table (CanvasGameKeys.cpp).
+    std::vector<engine::Node*> keyPiles() const override;
+    bool mayPlayKeys() const override;
+    bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    engine::Node* dropZoneOf(const engine::Node& pile) const override;
+    engine::Node* stockPile() const override { return piloBarallaTapat; }
+    engine::Node* ringLayer() const override { return capaSuperior; }
+    std::string cardWords(const engine::Node& card) const override;
+    std::string pileWords(const engine::Node& pile) const override;
+    std::string counterWords() const override;
+    std::string words(const std::string& tag) const override;
+    void say(const std::string& text) override;
 
   protected:
     void started() override;

@@ -11,6 +11,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
@@ -219,6 +220,7 @@ void CanvasGameSpider::started() {
     for (Node* stack : pilonsTapat)
         if (stack) stackPatterns_.push_back(stack->clone());
     node().addComponent<cards::UndoHistory>(*this);
+    node().addComponent<cards::KeyboardPlay>(*this);
     startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeyTable.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
 
@@ -26,7 +27,9 @@ namespace spider {
 // The controller of the Spider table: ten tableau piles (chains of card nodes), the stock of
 // face-down stacks that deal new rows, eight pictures of the completed suits, and the score,
 // move and clock texts. Every opening deals a new game in the stored mode.
-class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public cards::UndoTable {
+class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
+                         public cards::UndoTable,
+                         public cards::KeyTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -139,6 +142,19 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>, public ca
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+
+    // Keyboard play: what it needs of this table (CanvasGameSpiderKeys.cpp).
+    std::vector<engine::Node*> keyPiles() const override;
+    bool mayPlayKeys() const override { return isTimeGo; }
+    bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    engine::Node* dropZoneOf(const engine::Node& pile) const override;
+    engine::Node* stockPile() const override { return piloTapat; }
+    engine::Node* ringLayer() const override { return capaSuperior; }
+    std::string cardWords(const engine::Node& card) const override;
+    std::string pileWords(const engine::Node& pile) const override;
+    std::string counterWords() const override;
+    std::string words(const std::string& tag) const override;
+    void say(const std::string& text) override;
 
   protected:
     void started() override;
