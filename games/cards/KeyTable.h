@@ -25,6 +25,8 @@ class KeyTable {
     virtual engine::Node* dropZoneOf(const engine::Node& pile) const = 0;
     // The stock the turn key turns, if the table has one.
     virtual engine::Node* stockPile() const { return nullptr; }
+    // What a tap turns the stock with: the stock itself unless a button lies over it.
+    virtual engine::Node* stockTap() const { return stockPile(); }
     // The layer drawn above everything on the table, where the focus ring lies.
     virtual engine::Node* ringLayer() const = 0;
 

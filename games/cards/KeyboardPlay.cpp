@@ -239,7 +239,7 @@ void KeyboardPlay::putBack() {
 }
 
 void KeyboardPlay::turnStock() {
-    Node* stock = table_->stockPile();
+    Node* stock = table_->stockTap();
     if (!stock) return;
     if (auto* tap = topTap(*stock)) {
         tap->onTap({});

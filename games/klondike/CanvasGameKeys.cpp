@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/Button.h"
 #include "games/klondike/CanvasGame.h"
 #include "shell/TableVoice.h"
 
@@ -14,6 +15,10 @@ std::vector<Node*> CanvasGame::keyPiles() const {
     piles.insert(piles.end(), pilonsTauler.begin(), pilonsTauler.end());
     std::erase(piles, nullptr);
     return piles;
+}
+
+Node* CanvasGame::stockTap() const {
+    return buttonPiloBarallTapat ? &buttonPiloBarallTapat->node() : piloBarallaTapat;
 }
 
 bool CanvasGame::mayPlayKeys() const {

@@ -106,7 +106,20 @@ TEST_F(KeyDelivery, PlainEscapeIsTheBackKeyAndOthersSkipHiddenHandlers) {
     press("ctrl+escape");
     step();
     EXPECT_THAT(back, ElementsAre(true, false));
-    EXPECT_THAT(keys, ElementsAre("shown:ctrl+escape"));
+    EXPECT_THAT(keys, ElementsAre("shown:escape", "shown:ctrl+escape"));
+}
+
+// A handler holding something Escape lets go of (a card picked up by keys) takes it; then it
+// is no back key.
+TEST_F(KeyDelivery, EscapeTakenByAHandlerIsNoBackKey) {
+    tree.root().createChild("Holder").addComponent<KeyTaker>(keys, "holder", true);
+    std::vector<bool> back;
+    StepProbe& p = probe(tree.root().createChild("P"), "p");
+    p.onFrame = [&](StepProbe&) { back.push_back(tree.input().backKeyDown()); };
+    press("escape");
+    step();
+    EXPECT_THAT(back, ElementsAre(false));
+    EXPECT_THAT(keys, ElementsAre("holder:escape"));
 }
 
 TEST_F(KeyDelivery, AnOverlayHoldingTheBackKeyHoldsTheKeyboard) {
