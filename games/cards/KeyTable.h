@@ -15,7 +15,8 @@ class KeyTable {
   public:
     virtual ~KeyTable() = default;
 
-    // Every pile, cell, foundation and the stock, in reading order (row by row, left to right).
+    // Every pile, cell, foundation and the stock, always in the same order (the focus goes
+    // through them as they lie on screen).
     virtual std::vector<engine::Node*> keyPiles() const = 0;
     // False while dealing, finishing automatically, or after the end.
     virtual bool mayPlayKeys() const = 0;

@@ -107,10 +107,35 @@ void KeyboardPlay::focusPile(int index) {
     settle();
 }
 
+std::vector<int> KeyboardPlay::readingOrder() const {
+    const auto piles = table_->keyPiles();
+    std::vector<int> order(piles.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    // Rows from the top (world y grows upward), piles whose middles lie within half a pile's
+    // height of a row's first one counted in it; left to right within a row.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return centre(piles[a]->worldRect()).y > centre(piles[b]->worldRect()).y;
+    });
+    std::vector<int> row(order.size());
+    for (std::size_t i = 0, r = 0; i < order.size(); ++i) {
+        const auto& first = piles[order[r]]->worldRect();
+        if (centre(first).y - centre(piles[order[i]]->worldRect()).y > first.h / 2) r = i;
+        row[order[i]] = static_cast<int>(r);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (row[a] != row[b]) return row[a] < row[b];
+        return centre(piles[a]->worldRect()).x < centre(piles[b]->worldRect()).x;
+    });
+    return order;
+}
+
 void KeyboardPlay::stepPile(int direction) {
-    const int n = static_cast<int>(table_->keyPiles().size());
+    const auto order = readingOrder();
+    const int n = static_cast<int>(order.size());
     if (n == 0) return;
-    focusPile(((pile_ + direction) % n + n) % n);
+    const auto at = std::find(order.begin(), order.end(), pile_);
+    const int i = at == order.end() ? 0 : static_cast<int>(at - order.begin()) + direction;
+    focusPile(order[(i % n + n) % n]);
 }
 
 // Up and Down past the end of a pile's movable cards: the nearest pile in the next row.
@@ -280,6 +305,16 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
     if (!table_->mayPlayKeys()) return false;
     const bool wasUsed = used_;
     used_ = true;
+    const bool moves = key.is(Key::Tab) || key.is(Key::Tab, false, true) || key.is(Key::Left) ||
+                       key.is(Key::Right) || key.is(Key::Up) || key.is(Key::Down);
+    if (!wasUsed && moves) {
+        // The first move of the focus only shows it, on the first pile.
+        const auto order = readingOrder();
+        if (!order.empty()) focusPile(order.front());
+        announce();
+        showRing();
+        return true;
+    }
     if (!holding()) settle();
     bool moved = false;
     if (holding()) {
@@ -360,6 +395,11 @@ void KeyboardPlay::showRing() {
     ring->setPosition({c.x, c.y, 0});
     const engine::Vec3 s = layer->worldScale();
     ring->setSize({(r.w + 2 * margin) / std::abs(s.x), (r.h + 2 * margin) / std::abs(s.y)});
+}
+
+void KeyboardPlay::started() {
+    // The ring follows cards that move, but an idle table need not keep the window drawing.
+    setPassiveFrameSteps(true);
 }
 
 void KeyboardPlay::frame() {

@@ -40,12 +40,15 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     bool holding() const { return held_.get() != nullptr; }
 
   protected:
+    void started() override;
     void frame() override;
     void hidden() override;
 
   private:
     std::vector<engine::Node*> movable(engine::Node& pile) const;
     engine::Node* pileNode(int index) const;
+    // The piles' indices row by row from the top, left to right.
+    std::vector<int> readingOrder() const;
     // Keeps the focus on the piles as they are now (a card gone, a pile emptied).
     void settle();
     void focusPile(int index);
