@@ -1,21 +1,27 @@
 // The dialogs' network side: a frame while a request is on its way, a request to a local
-// server and back, and the downloaded picture's way into the store (decode, PNG, Base64).
+// server and back, the downloaded picture's way into the store (decode, PNG, Base64), and the
+// game's memory while hostile answers arrive.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/Base64.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "engine/http/ScriptedHttp.h"
-#include "engine/render/PictureCodec.h"
+#include "nethelper/PictureCodec.h"
+#include "tests/engine/HttpTestServer.h"
 #include "tools/AppContext.h"
 
 namespace {
@@ -68,7 +74,7 @@ class LocalPort {
 // The dialogs' screen on a real client whose requests are never answered: frames keep coming.
 void BM_FrameWhileAsking(benchmark::State& state) {
     const LocalPort silent(false);
-    auto http = std::make_unique<engine::CurlHttp>(engine::HttpOptions{
+    auto http = std::make_unique<engine::HelperHttp>(engine::HttpOptions{
         .connectTimeout = std::chrono::seconds(30), .totalTimeout = std::chrono::seconds(60)});
     http->setBaseAddress(silent.base());
     auto app = tools::AppContext::headless(3, nullptr, {}, std::move(http));
@@ -85,7 +91,7 @@ BENCHMARK(BM_FrameWhileAsking)->Unit(benchmark::kMicrosecond);
 // A small answer from a server on this machine, from the ask to the answer on this thread.
 void BM_LocalRoundTrip(benchmark::State& state) {
     const LocalPort server(true);
-    engine::CurlHttp http;
+    engine::HelperHttp http;
     const std::string url = server.base() + "/notifications.php?package=p";
     for (auto _ : state) {
         engine::HttpCall call = http.get({url});
@@ -101,11 +107,12 @@ void BM_PictureToStoreAndBack(benchmark::State& state) {
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x)
             source.at(x, y) = 0xff000000u | static_cast<std::uint32_t>(x * 131 + y * 7919);
-    const std::string download = *engine::PictureCodec::encodePng(source);
+    const std::string download = *nethelper::PictureCodec::encodePng(source);
     for (auto _ : state) {
-        const auto image = engine::PictureCodec::decode(download);
-        const std::string stored = engine::Base64::encode(*engine::PictureCodec::encodePng(*image));
-        const auto shown = engine::PictureCodec::decode(*engine::Base64::decode(stored));
+        const auto image = nethelper::PictureCodec::decode(download);
+        const std::string stored =
+            engine::Base64::encode(*nethelper::PictureCodec::encodePng(*image));
+        const auto shown = nethelper::PictureCodec::decode(*engine::Base64::decode(stored));
         benchmark::DoNotOptimize(shown);
     }
     state.counters["download_bytes"] = static_cast<double>(download.size());
@@ -113,3 +120,104 @@ void BM_PictureToStoreAndBack(benchmark::State& state) {
 BENCHMARK(BM_PictureToStoreAndBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+long residentKb() {
+    long kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return kb;
+}
+
+std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
+    std::string png = *nethelper::PictureCodec::encodePng(engine::Image(2, 2, 0xff000000));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(h >> (24 - 8 * i));
+    }
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
+std::string gzipOfZeros(int megabytes) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string out(4 << 20, '\0');
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    for (int i = 0; i < megabytes; ++i) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.avail_in = static_cast<uInt>(zeros.size());
+        deflate(&z, i + 1 == megabytes ? Z_FINISH : Z_NO_FLUSH);
+    }
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+}  // namespace
+
+// Hostile answers against the game's memory: a picture header claiming 65535x65535, a gzip
+// bomb (1 GB of zeros), an endless body and a true 4096x4096 picture, each through the network
+// helper. The game's resident memory before and after is reported; it should not move.
+void BM_HostileAnswersGameMemory(benchmark::State& state) {
+    using engine::test::HttpTestServer;
+    // The server runs in a process of its own, so that only the client's memory is measured.
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return state.SkipWithError("no pipe");
+    const pid_t serverPid = ::fork();
+    if (serverPid == 0) {
+        HttpTestServer server;
+        server.route("/claims", {.body = pngClaiming(65535, 65535), .contentType = "image/png"});
+        server.route("/bomb", {.body = gzipOfZeros(1024), .fault = HttpTestServer::Fault::Gzip});
+        server.route("/endless",
+                     {.body = std::string(1 << 16, 'e'), .fault = HttpTestServer::Fault::Endless});
+        server.route(
+            "/large",
+            {.body = *nethelper::PictureCodec::encodePng(engine::Image(4096, 4096, 0xff336699)),
+             .contentType = "image/png"});
+        const std::string base = server.base() + "\n";
+        if (::write(pipeFds[1], base.data(), base.size()) < 0) _exit(1);
+        for (;;) ::pause();
+    }
+    ::close(pipeFds[1]);
+    std::string base;
+    char c = 0;
+    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n') base += c;
+    ::close(pipeFds[0]);
+    engine::HelperHttp http(
+        {.connectTimeout = std::chrono::seconds(2), .totalTimeout = std::chrono::seconds(5)});
+    const auto ask = [&http, &base](const char* path, engine::HttpDigest digest) {
+        engine::HttpCall call = http.get({base + path, 8u << 20, digest});
+        http.waitUntilAnswered(std::chrono::seconds(10));
+        return call.take();
+    };
+    const std::pair<const char*, engine::HttpDigest> hostile[] = {
+        {"/claims", engine::HttpDigest::Png},
+        {"/bomb", engine::HttpDigest::None},
+        {"/endless", engine::HttpDigest::None},
+        {"/large", engine::HttpDigest::Png}};
+    // One round first, so that the client's own first allocations are not counted.
+    for (const auto& [path, digest] : hostile) ask(path, digest);
+    const long before = residentKb();
+    long failed = 0;
+    for (auto _ : state) {
+        for (const auto& [path, digest] : hostile) {
+            const engine::HttpResponse r = ask(path, digest);
+            failed += r.answered() ? 0 : 1;
+            benchmark::DoNotOptimize(r);
+        }
+    }
+    state.counters["game_rss_before_kb"] = static_cast<double>(before);
+    state.counters["game_rss_after_kb"] = static_cast<double>(residentKb());
+    state.counters["not_answered"] = static_cast<double>(failed);
+    ::kill(serverPid, SIGKILL);
+    ::waitpid(serverPid, nullptr, 0);
+}
+BENCHMARK(BM_HostileAnswersGameMemory)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -66,7 +66,7 @@ void DialogChangeLanguage::setFlag() {
     if (!tree()) return;
     const std::string current = Idioma::getIdioma(tree()->services().prefs());
     for (std::size_t i = 0; i < idiomes.size(); ++i) {
-        if (idiomes[i].idiomaID != current) continue;
+        if (!Idioma::isSameIdioma(idiomes[i].idiomaID, current)) continue;
         if (textIdioma) textIdioma->setText(idiomes[i].idiomaText);
         if (ButtonLanguage && i < banderas.size())
             if (auto* flag = ButtonLanguage->node().getComponent<engine::ui::Image>())
@@ -79,7 +79,8 @@ void DialogChangeLanguage::setButtonsColor() {
     if (!tree()) return;
     const std::string current = Idioma::getIdioma(tree()->services().prefs());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const bool chosen = i < idiomes.size() && idiomes[i].idiomaID == current;
+        const bool chosen =
+            i < idiomes.size() && Idioma::isSameIdioma(idiomes[i].idiomaID, current);
         app::ColorUtil::setColorToButton(chosen ? colorActualLanguage : engine::Color::white(),
                                          *buttons[i]);
     }

@@ -20,7 +20,6 @@
 #include "engine/http/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/PictureBank.h"
-#include "engine/render/PictureCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -138,6 +137,8 @@ void DialogNotification::created() {
 void DialogNotification::shown() {
     if (std::exchange(queryDue_, false)) startTask(downloadNotifications());
     if (pictureDue_) startTask(downloadImage(*std::exchange(pictureDue_, std::nullopt)));
+    if (storedPictureDue_)
+        startTask(Base64ToSprite(*std::exchange(storedPictureDue_, std::nullopt)));
 }
 
 void DialogNotification::showDialog() {
@@ -167,107 +168,159 @@ void DialogNotification::showDialog() {
     }
 }
 
+// The dialog's parts, found by their paths. The buttons' node names run against their order:
+// the first button is the node "Button2", the third "Button0".
+struct DialogNotification::Parts {
+    engine::Node* body = nullptr;
+    engine::Node* subtitle = nullptr;
+    engine::Node* titleImage = nullptr;
+    engine::ui::Text* titleText = nullptr;
+    engine::ui::Text* messageText = nullptr;
+    engine::Node* firstButton = nullptr;
+    engine::Node* secondButton = nullptr;
+    engine::Node* thirdButton = nullptr;
+};
+
+namespace {
+// Labels by type: first, second, third button; an empty tag hides the button.
+struct Labels {
+    const char* first;
+    const char* second;
+    const char* third;
+};
+
+Labels labelsFor(std::int16_t type) {
+    using D = DialogNotification;
+    switch (type) {
+        case D::CRITICAL_UPDATE:
+            return {D::BOTO_DESCARGAR, "", ""};
+        case D::PUBLICITY:
+        case D::PUBLICITY_MESSAGE_FIX:
+            return {D::BOTO_DESCARGAR, D::BOTO_DESPRES, D::BOTO_NO_GRACIES};
+        case D::INTERNAL_MESSAGE:
+            return {D::BOTO_OK, "", ""};
+        default:
+            // UPDATE, MESSAGE, PUBLICITY_MESSAGE_LINK and any later type
+            return {D::BOTO_OK, D::BOTO_CANCELAR, ""};
+    }
+}
+
+bool isPublicity(std::int16_t type) {
+    using D = DialogNotification;
+    return type == D::PUBLICITY || type == D::PUBLICITY_MESSAGE_FIX ||
+           type == D::PUBLICITY_MESSAGE_LINK;
+}
+
+engine::ui::Button* buttonOf(engine::Node* n) {
+    return n ? n->getComponent<engine::ui::Button>() : nullptr;
+}
+
+std::string labelOf(engine::Node* n) {
+    auto* t = n ? textIn(*n) : nullptr;
+    return t ? t->text() : std::string();
+}
+}  // namespace
+
+std::optional<DialogNotification::Parts> DialogNotification::findParts() {
+    Parts p;
+    p.body = node().find("Body");
+    if (!p.body) return std::nullopt;
+    const auto at = [&p](std::string_view path) {
+        return p.body->find(std::string("ImageBackground/") + std::string(path));
+    };
+    const auto textAt = [&at](std::string_view path) {
+        engine::Node* n = at(path);
+        return n ? n->getComponent<engine::ui::Text>() : nullptr;
+    };
+    p.subtitle = at("PanelVertical/PanelSubtitle");
+    p.titleImage = at("PanelVertical/PanelSubtitle/ImageTitleMessage");
+    p.titleText = textAt("PanelVertical/PanelSubtitle/TextTitleMessage");
+    p.messageText = textAt("PanelVertical/TextMessage");
+    p.firstButton = at("Buttons2/Button2");
+    p.secondButton = at("Buttons2/Button1");
+    p.thirdButton = at("Buttons2/Button0");
+    return p;
+}
+
 void DialogNotification::create(std::int16_t type, const std::string& message,
                                 const std::string& package, const std::string& id,
                                 const std::string& link, const std::string& picture) {
     showLog("Dialog mètode create(): \ntype: " + std::to_string(type) + "\nmessage: " + message +
             "\npackage: " + package + "\nmessage_id:" + id + "\nimage: " + picture);
-    engine::Node* body = node().find("Body");
-    if (!body) return;
+    const std::optional<Parts> parts = findParts();
+    if (!parts) return;
     shaMostrat = true;
-    const auto at = [body](std::string_view path) { return body->find(path); };
-    engine::Node* subtitle = at("ImageBackground/PanelVertical/PanelSubtitle");
-    engine::Node* titleImage = at("ImageBackground/PanelVertical/PanelSubtitle/ImageTitleMessage");
-    engine::ui::Text* titleText = nullptr;
-    if (engine::Node* n = at("ImageBackground/PanelVertical/PanelSubtitle/TextTitleMessage"))
-        titleText = n->getComponent<engine::ui::Text>();
-    engine::ui::Text* messageText = nullptr;
-    if (engine::Node* n = at("ImageBackground/PanelVertical/TextMessage"))
-        messageText = n->getComponent<engine::ui::Text>();
-    engine::Node* Button0 = at("ImageBackground/Buttons2/Button2");
-    engine::Node* button1 = at("ImageBackground/Buttons2/Button1");
-    engine::Node* Button2 = at("ImageBackground/Buttons2/Button0");
-
-    if (titleImage) titleImage->setActive(false);
-    if (subtitle) subtitle->setActive(false);
-
-    const bool publicity =
-        type == PUBLICITY || type == PUBLICITY_MESSAGE_FIX || type == PUBLICITY_MESSAGE_LINK;
-    if (publicity) {
-        const std::string name = Base64ToSprite(picture);
-        if (!name.empty() && titleImage) {
-            if (auto* image = titleImage->getComponent<engine::ui::Image>())
-                image->setPicture(name);
-            titleImage->setActive(true);
-        } else {
-            pictureDue_ = getSplitInformation();
-        }
-        if (subtitle) subtitle->setActive(true);
+    if (parts->titleImage) parts->titleImage->setActive(false);
+    if (parts->subtitle) parts->subtitle->setActive(false);
+    if (isPublicity(type)) {
+        showPicture(*parts, picture);
+        if (parts->subtitle) parts->subtitle->setActive(true);
     }
+    showTexts(*parts, type, message);
+    dressButtons(*parts, labelsFor(type).first, labelsFor(type).second, labelsFor(type).third);
+    listen(*parts, type, package, id, link);
+    parts->body->setActive(true);
+}
 
+void DialogNotification::showPicture(const Parts& parts, const std::string& picture) {
+    std::string name;
+    std::optional<std::string> bytes = storedPicture(picture, name);
+    if (!bytes) {
+        pictureDue_ = getSplitInformation();
+        return;
+    }
+    engine::PictureBank& bank = tree()->services().pictures();
+    if (bank.has(name)) {
+        setTitlePicture(parts.titleImage, name);
+        return;
+    }
+    storedPictureDue_ = StoredPicture{std::move(*bytes), std::move(name)};
+}
+
+void DialogNotification::setTitlePicture(engine::Node* titleImage, const std::string& name) {
+    if (!titleImage) return;
+    if (auto* image = titleImage->getComponent<engine::ui::Image>()) image->setPicture(name);
+    titleImage->setActive(true);
+}
+
+void DialogNotification::showTexts(const Parts& parts, std::int16_t type,
+                                   const std::string& message) {
     std::string title, shown;
     if (type == PUBLICITY_MESSAGE_LINK) {
-        const std::vector<std::string> parts = split(replaceAll(message, ": ", "#"), '#');
-        title = parts.at(0);
-        shown = parts.at(1);
+        const std::vector<std::string> split_ = split(replaceAll(message, ": ", "#"), '#');
+        title = split_.at(0);
+        shown = split_.at(1);
     } else if (type == PUBLICITY_MESSAGE_FIX) {
         title = label("new_free_game");
         shown = replaceAll(label("msg_publicitat"), "#appname", message);
     } else {
         shown = message;
     }
-    if (titleText) titleText->setText(title);
-    if (messageText) messageText->setText(shown);
+    if (parts.titleText) parts.titleText->setText(title);
+    if (parts.messageText) parts.messageText->setText(shown);
+}
 
-    // Labels by type: first, second, third button; an empty tag hides the button.
-    struct Labels {
-        const char* first;
-        const char* second;
-        const char* third;
-    };
-    Labels labels{BOTO_OK, BOTO_CANCELAR, ""};
-    switch (type) {
-        case CRITICAL_UPDATE:
-            labels = {BOTO_DESCARGAR, "", ""};
-            break;
-        case UPDATE:
-            labels = {BOTO_OK, BOTO_CANCELAR, ""};
-            break;
-        case PUBLICITY:
-        case PUBLICITY_MESSAGE_FIX:
-            labels = {BOTO_DESCARGAR, BOTO_DESPRES, BOTO_NO_GRACIES};
-            break;
-        case INTERNAL_MESSAGE:
-            labels = {BOTO_OK, "", ""};
-            break;
-        default:
-            break;  // MESSAGE, PUBLICITY_MESSAGE_LINK and any later type
-    }
+void DialogNotification::dressButtons(const Parts& parts, const char* first, const char* second,
+                                      const char* third) {
     const auto dress = [this](engine::Node* button, const char* tag) {
         if (!button) return;
-        button->setActive(true);
-        if (tag[0] == '\0') {
-            button->setActive(false);
-            return;
-        }
+        button->setActive(tag[0] != '\0');
+        if (tag[0] == '\0') return;
         if (auto* t = textIn(*button)) t->setText(label(tag));
     };
-    dress(Button0, labels.first);
-    dress(button1, labels.second);
-    dress(Button2, labels.third);
+    dress(parts.firstButton, first);
+    dress(parts.secondButton, second);
+    dress(parts.thirdButton, third);
+}
 
-    const auto buttonOf = [](engine::Node* n) {
-        return n ? n->getComponent<engine::ui::Button>() : nullptr;
-    };
-    const auto labelOf = [](engine::Node* n) {
-        auto* t = n ? textIn(*n) : nullptr;
-        return t ? t->text() : std::string();
-    };
-    if (auto* b = buttonOf(Button0)) {
+void DialogNotification::listen(const Parts& parts, std::int16_t type, const std::string& package,
+                                const std::string& id, const std::string& link) {
+    engine::Node* body = parts.body;
+    if (auto* b = buttonOf(parts.firstButton)) {
         b->removeAllListeners();
-        b->addListener([this, body, Button0, labelOf, type, package, id, link] {
+        b->addListener([this, body, button = parts.firstButton, type, package, id, link] {
             const engine::Services& services = tree()->services();
-            if (labelOf(Button0) == label(BOTO_DESCARGAR)) {
+            if (labelOf(button) == label(BOTO_DESCARGAR)) {
                 if (type == PUBLICITY || type == PUBLICITY_MESSAGE_FIX) dontShowMore(package, id);
                 app::Util::goToRateApp(services, package);
             }
@@ -281,21 +334,20 @@ void DialogNotification::create(std::int16_t type, const std::string& message,
             body->setActive(false);
         });
     }
-    if (auto* b = buttonOf(button1)) {
+    if (auto* b = buttonOf(parts.secondButton)) {
         b->removeAllListeners();
         b->addListener([this, body] {
             body->setActive(false);
             saveTicks();
         });
     }
-    if (auto* b = buttonOf(Button2)) {
+    if (auto* b = buttonOf(parts.thirdButton)) {
         b->removeAllListeners();
-        b->addListener([this, body, Button2, labelOf, package, id] {
-            if (labelOf(Button2) == label(BOTO_NO_GRACIES)) dontShowMore(package, id);
+        b->addListener([this, body, button = parts.thirdButton, package, id] {
+            if (labelOf(button) == label(BOTO_NO_GRACIES)) dontShowMore(package, id);
             body->setActive(false);
         });
     }
-    body->setActive(true);
 }
 
 std::string DialogNotification::queryAddress() const {
@@ -324,6 +376,8 @@ engine::Task DialogNotification::downloadNotifications() {
         co_return;
     }
     showLog("Consulta: " + address);
+    // The first frame is drawn before the network helper starts.
+    co_await engine::nextFrame();
     engine::HttpCall call = http.get({address, RemoteLimits::maxAnswerBytes()});
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);
     const engine::HttpResponse answer = call.take();
@@ -332,18 +386,21 @@ engine::Task DialogNotification::downloadNotifications() {
         co_return;
     }
     showLog("Rebut: " + answer.body);
-    const std::vector<std::string> fresh = JSonToArray(answer.body);
+    // A server may end its answer with a line feed, which is no part of the list.
+    std::string_view text = answer.body;
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    const std::vector<std::string> fresh = JSonToArray(text);
     if (fresh.size() < 5) co_return;
-    if (!NotificationRecord::answerIsSound(answer.body, fresh)) {
+    if (!NotificationRecord::answerIsSound(text, fresh)) {
         showLogError("Answer not stored: its elements are not a list of texts");
         co_return;
     }
     const std::vector<std::string> stored = getSplitInformation();
-    if (stored.size() >= 5) {
-        const bool otherPackage = trim(stored[2]) != trim(fresh[2]);
-        if (otherPackage || trim(stored[0]) != trim(fresh[0])) resetTicks();
-    }
+    const bool otherMessage = stored.size() >= 5 && (trim(stored[2]) != trim(fresh[2]) ||
+                                                     trim(stored[0]) != trim(fresh[0]));
+    // The "later" day goes only with a message that replaces the stored one.
     if (!saveInformation(fresh)) co_return;
+    if (otherMessage) resetTicks();
     const auto type = readNumber<std::int32_t>(trim(fresh[1]));
     if (type &&
         (*type == PUBLICITY || *type == PUBLICITY_MESSAGE_FIX || *type == PUBLICITY_MESSAGE_LINK))
@@ -363,12 +420,10 @@ engine::Task DialogNotification::downloadImage(std::vector<std::string> record) 
     }
     const std::string address = host + engine::Http::escape(record[4]);
     showLog("Consulta imatge: " + address);
-    // Decoding and re-encoding a large picture takes longer than a frame: the client does it
-    // on its own thread, and the body handed over is the text the record stores.
+    // The picture is decoded away from the game and comes back as a PNG of a bounded size,
+    // which the record stores as Base64 text.
     engine::HttpCall call =
-        http.get({address, RemoteLimits::maxPictureBytes(), [](engine::HttpResponse& r) {
-                      if (!r.httpError()) pictureToText(r);
-                  }});
+        http.get({address, RemoteLimits::maxPictureBytes(), engine::HttpDigest::Png});
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);
     const engine::HttpResponse answer = call.take();
     if (!answer.answered() || answer.httpError()) {
@@ -376,10 +431,10 @@ engine::Task DialogNotification::downloadImage(std::vector<std::string> record) 
         co_return;
     }
     // What arrives is a picture, not text for the log.
-    showLog("Rebut imatge: " + std::to_string(answer.body.size()) + " characters of Base64");
+    showLog("Rebut imatge: " + std::to_string(answer.body.size()) + " bytes of PNG");
     if (!answer.error.empty()) app::Logs::exception(std::runtime_error(answer.error), &node());
     // Empty when it was not a picture: it is fetched again the next time it is shown.
-    record[5] = answer.body;
+    record[5] = answer.body.empty() ? std::string() : engine::Base64::encode(answer.body);
     // A newer message stored meanwhile stays: this picture belongs to another one.
     const std::vector<std::string> stored = getSplitInformation();
     if (stored.size() < 3 || trim(stored[0]) != trim(record[0]) ||
@@ -390,41 +445,41 @@ engine::Task DialogNotification::downloadImage(std::vector<std::string> record) 
     saveInformation(record);
 }
 
-std::string DialogNotification::Base64ToSprite(const std::string& base64) {
+std::optional<std::string> DialogNotification::storedPicture(const std::string& base64,
+                                                             std::string& name) const {
     const auto fail = [this](const std::string& why) {
         showLogError("ERROR al carregar la imatge: " + why);
-        return std::string();
+        return std::nullopt;
     };
-    const auto bytes = engine::Base64::decode(base64);
+    if (base64.empty()) return std::nullopt;
+    auto bytes = engine::Base64::decode(base64);
     if (!bytes) return fail("the text is not Base64");
     if (bytes->size() < 24) return fail("only " + std::to_string(bytes->size()) + " bytes");
-    if (bytes->size() > RemoteLimits::maxPictureBytes()) return fail("the picture is too large");
-    std::string error;
-    auto image = engine::PictureCodec::decode(*bytes, &error);
-    if (!image) return fail(error);
-    const std::string name = "notification_" + std::to_string(std::hash<std::string>{}(base64));
+    if (bytes->size() > RemoteLimits::maxStoredPictureBytes())
+        return fail("the picture is too large");
+    name = "notification_" + std::to_string(std::hash<std::string>{}(base64));
+    return bytes;
+}
+
+engine::Task DialogNotification::Base64ToSprite(StoredPicture stored) {
+    const std::string name = std::move(stored.name);
+    co_await engine::nextFrame();
+    engine::HttpCall call =
+        tree()->services().http().decodePicture(std::move(stored.bytes), kShownSide, kShownSide);
+    while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);
+    engine::HttpResponse answer = call.take();
+    if (!answer.answered() || answer.picture.empty()) {
+        showLogError("ERROR al carregar la imatge: " + answer.error);
+        // Not a picture: it is fetched again.
+        startTask(downloadImage(getSplitInformation()));
+        co_return;
+    }
     engine::PictureBank& bank = tree()->services().pictures();
     if (!bank.has(name))
-        bank.add(name, [picture = std::move(*image)](int w, int h) {
+        bank.add(name, [picture = std::move(answer.picture)](int w, int h) {
             return scaledNearest(picture, w, h);
         });
-    return name;
-}
-
-std::optional<std::string> DialogNotification::Texture2DToBase64(const engine::Image& image,
-                                                                 std::string& error) {
-    const auto png = engine::PictureCodec::encodePng(image, &error);
-    if (!png) return std::nullopt;
-    return engine::Base64::encode(*png);
-}
-
-void DialogNotification::pictureToText(engine::HttpResponse& r) {
-    std::string error;
-    std::string text;
-    if (const auto image = engine::PictureCodec::decode(r.body, &error))
-        text = Texture2DToBase64(*image, error).value_or("");
-    r.body = std::move(text);
-    r.error = std::move(error);
+    if (const auto parts = findParts()) setTitlePicture(parts->titleImage, name);
 }
 
 std::int64_t DialogNotification::todayTicks() const {

@@ -10,8 +10,8 @@
 #include "engine/Image.h"
 
 namespace engine {
+class Node;
 class Prefs;
-struct HttpResponse;
 }  // namespace engine
 namespace engine::ui {
 class Button;
@@ -75,20 +75,32 @@ class DialogNotification : public engine::ComponentOf<DialogNotification> {
     void shown() override;
 
   private:
+    // A stored picture is decoded for a box this large, more than the dialog ever shows.
+    static constexpr int kShownSide = 512;
+
+    struct Parts;
+    std::optional<Parts> findParts();
     void showDialog();
     void create(std::int16_t type, const std::string& message, const std::string& package,
                 const std::string& id, const std::string& link, const std::string& picture);
+    void showPicture(const Parts& parts, const std::string& picture);
+    static void setTitlePicture(engine::Node* titleImage, const std::string& name);
+    void showTexts(const Parts& parts, std::int16_t type, const std::string& message);
+    void dressButtons(const Parts& parts, const char* first, const char* second, const char* third);
+    void listen(const Parts& parts, std::int16_t type, const std::string& package,
+                const std::string& id, const std::string& link);
     engine::Task downloadNotifications();
     engine::Task downloadImage(std::vector<std::string> record);
-    // The picture name the stored Base64 text shows as, registered in the picture bank; empty
-    // when the text is not a picture.
-    std::string Base64ToSprite(const std::string& base64);
-    // The picture as the Base64 text of a PNG file; nullopt with `error` set when it fails.
-    static std::optional<std::string> Texture2DToBase64(const engine::Image& image,
-                                                        std::string& error);
-    // Replaces a downloaded picture's bytes by the text the record stores, or by nothing with
-    // the error set; off the frame loop.
-    static void pictureToText(engine::HttpResponse& r);
+    // The bytes of the picture the stored Base64 text holds and the name it shows as in the
+    // picture bank; nullopt when the text holds no picture of a size the store keeps.
+    std::optional<std::string> storedPicture(const std::string& base64, std::string& name) const;
+    // Decodes the stored picture off the game's process, registers it in the picture bank and
+    // shows it; one that is no picture is fetched again.
+    struct StoredPicture {
+        std::string bytes;
+        std::string name;
+    };
+    engine::Task Base64ToSprite(StoredPicture stored);
 
     std::int64_t todayTicks() const;
     void saveTicks();
@@ -110,6 +122,7 @@ class DialogNotification : public engine::ComponentOf<DialogNotification> {
 
     bool queryDue_ = false;
     std::optional<std::vector<std::string>> pictureDue_;
+    std::optional<StoredPicture> storedPictureDue_;
 };
 
 }  // namespace dialogs

@@ -22,6 +22,8 @@ void ReadMoreGames::readServerCopyLocal() {
 }
 
 engine::Task ReadMoreGames::download() {
+    // The first frame is drawn before the network helper starts.
+    co_await engine::nextFrame();
     engine::HttpCall call =
         tree()->services().http().get({getURL(), RemoteLimits::maxAnswerBytes()});
     while (!call.ready()) co_await engine::wait(engine::HttpCall::kPollSeconds);

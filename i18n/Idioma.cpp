@@ -152,6 +152,10 @@ int Idioma::getPosicioIdioma(std::string_view txt, std::string_view idioma) {
     return 1;
 }
 
+bool Idioma::isSameIdioma(std::string_view a, std::string_view b) {
+    return lowerCase(a, "") == lowerCase(b, "");
+}
+
 std::string Idioma::codeForDeviceLanguage(std::string_view languageName) {
     static constexpr std::pair<std::string_view, std::string_view> kTaken[] = {
         {"French", FRENCH},         {"German", GERMAN},   {"Italian", ITALIAN},

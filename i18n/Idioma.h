@@ -80,6 +80,8 @@ class Idioma : public engine::ComponentOf<Idioma> {
 
     // The column of `idioma` in the header line `txt` (case ignored); 1 when no field matches.
     static int getPosicioIdioma(std::string_view txt, std::string_view idioma);
+    // Whether two language codes name the same language: case is ignored, as by the lookup.
+    static bool isSameIdioma(std::string_view a, std::string_view b);
     // The code stored on a first start for a device language ("French" gives "fr"); only
     // French, German, Italian, Portuguese and Spanish are taken, anything else gives "en".
     static std::string codeForDeviceLanguage(std::string_view languageName);

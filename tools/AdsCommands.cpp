@@ -32,10 +32,6 @@ economy::RewardVideo& rewardVideo(AppContext& app) {
 }
 }  // namespace
 
-bool isAdsCommand(const std::string& command) {
-    return command == "ads" || command == "ads-set" || command == "ads-show";
-}
-
 std::string adsReport(AppContext& app) {
     auto* video = dynamic_cast<ScriptedVideoNetwork*>(&app.videoAds());
     const engine::ScriptedBannerNetwork* banner = app.bannerAds();

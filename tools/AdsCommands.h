@@ -15,7 +15,6 @@ class AppContext;
 //   ads-show interstitial | once | rewarded
 //                            makes the requests of showInterstitial, showInterstitialOneTime
 //                            and showRewardedVideo.
-bool isAdsCommand(const std::string& command);
 // Runs one; false with `error` set when the line is bad or the run has no scripted network.
 bool runAdsCommand(AppContext& app, const std::vector<std::string>& words, std::ostream& out,
                    std::string& error);

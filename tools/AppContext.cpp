@@ -14,7 +14,7 @@
 #include "engine/gameservice/GameServiceCallbacks.h"
 #include "engine/gameservice/LocalGameService.h"
 #include "engine/gameservice/ScriptedGameService.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "engine/http/ScriptedHttp.h"
 #include "engine/purchases/LocalPurchaseService.h"
 #include "engine/purchases/PurchaseCallbacks.h"
@@ -36,9 +36,11 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
       gameService_(std::move(gameService)),
       http_(std::move(http)) {
     if (!http_ && kind == RunKind::Window)
-        http_ = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
+        http_ = std::make_unique<engine::HelperHttp>(dialogs::RemoteLimits::options());
     else if (!http_)
         http_ = std::make_unique<engine::ScriptedHttp>();
+    // A window's run has no use for the request log: it would only grow.
+    if (kind == RunKind::Window) http_->setLogLimit(0);
     if (kind == RunKind::Window) {
         launcher_ = std::make_unique<engine::SdlLauncher>();
         speech_ = std::make_unique<engine::EspeakSpeech>(*audio_);

@@ -1,6 +1,9 @@
 #include "tools/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "tools/ScriptRunner.h"
 
 namespace tools {
 
@@ -90,30 +93,55 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
     return o;
 }
 
+const std::vector<OptionHelp>& optionTable() {
+    static const std::vector<OptionHelp> table{
+        {"--screen NAME", "open this screen first", false},
+        {"--software", "draw without the GPU", false},
+        {"--prefs PATH", "keep preferences in this file", false},
+        {"--seed N", "fix the shuffles for this run", false},
+        {"--help", "show this text", false},
+        {"--version", "show the version", false},
+        {"--headless", "run without a window (with --script)", true},
+        {"--script FILE", "the script to run, one command a line", true},
+        {"--size WxH", "the screen's size in pixels (1080x1920 unless given)", true},
+        {"--clock TIME", "the local time the run starts at, YYYY-MM-DDTHH:MM:SS", true},
+        {"--tz ZONE", "the time zone, a zone of the system's zone database", true},
+    };
+    return table;
+}
+
+namespace {
+std::string optionLines(bool scripted) {
+    std::string out;
+    for (const OptionHelp& o : optionTable()) {
+        if (o.scripted != scripted) continue;
+        std::string line = "  " + std::string(o.form);
+        line.resize(std::max<std::size_t>(line.size() + 1, 21), ' ');
+        out += line + std::string(o.text) + "\n";
+    }
+    return out;
+}
+}  // namespace
+
 std::string usage(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
            "Patience card games: Klondike, FreeCell and Spider.\n"
            "\n"
-           "Without options the game opens in a window.\n"
-           "  --screen NAME      open this screen first\n"
-           "  --software         draw without the GPU\n"
-           "  --prefs PATH       keep preferences in this file\n"
-           "  --seed N           fix the shuffles for this run\n"
-           "  --help             show this text\n"
-           "  --version          show the version\n"
+           "Without options the game opens in a window.\n" +
+           optionLines(false) +
            "\n"
            "Scripted run without a window:\n"
            "  --headless --script FILE [--prefs PATH] [--seed N] [--size WxH]\n"
-           "             [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE]\n"
+           "             [--clock YYYY-MM-DDTHH:MM:SS] [--tz ZONE]\n" +
+           optionLines(true) +
            "  Script lines, one command each; '#' at the start of a line or after a blank\n"
-           "  starts a comment (inside a name, as in Card07#3, it is part of it):\n"
-           "    load SCREEN | wait SECONDS (at most 86400) | tap PATH | drag PATH TARGET\n"
-           "    key NAME | set-int KEY V | set-float KEY V | set-string KEY V\n"
-           "    delete-key KEY | expect PATH FIELD VALUE | dump | prefs | sounds | opened\n"
-           "    screenshot FILE.png | quit\n"
-           "    service | service-set signin ok|fail|cancel | service-set name NAME\n"
-           "    ads-set PLACEMENT STATE | ads | ads-show interstitial|once|rewarded\n"
+           "  starts a comment (inside a name, as in Card07#3, it is part of it):\n" +
+           ScriptRunner::commandsHelp(4, 80) + scriptNotes();
+}
+
+std::string scriptNotes() {
+    return "  wait takes at most 86400 seconds (a day).\n"
            "  PATH: node names from the screen's root joined by '/', Name[1] for the second\n"
            "  sibling of that name, or a bare name for the first active node so named.\n"
            "  tap and drag press where the node shows, at the point of its rectangle nearest\n"

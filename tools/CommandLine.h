@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tools {
@@ -27,8 +28,18 @@ struct Options {
 
 // Parses the arguments (without the program name); nullopt with `error` set when malformed.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+// One option as --help and the manual page show it.
+struct OptionHelp {
+    std::string_view form;  // "--prefs PATH"
+    std::string_view text;
+    bool scripted;  // belongs to the scripted run without a window
+};
+// Every option the parser takes, in the order --help lists them.
+const std::vector<OptionHelp>& optionTable();
 // The --help text.
 std::string usage(const std::string& program);
+// What --help says of scripts after the list of their commands, line by line.
+std::string scriptNotes();
 
 }  // namespace tools
 

@@ -98,10 +98,14 @@ bool ScriptRunner::fail(std::string message) {
     return false;
 }
 
-bool ScriptRunner::wantArgs(const std::vector<std::string>& words, std::size_t n,
-                            const char* form) {
-    if (words.size() == n + 1) return true;
-    return fail(std::string("expected \"") + form + "\"");
+bool ScriptRunner::wantArgs(const Line& line, std::size_t n) {
+    if (line.words.size() == n + 1) return true;
+    return fail("expected \"" + std::string(line.command.forms.front()) + "\"");
+}
+
+bool ScriptRunner::wantAtLeast(const Line& line, std::size_t n) {
+    if (line.words.size() >= n + 1) return true;
+    return fail("expected \"" + std::string(line.command.forms.front()) + "\"");
 }
 
 engine::Node* ScriptRunner::node(const std::string& path) {
@@ -178,125 +182,156 @@ bool ScriptRunner::expect(const std::string& path, const std::string& field,
 }
 
 bool ScriptRunner::execute(const std::vector<std::string>& w, const std::string& line) {
-    const std::string& cmd = w[0];
-    auto& tree = app_.tree();
+    for (const Command& c : commands())
+        if (c.name == w[0]) return (this->*c.run)(Line{c, w, line});
+    return fail("unknown command \"" + w[0] + "\"");
+}
+
+bool ScriptRunner::load(const Line& l) {
+    if (!wantArgs(l, 1)) return false;
+    const std::string& screen = l.words[1];
+    if (!app_.tree().hasScreen(screen)) return fail("no screen \"" + screen + "\"");
+    app_.tree().loadScreen(screen);
+    frames(1);  // the switch happens at the end of this frame
+    return true;
+}
+
+bool ScriptRunner::wait(const Line& l) {
+    double seconds = 0;
+    if (!wantArgs(l, 1)) return false;
+    const std::string& text = l.words[1];
+    if (!number(text, seconds) || seconds < 0 || !std::isfinite(seconds))
+        return fail("malformed number \"" + text + "\"");
+    if (seconds > kMaxWait) return fail("wait " + text + " is longer than a day (86400 seconds)");
+    frames(std::llround(seconds / kFrame));
+    settleHttp(app_, [this] { frames(1); });
+    return true;
+}
+
+bool ScriptRunner::tap(const Line& l) {
+    return wantArgs(l, 1) && tap(l.words[1]);
+}
+
+bool ScriptRunner::drag(const Line& l) {
+    return wantArgs(l, 2) && drag(l.words[1], l.words[2]);
+}
+
+bool ScriptRunner::key(const Line& l) {
+    if (!wantArgs(l, 1)) return false;
+    const auto key = engine::parseKeyPress(l.words[1]);
+    if (!key) return fail("unknown key \"" + l.words[1] + "\"");
+    app_.tree().input().keyPress(*key);
+    frames(1);
+    return true;
+}
+
+bool ScriptRunner::expect(const Line& l) {
+    if (!wantAtLeast(l, 3)) return false;
+    return expect(l.words[1], l.words[2], restAfterWords(l.text, 3));
+}
+
+bool ScriptRunner::dump(const Line& l) {
+    if (!wantArgs(l, 0)) return false;
+    out_ << engine::dumpTree(app_.tree()) << "\n";
+    return true;
+}
+
+bool ScriptRunner::screenshot(const Line& l) {
+    if (!wantAtLeast(l, 1)) return false;
+    std::string error;
+    screen_.draw(app_.tree(), true);
+    traceFirstFrame();
+    if (!engine::savePng(screen_.capture(), restAfterWords(l.text, 1), &error))
+        return fail("screenshot failed: " + error);
+    return true;
+}
+
+bool ScriptRunner::setInt(const Line& l) {
+    std::int32_t v = 0;
+    if (!wantArgs(l, 2)) return false;
+    if (!number(l.words[2], v)) return fail("malformed number \"" + l.words[2] + "\"");
+    app_.prefs().setInt(l.words[1], v);
+    return true;
+}
+
+bool ScriptRunner::setFloat(const Line& l) {
+    float v = 0;
+    if (!wantArgs(l, 2)) return false;
+    if (!number(l.words[2], v) || !std::isfinite(v))
+        return fail("malformed number \"" + l.words[2] + "\"");
+    app_.prefs().setFloat(l.words[1], v);
+    return true;
+}
+
+bool ScriptRunner::setString(const Line& l) {
+    if (!wantAtLeast(l, 1)) return false;
     auto& prefs = app_.prefs();
-    if (cmd == "load") {
-        if (!wantArgs(w, 1, "load SCREEN")) return false;
-        if (!tree.hasScreen(w[1])) return fail("no screen \"" + w[1] + "\"");
-        tree.loadScreen(w[1]);
-        frames(1);  // the switch happens at the end of this frame
-        return true;
-    }
-    if (cmd == "wait") {
-        double seconds = 0;
-        if (!wantArgs(w, 1, "wait SECONDS")) return false;
-        if (!number(w[1], seconds) || seconds < 0 || !std::isfinite(seconds))
-            return fail("malformed number \"" + w[1] + "\"");
-        if (seconds > kMaxWait)
-            return fail("wait " + w[1] + " is longer than a day (86400 seconds)");
-        frames(std::llround(seconds / kFrame));
-        settleHttp(app_, [this] { frames(1); });
-        return true;
-    }
-    if (cmd == "http-base")
-        return wantArgs(w, 1, "http-base URL") && setHttpBase(app_, w[1], error_);
-    if (cmd == "http") {
-        if (!wantArgs(w, 0, "http")) return false;
-        out_ << app_.http().logJson() << "\n";
-        return true;
-    }
-    if (cmd == "tap") return wantArgs(w, 1, "tap PATH") && tap(w[1]);
-    if (cmd == "drag") return wantArgs(w, 2, "drag PATH TARGET") && drag(w[1], w[2]);
-    if (cmd == "expect") {
-        if (w.size() < 4) return fail("expected \"expect PATH FIELD VALUE\"");
-        return expect(w[1], w[2], restAfterWords(line, 3));
-    }
-    if (cmd == "key") {
-        if (!wantArgs(w, 1, "key NAME")) return false;
-        const auto key = engine::parseKeyPress(w[1]);
-        if (!key) return fail("unknown key \"" + w[1] + "\"");
-        tree.input().keyPress(*key);
-        frames(1);
-        return true;
-    }
-    if (cmd == "set-int") {
-        std::int32_t v = 0;
-        if (!wantArgs(w, 2, "set-int KEY V")) return false;
-        if (!number(w[2], v)) return fail("malformed number \"" + w[2] + "\"");
-        prefs.setInt(w[1], v);
-        return true;
-    }
-    if (cmd == "set-float") {
-        float v = 0;
-        if (!wantArgs(w, 2, "set-float KEY V")) return false;
-        if (!number(w[2], v) || !std::isfinite(v)) return fail("malformed number \"" + w[2] + "\"");
-        prefs.setFloat(w[1], v);
-        return true;
-    }
-    if (cmd == "set-string") {
-        if (w.size() < 2) return fail("expected \"set-string KEY V\"");
-        prefs.setString(w[1], restAfterWords(line, 2));
-        // A new language takes effect on the next screen, as after the language chooser.
-        if (w[1] == i18n::Idioma::IDIOMA) i18n::Idioma::updateTranslations(prefs);
-        return true;
-    }
-    if (cmd == "delete-key") {
-        if (!wantArgs(w, 1, "delete-key KEY")) return false;
-        prefs.deleteKey(w[1]);
-        return true;
-    }
-    if (cmd == "dump") {
-        if (!wantArgs(w, 0, "dump")) return false;
-        out_ << engine::dumpTree(tree) << "\n";
-        return true;
-    }
-    if (cmd == "prefs") {
-        if (!wantArgs(w, 0, "prefs")) return false;
-        out_ << prefs.toJson() << "\n";
-        return true;
-    }
-    if (cmd == "sounds") {
-        if (!wantArgs(w, 0, "sounds")) return false;
-        out_ << "{\"sounds\":" << app_.audio().playedCount() << "}\n";
-        return true;
-    }
-    if (cmd == "opened") {
-        if (!wantArgs(w, 0, "opened")) return false;
-        const engine::RecordingLauncher* launcher = app_.recordingLauncher();
-        if (!launcher) return fail("this run opens links for real; nothing is recorded");
-        out_ << launcherReport(*launcher) << "\n";
-        return true;
-    }
-    if (isAdsCommand(cmd)) {
-        if (!runAdsCommand(app_, w, out_, error_)) return false;
-        if (cmd == "ads-show") frames(1);  // the network's reports arrive in the next frame
-        return true;
-    }
-    if (cmd == "spoken") return wantArgs(w, 0, "spoken") && printSpoken(app_, out_, error_);
-    if (cmd == "screenshot") {
-        if (w.size() < 2) return fail("expected \"screenshot FILE.png\"");
-        std::string error;
-        screen_.draw(tree, true);
-        traceFirstFrame();
-        if (!engine::savePng(screen_.capture(), restAfterWords(line, 1), &error))
-            return fail("screenshot failed: " + error);
-        return true;
-    }
-    if (cmd == "service" || cmd == "service-set") {
-        const std::string error = runServiceCommand(app_, w, restAfterWords(line, 2), out_);
-        return error.empty() || fail(error);
-    }
-    if (cmd == "store" || cmd == "store-set") {
-        const std::string error = runStoreCommand(app_, w, out_);
-        return error.empty() || fail(error);
-    }
-    if (cmd == "quit") {
-        if (!wantArgs(w, 0, "quit")) return false;
-        quit_ = true;
-        return true;
-    }
-    return fail("unknown command \"" + cmd + "\"");
+    prefs.setString(l.words[1], restAfterWords(l.text, 2));
+    // A new language takes effect on the next screen, as after the language chooser.
+    if (l.words[1] == i18n::Idioma::IDIOMA) i18n::Idioma::updateTranslations(prefs);
+    return true;
+}
+
+bool ScriptRunner::deleteKey(const Line& l) {
+    if (!wantArgs(l, 1)) return false;
+    app_.prefs().deleteKey(l.words[1]);
+    return true;
+}
+
+bool ScriptRunner::prefs(const Line& l) {
+    if (!wantArgs(l, 0)) return false;
+    out_ << app_.prefs().toJson() << "\n";
+    return true;
+}
+
+bool ScriptRunner::sounds(const Line& l) {
+    if (!wantArgs(l, 0)) return false;
+    out_ << "{\"sounds\":" << app_.audio().playedCount() << "}\n";
+    return true;
+}
+
+bool ScriptRunner::opened(const Line& l) {
+    if (!wantArgs(l, 0)) return false;
+    const engine::RecordingLauncher* launcher = app_.recordingLauncher();
+    if (!launcher) return fail("this run opens links for real; nothing is recorded");
+    out_ << launcherReport(*launcher) << "\n";
+    return true;
+}
+
+bool ScriptRunner::spoken(const Line& l) {
+    return wantArgs(l, 0) && printSpoken(app_, out_, error_);
+}
+
+bool ScriptRunner::httpBase(const Line& l) {
+    return wantArgs(l, 1) && setHttpBase(app_, l.words[1], error_);
+}
+
+bool ScriptRunner::http(const Line& l) {
+    if (!wantArgs(l, 0)) return false;
+    out_ << app_.http().logJson() << "\n";
+    return true;
+}
+
+bool ScriptRunner::service(const Line& l) {
+    const std::string error = runServiceCommand(app_, l.words, restAfterWords(l.text, 2), out_);
+    return error.empty() || fail(error);
+}
+
+bool ScriptRunner::ads(const Line& l) {
+    if (!runAdsCommand(app_, l.words, out_, error_)) return false;
+    if (l.words[0] == "ads-show") frames(1);  // the network's reports arrive in the next frame
+    return true;
+}
+
+bool ScriptRunner::store(const Line& l) {
+    const std::string error = runStoreCommand(app_, l.words, out_);
+    return error.empty() || fail(error);
+}
+
+bool ScriptRunner::quit(const Line& l) {
+    if (!wantArgs(l, 0)) return false;
+    quit_ = true;
+    return true;
 }
 
 }  // namespace tools

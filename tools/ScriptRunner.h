@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -33,11 +34,34 @@ class ScriptRunner {
     // (one line on `err` naming the script and line).
     int run(std::istream& script, const std::string& scriptName);
 
+    struct Line;
+    // A command of the script language: its name, the forms `--help` shows (the first is the
+    // one a wrong line is told), and the member that runs it.
+    struct Command {
+        std::string_view name;
+        std::vector<std::string_view> forms;
+        bool (ScriptRunner::*run)(const Line&);
+    };
+    // One script line as its command sees it.
+    struct Line {
+        const Command& command;
+        const std::vector<std::string>& words;
+        const std::string& text;  // without its comment, for values with spaces
+    };
+    // Every command, in the order `--help` lists them: the runner takes these and no other.
+    static const std::vector<Command>& commands();
+    // The commands' forms for `--help`, " | " between them, in lines of at most `width`
+    // characters that start with `indent` spaces.
+    static std::string commandsHelp(std::size_t indent, std::size_t width);
+
   private:
     // Runs one line's words; false with `error_` set when the line is bad. Sets quit_.
     bool execute(const std::vector<std::string>& words, const std::string& line);
     bool fail(std::string message);
-    bool wantArgs(const std::vector<std::string>& words, std::size_t n, const char* form);
+    // Exactly `n` words after the command, else the command's first form is the error.
+    bool wantArgs(const Line& line, std::size_t n);
+    // At least `n` words after it (the last may be text with spaces).
+    bool wantAtLeast(const Line& line, std::size_t n);
     engine::Node* node(const std::string& path);
     void frames(std::int64_t count);
     // The world area the screen shows: a finger presses nowhere else.
@@ -47,6 +71,30 @@ class ScriptRunner {
     bool tap(const std::string& path);
     bool drag(const std::string& path, const std::string& target);
     bool expect(const std::string& path, const std::string& field, const std::string& value);
+
+    // The commands, one member each (the table is in ScriptCommands.cpp).
+    bool load(const Line& line);
+    bool wait(const Line& line);
+    bool tap(const Line& line);
+    bool drag(const Line& line);
+    bool key(const Line& line);
+    bool expect(const Line& line);
+    bool dump(const Line& line);
+    bool screenshot(const Line& line);
+    bool setInt(const Line& line);
+    bool setFloat(const Line& line);
+    bool setString(const Line& line);
+    bool deleteKey(const Line& line);
+    bool prefs(const Line& line);
+    bool sounds(const Line& line);
+    bool opened(const Line& line);
+    bool spoken(const Line& line);
+    bool httpBase(const Line& line);
+    bool http(const Line& line);
+    bool service(const Line& line);
+    bool ads(const Line& line);
+    bool store(const Line& line);
+    bool quit(const Line& line);
 
     AppContext& app_;
     engine::HeadlessScreen& screen_;

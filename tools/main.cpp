@@ -9,7 +9,7 @@
 #include "dialogs/RemoteLimits.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "tools/AppContext.h"
 #include "tools/CommandLine.h"
 #include "tools/ScriptRunner.h"
@@ -52,7 +52,7 @@ int runHeadless(const tools::Options& o) {
     // Without --prefs a scripted run keeps its preferences in memory, away from the player's.
     // It reaches the network only at the address `http-base` gives (a local server, say): the
     // deployment's own hosts would make a run depend on the machine it runs on.
-    auto http = std::make_unique<engine::CurlHttp>(dialogs::RemoteLimits::options());
+    auto http = std::make_unique<engine::HelperHttp>(dialogs::RemoteLimits::options());
     http->setOnlyToBaseAddress(true);
     auto program = tools::AppContext::headless(
         seedFor(o), o.prefs ? engine::Prefs::openFile(*o.prefs) : nullptr, start, std::move(http),

@@ -1,14 +1,15 @@
 #include "engine/http/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "engine/Diagnostics.h"
 #include "engine/Json.h"
+#include "engine/http/HelperProcess.h"
 
 namespace engine {
 
@@ -39,7 +40,6 @@ const char* httpOutcomeName(HttpOutcome outcome) {
 void HttpExchange::finish(HttpResponse r) {
     if (done()) return;
     bodyBytes_ = r.body.size();
-    if (r.answered() && request.digest && !cancelled()) request.digest(r);
     response_ = std::move(r);
     done_.store(true, std::memory_order_release);
 }
@@ -56,7 +56,10 @@ HttpCall::~HttpCall() {
     if (!exchange_) return;
     exchange_->cancel();
     // An answer nobody took frees its body now; the log keeps only how it ended.
-    if (exchange_->done()) exchange_->response().body = std::string();
+    if (exchange_->done()) {
+        exchange_->response().body = std::string();
+        exchange_->response().picture = Image();
+    }
 }
 
 HttpResponse HttpCall::take() {
@@ -67,17 +70,40 @@ HttpResponse HttpCall::take() {
     r.status = stored.status;
     r.error = stored.error;
     r.body = std::exchange(stored.body, std::string());
+    r.picture = std::exchange(stored.picture, Image());
     exchange_->markTaken();
     exchange_.reset();
     return r;
 }
 
+Http::Http() = default;
+Http::~Http() = default;
+
+HelperProcess& Http::helper() {
+    if (!helper_) helper_ = std::make_unique<HelperProcess>();
+    return *helper_;
+}
+
+int Http::helperProcessId() const {
+    return helper_ ? helper_->pid() : 0;
+}
+
+void Http::track(const std::shared_ptr<HttpExchange>& exchange) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(inFlight_, [](const auto& x) { return x->done() || x->cancelled(); });
+    inFlight_.push_back(exchange);
+}
+
 HttpCall Http::get(HttpRequest request) {
     if (!base_.empty()) request.url = sentAddress(request.url);
     auto exchange = std::make_shared<HttpExchange>(std::move(request));
+    track(exchange);
     {
         std::lock_guard lock(mutex_);
-        log_.push_back(exchange);
+        if (logLimit_ > 0) {
+            log_.push_back(exchange);
+            while (log_.size() > logLimit_) log_.pop_front();
+        }
     }
     if (exchange->request.url.empty())
         exchange->finish({.outcome = HttpOutcome::Refused, .error = "not a URL"});
@@ -89,59 +115,96 @@ HttpCall Http::get(HttpRequest request) {
     return HttpCall(exchange);
 }
 
+HttpCall Http::decodePicture(std::string bytes, int maxWidth, int maxHeight) {
+    auto exchange = std::make_shared<HttpExchange>(HttpRequest{.url = {},
+                                                               .maxBodyBytes = bytes.size(),
+                                                               .digest = HttpDigest::Pixels,
+                                                               .maxWidth = maxWidth,
+                                                               .maxHeight = maxHeight});
+    track(exchange);
+    helper().submit(exchange, wireDecode(exchange->request, std::move(bytes)));
+    return HttpCall(exchange);
+}
+
+void Http::finishWithDigest(const std::shared_ptr<HttpExchange>& exchange, HttpResponse answer) {
+    if (exchange->request.digest == HttpDigest::None || !answer.answered() || answer.httpError()) {
+        exchange->finish(std::move(answer));
+        return;
+    }
+    helper().submit(exchange, wireDecode(exchange->request, std::move(answer.body)));
+}
+
 void Http::noEndpoint(std::string_view setting) {
     std::lock_guard lock(mutex_);
-    skipped_.emplace_back(setting);
+    if (logLimit_ > 0) {
+        skipped_.emplace_back(setting);
+        while (skipped_.size() > logLimit_) skipped_.pop_front();
+    }
     if (warned_.insert(std::string(setting)).second)
         diagnostic("No request sent: the deployment settings give no address for \"" +
                    std::string(setting) + "\"");
 }
 
-namespace {
-struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
-
-struct CurlText {
-    char* text = nullptr;
-    ~CurlText() { curl_free(text); }
-    std::string str() const { return text ? text : ""; }
-};
-
-UrlPtr parseUrl(const std::string& text) {
-    UrlPtr u(curl_url());
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return nullptr;
-    return u;
+void Http::setLogLimit(std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    logLimit_ = limit;
+    while (log_.size() > limit) log_.pop_front();
+    while (skipped_.size() > limit) skipped_.pop_front();
 }
 
-std::string part(CURLU* u, CURLUPart which) {
-    CurlText t;
-    if (curl_url_get(u, which, &t.text, 0) != CURLUE_OK) return {};
-    return t.str();
+namespace {
+// An absolute http(s)-like address cut into its parts: scheme (lower case), authority
+// without user information, path ("/" when none) and query; nullopt for anything else.
+struct Address {
+    std::string scheme, authority, path, query;
+};
+
+std::optional<Address> parse(std::string_view url) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c >= 0x7F; }))
+        return std::nullopt;
+    const auto colon = url.find("://");
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    Address a;
+    for (char c : url.substr(0, colon)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return std::nullopt;
+        a.scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!std::isalpha(static_cast<unsigned char>(a.scheme[0]))) return std::nullopt;
+    url.remove_prefix(colon + 3);
+    const auto authorityEnd = std::min(url.find_first_of("/?#"), url.size());
+    std::string_view authority = url.substr(0, authorityEnd);
+    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (authority.empty() || authority.front() == ':') return std::nullopt;
+    a.authority = authority;
+    url.remove_prefix(authorityEnd);
+    url = url.substr(0, url.find('#'));
+    const auto q = url.find('?');
+    a.path = url.substr(0, q);
+    if (a.path.empty()) a.path = "/";
+    if (q != std::string_view::npos) a.query = url.substr(q + 1);
+    return a;
 }
 }  // namespace
 
 std::string Http::sentAddress(const std::string& url) const {
     if (base_.empty()) return url;
-    const UrlPtr to = parseUrl(url);
-    const UrlPtr base = parseUrl(base_);
+    const auto to = parse(url);
+    const auto base = parse(base_);
     if (!to || !base) return {};
-    std::string prefix = part(base.get(), CURLUPART_PATH);
+    std::string prefix = base->path;
     while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-    const std::string path = prefix + part(to.get(), CURLUPART_PATH);
-    std::string out = part(base.get(), CURLUPART_SCHEME) + "://" + part(base.get(), CURLUPART_HOST);
-    if (const std::string port = part(base.get(), CURLUPART_PORT); !port.empty()) out += ":" + port;
-    out += path;
-    if (const std::string query = part(to.get(), CURLUPART_QUERY); !query.empty())
-        out += "?" + query;
+    std::string out = base->scheme + "://" + base->authority + prefix + to->path;
+    if (!to->query.empty()) out += "?" + to->query;
     return out;
 }
 
 std::size_t Http::pending() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(std::count_if(
-        log_.begin(), log_.end(), [](const auto& x) { return !x->cancelled() && !x->taken(); }));
+    return static_cast<std::size_t>(
+        std::count_if(inFlight_.begin(), inFlight_.end(),
+                      [](const auto& x) { return !x->cancelled() && !x->taken(); }));
 }
 
 bool Http::waitUntilAnswered(std::chrono::milliseconds limit) const {
@@ -150,7 +213,7 @@ bool Http::waitUntilAnswered(std::chrono::milliseconds limit) const {
         bool anyOnWay = false;
         {
             std::lock_guard lock(mutex_);
-            for (const auto& x : log_)
+            for (const auto& x : inFlight_)
                 if (!x->done() && !x->cancelled()) anyOnWay = true;
         }
         if (!anyOnWay) return true;
@@ -187,9 +250,18 @@ std::string Http::logJson() const {
 }
 
 std::string Http::escape(std::string_view text) {
-    // The handle argument has been unused since libcurl 7.82.
-    CurlText t{curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()))};
-    return t.str();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

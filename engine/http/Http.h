@@ -3,13 +3,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <functional>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Image.h"
 
 namespace engine {
 
@@ -29,15 +31,24 @@ enum class HttpOutcome {
 // "answered", "connect-failed", ...: the form the request log prints.
 const char* httpOutcomeName(HttpOutcome outcome);
 
-struct HttpResponse;
+// What is made of an answer's body, off the game's process, before it is handed over.
+enum class HttpDigest {
+    None,
+    // The body is a picture (PNG or JPEG): it comes back as a PNG of a bounded number of
+    // pixels, or empty with the error set when it is no picture.
+    Png,
+    // The body is a picture: it comes back as its pixels in HttpResponse::picture, fitted
+    // into maxWidth x maxHeight.
+    Pixels,
+};
 
 struct HttpRequest {
     std::string url;
     // The body may not grow past this many bytes.
     std::size_t maxBodyBytes = 64 * 1024;
-    // Work on an answer too slow for a frame (decoding a picture), run off the frame loop once
-    // it has arrived and before it is handed over. It must touch nothing but the response.
-    std::function<void(HttpResponse&)> digest{};
+    HttpDigest digest = HttpDigest::None;
+    int maxWidth = 0;
+    int maxHeight = 0;
 };
 
 struct HttpResponse {
@@ -45,6 +56,7 @@ struct HttpResponse {
     long status = 0;      // HTTP status when answered
     std::string body{};   // braces keep designated initializers free of warnings
     std::string error{};  // why, when not answered
+    Image picture{};      // the pixels, for HttpDigest::Pixels
 
     bool answered() const { return outcome == HttpOutcome::Answered; }
     bool httpError() const { return answered() && status >= 400; }
@@ -68,8 +80,7 @@ class HttpExchange {
     // The asker has its answer.
     bool taken() const { return taken_.load(std::memory_order_acquire); }
     void markTaken() { taken_.store(true, std::memory_order_release); }
-    // Called once by the client, from any thread; runs the request's digest on an answer. The
-    // response is not touched afterwards.
+    // Called once by the client, from any thread. The response is not touched afterwards.
     void finish(HttpResponse r);
     // The response, once done.
     HttpResponse& response() { return response_; }
@@ -88,6 +99,8 @@ class HttpExchange {
 // The asker's handle to one request. A component's timed task holds it and polls on the frame
 // loop; when the task ends (its screen has gone) the handle goes with it and the request is
 // cancelled, so nothing is ever delivered to a screen that is no more.
+class HelperProcess;
+
 class HttpCall {
   public:
     // Seconds of game time between two looks at the answer.
@@ -117,13 +130,24 @@ class HttpCall {
 //     engine::HttpResponse answer = call.take();
 //
 // It keeps a log of what it was asked and how each request ended, and can send every request
-// to another base address (scripted runs against a local server).
+// to another base address (scripted runs against a local server). The work on what servers
+// send (a digest, a decoded picture) is done by the network helper, a process of our own.
 class Http {
   public:
-    virtual ~Http() = default;
+    // Entries the log keeps unless told otherwise: a scripted run's requests, with room.
+    static constexpr std::size_t kLogLimit = 10000;
+
+    Http();
+    virtual ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
 
     // Starts a GET request.
     HttpCall get(HttpRequest request);
+    // Decodes the picture in `bytes` (PNG or JPEG) into HttpResponse::picture, fitted into
+    // maxWidth x maxHeight, off the game's process; it is no request and stays out of the
+    // log, but counts as on its way.
+    HttpCall decodePicture(std::string bytes, int maxWidth, int maxHeight);
     // Notes that a request was not sent because the deployment sets no address for `setting`;
     // the first time for each setting, a diagnostic line says so.
     void noEndpoint(std::string_view setting);
@@ -143,9 +167,14 @@ class Http {
     std::size_t pending() const;
     // Waits, at most `limit`, until no request is still on its way; true when none is.
     bool waitUntilAnswered(std::chrono::milliseconds limit) const;
-    // Every request so far with its outcome, as one JSON line:
-    // {"requests":[{"url":"...","outcome":"answered","status":200,"bytes":12},...]}.
+    // The requests so far with their outcomes, as one JSON line:
+    // {"requests":[{"url":"...","outcome":"answered","status":200,"bytes":12},...]}. Only the
+    // last `limit` requests and missing endpoints are kept (0: none, as in a window's run).
     std::string logJson() const;
+    void setLogLimit(std::size_t limit);
+
+    // The network helper's process id while one runs, else 0.
+    int helperProcessId() const;
 
     // Percent-escapes text for a query value (every byte but letters, digits and "-._~").
     static std::string escape(std::string_view text);
@@ -153,14 +182,25 @@ class Http {
   protected:
     // Begins the transfer; the client calls exchange->finish() when it ends, on any thread.
     virtual void start(std::shared_ptr<HttpExchange> exchange) = 0;
+    // Makes the request's digest of `answer` in the helper and finishes the exchange with it;
+    // an answer without one (or not answered) finishes it at once.
+    void finishWithDigest(const std::shared_ptr<HttpExchange>& exchange, HttpResponse answer);
+    // The helper process, started when first needed.
+    HelperProcess& helper();
 
   private:
+    void track(const std::shared_ptr<HttpExchange>& exchange);
+
     std::string base_;
     bool onlyToBase_ = false;
+    std::size_t logLimit_ = kLogLimit;
     mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<HttpExchange>> log_;
-    std::vector<std::string> skipped_;
+    // What is on its way (decoding included); the log keeps what was asked.
+    mutable std::vector<std::shared_ptr<HttpExchange>> inFlight_;
+    std::deque<std::shared_ptr<HttpExchange>> log_;
+    std::deque<std::string> skipped_;
     std::set<std::string, std::less<>> warned_;
+    std::unique_ptr<HelperProcess> helper_;
 };
 
 }  // namespace engine

@@ -15,8 +15,15 @@ bool ScriptedHttp::release(const std::string& url) {
     if (it == held_.end()) return false;
     auto waiting = std::exchange(it->second, {});
     held_.erase(it);
-    for (auto& x : waiting) deliver(*x);
+    for (auto& x : waiting) deliver(x);
     return !waiting.empty();
+}
+
+std::size_t ScriptedHttp::held() const {
+    std::size_t n = 0;
+    for (const auto& [url, waiting] : held_)
+        for (const auto& x : waiting) n += x->cancelled() ? 0 : 1;
+    return n;
 }
 
 void ScriptedHttp::start(std::shared_ptr<HttpExchange> exchange) {
@@ -28,7 +35,7 @@ void ScriptedHttp::start(std::shared_ptr<HttpExchange> exchange) {
         it->second.push_back(std::move(exchange));
         return;
     }
-    deliver(*exchange);
+    deliver(exchange);
 }
 
 const HttpResponse* ScriptedHttp::answerFor(const std::string& url) const {
@@ -37,21 +44,21 @@ const HttpResponse* ScriptedHttp::answerFor(const std::string& url) const {
     return it == answers_.end() ? nullptr : &it->second;
 }
 
-void ScriptedHttp::deliver(HttpExchange& x) const {
-    if (x.cancelled()) {
-        x.finish({.outcome = HttpOutcome::Cancelled, .error = "cancelled"});
+void ScriptedHttp::deliver(const std::shared_ptr<HttpExchange>& x) {
+    if (x->cancelled()) {
+        x->finish({.outcome = HttpOutcome::Cancelled, .error = "cancelled"});
         return;
     }
-    const HttpResponse* scripted = answerFor(x.request.url);
+    const HttpResponse* scripted = answerFor(x->request.url);
     if (!scripted) {
-        x.finish({.outcome = HttpOutcome::ConnectFailed, .error = "Couldn't connect to server"});
+        x->finish({.outcome = HttpOutcome::ConnectFailed, .error = "Couldn't connect to server"});
         return;
     }
     HttpResponse r = *scripted;
-    if (r.answered() && r.body.size() > x.request.maxBodyBytes)
+    if (r.answered() && r.body.size() > x->request.maxBodyBytes)
         r = {.outcome = HttpOutcome::TooLarge,
-             .error = "body larger than " + std::to_string(x.request.maxBodyBytes) + " bytes"};
-    x.finish(std::move(r));
+             .error = "body larger than " + std::to_string(x->request.maxBodyBytes) + " bytes"};
+    finishWithDigest(x, std::move(r));
 }
 
 }  // namespace engine

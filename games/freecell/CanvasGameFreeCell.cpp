@@ -1,5 +1,7 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 
+#include <algorithm>
+
 #include "app/ComponentSo.h"
 #include "app/StringUtil.h"
 #include "app/Util.h"
@@ -255,16 +257,28 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
         moureCartaEffect(&n, pile, {p.x, p.y - separacioCartesPilo * c, 0});
         co_await engine::wait(0.05);
     }
+    // Each pile becomes a chain once its cards have landed: a card chained on one still flying
+    // would ride on with it, and after a turn of the window the cards dealt before the turn
+    // fly longer ways than those dealt after it.
+    const double dealt = tree()->time();
+    while (dealGliding() && tree()->time() - dealt < 1) co_await engine::nextFrame();
     for (Node* pile : pilonsTauler)
         while (pile->childCount() > 1)
             cards::reparentCard(*pile->child(pile->childCount() - 1),
                                 *pile->child(pile->childCount() - 2));
-    co_await engine::wait(1);
+    co_await engine::wait(std::max(0.0, 1 - (tree()->time() - dealt)));
     updateDraggables();
     updateColorCartesTauler();
     incrementarPunts(200);
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
+}
+
+bool CanvasGameFreeCell::dealGliding() const {
+    for (const Node* pile : pilonsTauler)
+        for (const Node* card : pile->children())
+            if (card->getComponent<cards::Glide>()) return true;
+    return false;
 }
 
 void CanvasGameFreeCell::frame() {

@@ -91,6 +91,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void removeDraggables();
     void updateColorCartesTauler();
     engine::Task prepararTauler();
+    // A card of the deal still flies to its cascade.
+    bool dealGliding() const;
 
     // Move rules.
     bool isPiloTaulerPossible(int nPilo, const engine::Node* card) const;

@@ -136,7 +136,7 @@ Vec3 CanvasGame::getPosicioDestapades3(int posicio) const {
 }
 
 void CanvasGame::posarDraggablePiloDestapades() {
-    if (piloBarallaDestapat->childCount() == 0) return;
+    if (senseDraggables || piloBarallaDestapat->childCount() == 0) return;
     Node* top = piloBarallaDestapat->child(piloBarallaDestapat->childCount() - 1);
     if (!top->getComponent<Draggable>()) top->addComponent<Draggable>();
 }
@@ -241,16 +241,30 @@ void CanvasGame::girarCartaEffect(Node* cartaGirar, const std::string& back, boo
     effect.posarDragable = posarDragable;
 }
 
-std::vector<Draggable*> CanvasGame::allDraggables() const {
-    std::vector<Draggable*> out;
-    std::vector<Node*> stack{&tree()->root()};
+namespace {
+template <class C>
+std::vector<C*> allOf(Node& root) {
+    std::vector<C*> out;
+    std::vector<Node*> stack{&root};
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        for (Draggable* d : n->getComponents<Draggable>()) out.push_back(d);
+        for (C* c : n->getComponents<C>()) out.push_back(c);
         for (Node* c : n->children()) stack.push_back(c);
     }
     return out;
+}
+}  // namespace
+
+std::vector<Draggable*> CanvasGame::allDraggables() const {
+    return allOf<Draggable>(tree()->root());
+}
+
+void CanvasGame::treureTotsDraggables() {
+    senseDraggables = true;
+    for (Draggable* d : allDraggables()) d->node().removeComponent(*d);
+    for (GirarEffectCarta* turn : allOf<GirarEffectCarta>(tree()->root()))
+        turn->posarDragable = false;
 }
 
 }  // namespace klondike

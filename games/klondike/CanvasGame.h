@@ -71,6 +71,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     float timer = 0;
     bool isTimeGo = false;
     bool isAutocompletarFet = false;
+    bool senseDraggables = false;  // set by treureTotsDraggables
     float separacioCartesPilo = 0.7f;
     std::int32_t segons10 = 10;
 
@@ -145,6 +146,9 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     static void removeDraggable(engine::Node& card);
     // Every drag handler on the table.
     std::vector<Draggable*> allDraggables() const;
+    // The automatic finish and the end of the game move the cards themselves: every handler
+    // goes for good, and neither a turn still running nor a later move gives one back.
+    void treureTotsDraggables();
     // Before the player takes hold of `held`: the cards gliding through the top layer land at
     // once, and `held` stops where its own glide was taking it, so the rules see the table as
     // it will stand.

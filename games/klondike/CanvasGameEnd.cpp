@@ -13,7 +13,6 @@
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
 #include "games/klondike/CanvasGame.h"
-#include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
 
@@ -84,7 +83,7 @@ bool CanvasGame::isFinish() const {
 }
 
 engine::Task CanvasGame::autocompletar() {
-    for (Draggable* d : allDraggables()) d->node().removeComponent(*d);
+    treureTotsDraggables();
     if (buttonPiloBarallTapat) {
         // From now on the stock never takes a tap.
         buttonPiloBarallTapat->node().removeComponent(*buttonPiloBarallTapat);
@@ -121,7 +120,7 @@ engine::Task CanvasGame::finishPartida() {
     isTimeGo = false;
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.
-    for (Draggable* d : allDraggables()) d->node().removeComponent(*d);
+    treureTotsDraggables();
     if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
 
     auto& prefs = tree()->services().prefs();

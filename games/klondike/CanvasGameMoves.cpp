@@ -106,7 +106,7 @@ void CanvasGame::arreglarTaulerDespresMoure(Node* pare) {
             break;
         }
         case tipus::final:
-            if (pile->childCount() > 0) {
+            if (!senseDraggables && pile->childCount() > 0) {
                 Node* top = pile->child(pile->childCount() - 1);
                 if (!top->getComponent<Draggable>()) top->addComponent<Draggable>();
             }

@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"ToolsIncludeTheWindowBackend", "tools/WindowLoop.cpp", "engine/backend/sdl/SdlWindow.h",
      true},
     {"ProductIncludesATestHeader", "app/Util.cpp", "tests/engine/TreeFixture.h", false},
-    {"EngineServiceIncludesTheCore", "engine/http/CurlHttp.cpp", "engine/Json.h", true},
+    {"EngineServiceIncludesTheCore", "engine/http/HelperHttp.cpp", "engine/Json.h", true},
     {"EngineServiceIncludesAnotherService", "engine/purchases/PurchaseLedger.cpp",
      "engine/http/Http.h", false},
     {"SpeechIsHeardThroughAudio", "engine/speech/EspeakSpeech.cpp", "engine/audio/AudioStream.h",

@@ -9,8 +9,10 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 
 "$cmake_cmd" --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/solitaire-collection share/solitaire-collection/assets/string.tsv \
+for f in bin/solitaire-collection bin/solitaire-collection-net share/solitaire-collection/assets/string.tsv \
     share/applications/org.cardtable.solitaire.desktop \
+    share/metainfo/org.cardtable.solitaire.metainfo.xml \
+    share/icons/hicolor/48x48/apps/org.cardtable.solitaire.png \
     share/icons/hicolor/scalable/apps/org.cardtable.solitaire.svg; do
     [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done

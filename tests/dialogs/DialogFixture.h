@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "design/DialogsDesign.h"
@@ -46,10 +47,19 @@ class DialogFixture : public ::testing::Test, public engine::HeadlessPlatform {
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) tree.runFrame(kFrame);
     }
-    // Loads the menu again, as each visit of the player does, and lets its requests end.
+    // Loads the menu again, as each visit of the player does, and lets its requests end
+    // (pictures are decoded in the network helper, in real time).
     void load(const std::string& screen = "Menu") {
         tree.loadScreen(screen);
         step(8);
+        settle();
+    }
+    void settle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (http.pending() > http.held() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            step();
+        }
     }
     void nextDay() { clock.advance(86400); }
 

@@ -6,11 +6,13 @@
 
 #include "dialogs/DialogNotification.h"
 #include "dialogs/NotificationRecord.h"
+#include "dialogs/RemoteLimits.h"
 #include "engine/Base64.h"
 #include "engine/Diagnostics.h"
-#include "engine/render/PictureCodec.h"
 #include "engine/ui/Image.h"
+#include "nethelper/PictureCodec.h"
 #include "tests/dialogs/DialogFixture.h"
+#include "tests/engine/JpegBytes.h"
 
 namespace dialogs::test {
 namespace {
@@ -27,7 +29,7 @@ const std::string kThird = std::string(kPanel) + "Buttons2/Button0";
 
 std::string pngBase64() {
     return engine::Base64::encode(
-        *engine::PictureCodec::encodePng(engine::Image(4, 2, 0xff3366cc)));
+        *nethelper::PictureCodec::encodePng(engine::Image(4, 2, 0xff3366cc)));
 }
 
 struct TypeCase {
@@ -255,6 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
     Service, NotificationAnswers,
     ::testing::Values(
         AnswerCase{"SixElements", {.body = R"(["9","5","p","Hi","",""])"}, "9;5;p;Hi;;"},
+        AnswerCase{
+            "EndingInALineFeed", {.body = "[\"9\",\"5\",\"p\",\"Hi\",\"\",\"\"]\n"}, "9;5;p;Hi;;"},
+        AnswerCase{"EndingInTwoLineFeeds",
+                   {.body = "[\"9\",\"5\",\"p\",\"Hi\",\"\",\"\"]\n\n"},
+                   "5;5;p;Old;;"},
         AnswerCase{"FiveElementsStored", {.body = R"(["9","5","p","Hi",""])"}, "9;5;p;Hi;"},
         AnswerCase{
             "ExtraElementsKept", {.body = R"(["9","5","p","Hi","","","x"])"}, "9;5;p;Hi;;;x"},
@@ -280,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogFixture, PictureArrivesWithTheRecordAndShowsNextTime) {
     const engine::Image source(40, 20, 0xff20a040);
     http.answer(kQuery, {.body = R"(["3","3","com.other.cards","Try it","pic 1",""])"});
-    http.answer(kPictures, {.body = *engine::PictureCodec::encodePng(source)});
+    http.answer(kPictures, {.body = *nethelper::PictureCodec::encodePng(source)});
     storeRecord("");
     load();
     EXPECT_THAT(http.asked(), ::testing::Contains("http://local/uc?export=view&id=pic%201"));
@@ -288,7 +295,7 @@ TEST_F(DialogFixture, PictureArrivesWithTheRecordAndShowsNextTime) {
     ASSERT_EQ(record.size(), 6u);
     const auto bytes = engine::Base64::decode(record[5]);
     ASSERT_TRUE(bytes);
-    const auto back = engine::PictureCodec::decode(*bytes);
+    const auto back = nethelper::PictureCodec::decode(*bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 40);
     EXPECT_EQ(back->at(3, 3), 0xff20a040u);
@@ -298,6 +305,73 @@ TEST_F(DialogFixture, PictureArrivesWithTheRecordAndShowsNextTime) {
     const std::string picture = node(kPicture)->getComponent<engine::ui::Image>()->picture();
     ASSERT_TRUE(pictures.has(picture));
     EXPECT_EQ(pictures.paint(picture, 8, 4).at(1, 1), 0xff20a040u);
+}
+
+// The "later" day stays unless the answer's message replaces the stored one.
+struct LaterCase {
+    std::string name;
+    std::string answer;
+    bool dayKept;
+};
+void PrintTo(const LaterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LaterDay : public DialogFixture, public ::testing::WithParamInterface<LaterCase> {};
+
+TEST_P(LaterDay, GoesOnlyWithAStoredNewMessage) {
+    storeRecord("5;5;p;Old;;");
+    load();
+    ASSERT_TRUE(shown(kNotification));
+    click(kSecond);  // "Close" postpones it to another day
+    const std::string day = prefs->getString(DialogNotification::kDialogNoti);
+    ASSERT_NE(day, "0");
+    http.answer(kQuery, {.body = GetParam().answer});
+    load();
+    EXPECT_EQ(prefs->getString(DialogNotification::kDialogNoti) == day, GetParam().dayKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answer, LaterDay,
+    ::testing::Values(LaterCase{"SameMessage", R"(["5","5","p","Old","",""])", true},
+                      LaterCase{"NewMessage", R"(["9","5","p","New","",""])", false},
+                      LaterCase{"NewMessageRefusedForItsSeparator", R"(["9","5","p","a;b","",""])",
+                                true},
+                      LaterCase{"NewMessageNotAListOfTexts", R"(["9","5","p",7,"",""])", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DialogFixture, DownloadedPhotoIsStoredWithinItsBudgetAndShown) {
+    // A 1000x1000 photo, which as a PNG of its own size would pass the show-time cap.
+    http.answer(kQuery, {.body = R"(["3","3","com.other.cards","Try it","photo",""])"});
+    http.answer(kPictures, {.body = engine::test::jpegOf(1000, 1000, 0, true)});
+    storeRecord("");
+    load();
+    const auto record = NotificationRecord::fromStored(storedRecord());
+    ASSERT_EQ(record.size(), 6u);
+    const auto bytes = engine::Base64::decode(record[5]);
+    ASSERT_TRUE(bytes && !bytes->empty());
+    EXPECT_LE(bytes->size(), RemoteLimits::maxStoredPictureBytes());
+    const auto stored = nethelper::PictureCodec::decode(*bytes);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->width, stored->height);
+    EXPECT_LE(static_cast<long>(stored->width) * stored->height, 640L * 640);
+    load();
+    EXPECT_TRUE(shown(kPicture)) << "the stored picture passes the show-time cap";
+}
+
+TEST_F(DialogFixture, LargeStoredPictureIsDecodedOffTheFrameLoop) {
+    storeRecord("3;3;com.other.cards;Try it;pic;" +
+                engine::Base64::encode(
+                    *nethelper::PictureCodec::encodePng(engine::Image(4096, 4096, 0xff20a040))));
+    tree.loadScreen("Menu");
+    step(2);
+    ASSERT_TRUE(shown(kNotification)) << "the dialog does not wait for its picture";
+    EXPECT_FALSE(shown(kPicture));
+    EXPECT_GE(http.pending(), 1u) << "the picture is being decoded elsewhere";
+    settle();
+    ASSERT_TRUE(shown(kPicture));
+    const std::string picture = node(kPicture)->getComponent<engine::ui::Image>()->picture();
+    EXPECT_EQ(pictures.paint(picture, 8, 8).at(4, 4), 0xff20a040u);
 }
 
 TEST_F(DialogFixture, PictureThatIsNotAPictureIsFetchedAgainNextTime) {
@@ -334,7 +408,7 @@ TEST_F(DialogFixture, StoredPictureThatIsNotBase64ShowsNoPicture) {
 TEST_F(DialogFixture, PictureOfAnOlderMessageDoesNotOverwriteANewerOne) {
     storeRecord("3;3;com.other.cards;Old;pic;");
     http.answer(kPictures,
-                {.body = *engine::PictureCodec::encodePng(engine::Image(2, 2, 0xff000000))});
+                {.body = *nethelper::PictureCodec::encodePng(engine::Image(2, 2, 0xff000000))});
     http.hold(kPictures);
     http.answer(kQuery, {.body = R"(["8","5","p","Newer","",""])"});
     load();

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,9 +11,10 @@
 #include "engine/Base64.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessPlatform.h"
-#include "engine/http/CurlHttp.h"
-#include "engine/render/PictureCodec.h"
+#include "engine/http/HelperHttp.h"
+#include "nethelper/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
+#include "tests/engine/JpegBytes.h"
 
 namespace dialogs::test {
 namespace {
@@ -28,15 +27,7 @@ using Route = HttpTestServer::Route;
 const std::string kStored = "5;3;com.other.cards;Try it;pic;";
 
 std::string jpeg(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 20, 90, 200));
-    std::string bytes(1 << 20, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SaveJPG_RW(s, rw, 0, 90);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return bytes;
+    return engine::test::jpegOf(w, h, 0x145AC8);
 }
 
 struct NetworkCase {
@@ -66,7 +57,7 @@ class NotificationNetwork : public ::testing::TestWithParam<NetworkCase>,
     }
 
     HttpTestServer server;
-    engine::CurlHttp curl{{.connectTimeout = 400ms, .totalTimeout = 600ms}};
+    engine::HelperHttp curl{{.connectTimeout = 400ms, .totalTimeout = 600ms}};
     engine::SceneTree tree{services().with(curl)};
 };
 
@@ -99,13 +90,13 @@ TEST_P(NotificationNetwork, NoFrameWaitsAndNothingIsStoredWrongly) {
     const auto png = engine::Base64::decode(record[5]);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->substr(1, 3), "PNG") << "stored as PNG whatever it came as";
-    const auto image = engine::PictureCodec::decode(*png);
+    const auto image = nethelper::PictureCodec::decode(*png);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, c.pictureWidth);
 }
 
 const Route kPublicity{.body = R"(["6","3","com.other.cards","Try it","pic",""])"};
-const Route kPng{.body = *engine::PictureCodec::encodePng(engine::Image(12, 8, 0xff808080)),
+const Route kPng{.body = *nethelper::PictureCodec::encodePng(engine::Image(12, 8, 0xff808080)),
                  .contentType = "image/png"};
 
 // The stored record's own picture is asked for too; it stays away so the record stays as it is.
@@ -146,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NotificationNetworkDown, RefusedConnectionKeepsTheRecord) {
     engine::HeadlessPlatform platform;
-    engine::CurlHttp curl{{.connectTimeout = 400ms, .totalTimeout = 600ms}};
+    engine::HelperHttp curl{{.connectTimeout = 400ms, .totalTimeout = 600ms}};
     curl.setBaseAddress(HttpTestServer::refusedBase());
     engine::SceneTree tree{platform.services().with(curl)};
     tree.registerScreen("Menu",

@@ -12,9 +12,9 @@
 
 #include "dialogs/RemoteLimits.h"
 #include "engine/backend/headless/HeadlessScreen.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/PictureCodec.h"
+#include "nethelper/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
@@ -33,9 +33,9 @@ class NotificationScript : public ::testing::Test {
     NotificationScript() {
         server.route("/notifications.php",
                      {.body = R"(["41","3","com.other.cards","Our new game","pic7",""])"});
-        server.route("/uc",
-                     {.body = *engine::PictureCodec::encodePng(engine::Image(16, 16, 0xffc0a000)),
-                      .contentType = "image/png"});
+        server.route(
+            "/uc", {.body = *nethelper::PictureCodec::encodePng(engine::Image(16, 16, 0xffc0a000)),
+                    .contentType = "image/png"});
         fs::remove(store);
     }
     ~NotificationScript() override { fs::remove(store); }
@@ -45,7 +45,7 @@ class NotificationScript : public ::testing::Test {
         const auto start = std::chrono::sys_days{std::chrono::year{2026} / 12 / day} + 10h;
         auto program = tools::AppContext::headless(
             1, engine::Prefs::openFile(store), start,
-            std::make_unique<engine::CurlHttp>(RemoteLimits::options()));
+            std::make_unique<engine::HelperHttp>(RemoteLimits::options()));
         engine::HeadlessScreen screen{1080, 1920, program->pictures(), program->text()};
         out.str("");
         err.str("");

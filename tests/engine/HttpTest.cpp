@@ -1,29 +1,58 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <signal.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "engine/Base64.h"
 #include "engine/Diagnostics.h"
-#include "engine/http/CurlHttp.h"
+#include "engine/http/HelperHttp.h"
 #include "engine/http/ScriptedHttp.h"
-#include "engine/render/PictureCodec.h"
+#include "nethelper/PictureCodec.h"
 #include "tests/engine/HttpTestServer.h"
+#include "tests/engine/JpegBytes.h"
 #include "tests/engine/TreeFixture.h"
 
 namespace engine::test {
 namespace {
 
+using nethelper::PictureCodec;
+
 using namespace std::chrono_literals;
 using Fault = HttpTestServer::Fault;
 
 constexpr HttpOptions kShortTimeouts{.connectTimeout = 500ms, .totalTimeout = 700ms};
+
+// A PNG whose header claims w x h, its checksum made right so that only the size is wrong.
+std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
+    std::string png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(h >> (24 - 8 * i));
+    }
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
+// A JPEG whose frame header claims w x h, with `fill` 0xFF bytes before its marker (which the
+// format allows before any marker).
+std::string jpegClaiming(unsigned w, unsigned h, int fill) {
+    std::string jpeg = jpegOf(8, 8);
+    const auto sof = jpeg.find("\xFF\xC0");
+    jpeg[sof + 5] = static_cast<char>(h >> 8);
+    jpeg[sof + 6] = static_cast<char>(h);
+    jpeg[sof + 7] = static_cast<char>(w >> 8);
+    jpeg[sof + 8] = static_cast<char>(w);
+    jpeg.insert(sof, std::string(static_cast<std::size_t>(fill), '\xFF'));
+    return jpeg;
+}
 
 // Waits on the test's thread, as the frame loop never does.
 HttpResponse answerOf(Http& http, HttpCall call) {
@@ -49,7 +78,7 @@ TEST_P(HttpFaults, EachEndsAsItShould) {
     const FaultCase& c = GetParam();
     HttpTestServer server;
     server.route("/page", c.route);
-    CurlHttp http(kShortTimeouts);
+    HelperHttp http(kShortTimeouts);
     const auto begun = std::chrono::steady_clock::now();
     HttpCall call = http.get({server.base() + "/page?x=1", c.cap});
     EXPECT_FALSE(call.ready()) << "the answer is not there in the same instant";
@@ -95,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Http, RefusedConnectionFailsToConnect) {
-    CurlHttp http(kShortTimeouts);
+    HelperHttp http(kShortTimeouts);
     const HttpResponse r = answerOf(http, http.get({HttpTestServer::refusedBase() + "/x"}));
     EXPECT_EQ(r.outcome, HttpOutcome::ConnectFailed) << r.error;
 }
@@ -104,7 +133,7 @@ TEST(Http, BodyWithoutLengthIsCutAtTheCap) {
     // Garbage-free but length-less bodies can only be judged while they arrive.
     HttpTestServer server;
     server.route("/big", {.body = std::string(5000, 'b')});
-    CurlHttp http(kShortTimeouts);
+    HelperHttp http(kShortTimeouts);
     const HttpResponse exact = answerOf(http, http.get({server.base() + "/big", 5000}));
     EXPECT_EQ(exact.outcome, HttpOutcome::Answered);
     EXPECT_EQ(exact.body.size(), 5000u);
@@ -115,7 +144,7 @@ TEST(Http, BodyWithoutLengthIsCutAtTheCap) {
 TEST(Http, DroppedCallCancelsItsRequest) {
     HttpTestServer server;
     server.route("/slow", {.fault = Fault::NeverAnswer});
-    CurlHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+    HelperHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
     { HttpCall call = http.get({server.base() + "/slow"}); }
     EXPECT_EQ(http.pending(), 0u);
     EXPECT_TRUE(http.waitUntilAnswered(3s)) << "cancelled long before its timeout";
@@ -128,11 +157,204 @@ TEST(Http, ClosingTheClientEndsWhatIsOnItsWay) {
     server.route("/slow", {.fault = Fault::NeverAnswer});
     HttpCall call;
     {
-        CurlHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+        HelperHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
         call = http.get({server.base() + "/slow"});
     }
     ASSERT_TRUE(call.ready());
     EXPECT_EQ(call.take().outcome, HttpOutcome::Cancelled);
+}
+
+// Where a redirect from within the base address may lead.
+struct RedirectCase {
+    std::string name;
+    // The location, with "SAME" and "OTHER" for the two servers' base addresses.
+    std::string location;
+    HttpOutcome outcome;
+    std::string body;
+};
+void PrintTo(const RedirectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RedirectsFromTheBase : public ::testing::TestWithParam<RedirectCase> {};
+
+TEST_P(RedirectsFromTheBase, StayWithinIt) {
+    const RedirectCase& c = GetParam();
+    HttpTestServer same, other;
+    const auto replaced = [&](std::string text) {
+        for (const auto& [word, base] : {std::pair{"SAME", same.base()}, {"OTHER", other.base()}})
+            if (const auto at = text.find(word); at != std::string::npos)
+                text.replace(at, std::string(word).size(), base);
+        return text;
+    };
+    same.route("/mirror/start", {.body = replaced(c.location), .fault = Fault::Redirect});
+    same.route("/mirror/end", {.body = "done"});
+    same.route("/outside", {.body = "outside"});
+    other.route("/x", {.body = "other"});
+    HelperHttp http(kShortTimeouts);
+    http.setBaseAddress(same.base() + "/mirror");
+    const HttpResponse r = answerOf(http, http.get({"https://n.example.com/start"}));
+    EXPECT_EQ(r.outcome, c.outcome) << httpOutcomeName(r.outcome) << ": " << r.error;
+    EXPECT_EQ(r.body, c.body);
+    EXPECT_TRUE(other.targets().empty()) << "no other address is reached";
+    if (c.outcome != HttpOutcome::Answered) {
+        EXPECT_EQ(same.targets(), std::vector<std::string>{"/mirror/start"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Base, RedirectsFromTheBase,
+    ::testing::Values(
+        RedirectCase{"WithinTheBase", "SAME/mirror/end", HttpOutcome::Answered, "done"},
+        RedirectCase{"RelativeWithinTheBase", "/mirror/end", HttpOutcome::Answered, "done"},
+        RedirectCase{"OutOfItsPath", "SAME/outside", HttpOutcome::Refused, ""},
+        RedirectCase{"ToAPathThatOnlyBeginsAlike", "SAME/mirrored", HttpOutcome::Refused, ""},
+        RedirectCase{"ToAnotherPort", "OTHER/x", HttpOutcome::Refused, ""},
+        RedirectCase{"ToAnotherPortOverHttps", "https://127.0.0.1:1/x", HttpOutcome::Refused, ""}),
+    [](const auto& info) { return info.param.name; });
+
+// What a hostile server may send: each ends as a bounded answer or a refusal, inside the helper.
+struct HostileCase {
+    std::string name;
+    HttpTestServer::Route route;
+    HttpDigest digest;
+    HttpOutcome outcome;
+    // Bytes the body may hold at most; the error the answer carries, if any.
+    std::size_t maxBody;
+    std::string error;
+};
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string gzipBomb() {
+    // 64 MB of zeros in a gzip stream of some 64 kB.
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string out(1 << 20, '\0');
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    for (int i = 0; i < 64; ++i) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.avail_in = static_cast<uInt>(zeros.size());
+        deflate(&z, i == 63 ? Z_FINISH : Z_NO_FLUSH);
+    }
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+class HostileAnswers : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileAnswers, EndBoundedInTheHelper) {
+    const HostileCase& c = GetParam();
+    HttpTestServer server;
+    server.route("/p", c.route);
+    HelperHttp http({.connectTimeout = 500ms, .totalTimeout = 3s});
+    const HttpResponse r = answerOf(http, http.get({server.base() + "/p", 1 << 20, c.digest}));
+    EXPECT_EQ(r.outcome, c.outcome) << httpOutcomeName(r.outcome) << ": " << r.error;
+    EXPECT_LE(r.body.size(), c.maxBody);
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, HostileAnswers,
+    ::testing::Values(HostileCase{"EndlessBody",
+                                  {.body = std::string(65536, 'e'), .fault = Fault::Endless},
+                                  HttpDigest::None,
+                                  HttpOutcome::TooLarge,
+                                  0,
+                                  "larger than"},
+                      HostileCase{"GzipBombStaysCompressed",
+                                  {.body = gzipBomb(), .fault = Fault::Gzip},
+                                  HttpDigest::None,
+                                  HttpOutcome::Answered,
+                                  256 * 1024,
+                                  ""},
+                      HostileCase{"PictureClaimingEverySide",
+                                  {.body = pngClaiming(65535, 65535), .contentType = "image/png"},
+                                  HttpDigest::Png,
+                                  HttpOutcome::Answered,
+                                  0,
+                                  "refused"},
+                      HostileCase{
+                          "JpegClaimingMoreAfterAFillByte",
+                          {.body = jpegClaiming(60000, 60000, 1), .contentType = "image/jpeg"},
+                          HttpDigest::Png,
+                          HttpOutcome::Answered,
+                          0,
+                          "refused"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Http, AHelperThatEndsFailsItsRequestAndTheNextOneWorks) {
+    HttpTestServer server;
+    server.route("/slow", {.fault = Fault::NeverAnswer});
+    server.route("/ok", {.body = "fine"});
+    HelperHttp http({.connectTimeout = 5s, .totalTimeout = 60s});
+    HttpCall call = http.get({server.base() + "/slow"});
+    const int helper = http.helperProcessId();
+    ASSERT_GT(helper, 0);
+    ASSERT_EQ(::kill(helper, SIGKILL), 0);
+    const HttpResponse r = answerOf(http, std::move(call));
+    EXPECT_EQ(r.outcome, HttpOutcome::Failed);
+    EXPECT_NE(r.error.find("helper ended"), std::string::npos) << r.error;
+    EXPECT_NE(http.logJson().find("\"outcome\":\"failed\""), std::string::npos);
+    const HttpResponse next = answerOf(http, http.get({server.base() + "/ok"}));
+    EXPECT_EQ(next.body, "fine");
+    EXPECT_NE(http.helperProcessId(), helper);
+}
+
+TEST(Http, TheHelperLeavesWhenIdleAndWorkBringsItBack) {
+    HttpTestServer server;
+    server.route("/ok", {.body = "fine"});
+    HelperHttp http(kShortTimeouts);
+    EXPECT_EQ(http.helperProcessId(), 0) << "none before the first request";
+    EXPECT_EQ(answerOf(http, http.get({server.base() + "/ok"})).body, "fine");
+    const int first = http.helperProcessId();
+    EXPECT_GT(first, 0);
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (http.helperProcessId() != 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(http.helperProcessId(), 0) << "gone once idle";
+    // Reaped by its reader just after.
+    while (::kill(first, 0) == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(::kill(first, 0), -1) << "and reaped";
+    EXPECT_EQ(answerOf(http, http.get({server.base() + "/ok"})).body, "fine");
+}
+
+TEST(Http, PicturesAreDecodedInTheHelperIntoTheirBox) {
+    ScriptedHttp http;
+    HttpCall call =
+        http.decodePicture(*PictureCodec::encodePng(Image(300, 100, 0xff336699)), 60, 60);
+    const HttpResponse r = answerOf(http, std::move(call));
+    ASSERT_EQ(r.picture.width, 60) << r.error;
+    EXPECT_EQ(r.picture.height, 20);
+    EXPECT_EQ(r.picture.at(30, 10), 0xff336699u);
+    const HttpResponse junk = answerOf(http, http.decodePicture("junk", 60, 60));
+    EXPECT_TRUE(junk.picture.empty());
+    EXPECT_NE(junk.error.find("not a PNG or JPEG"), std::string::npos) << junk.error;
+    EXPECT_EQ(http.logJson(), "{\"requests\":[]}") << "no request was made";
+}
+
+TEST(Http, LogKeepsOnlyItsLimit) {
+    ScriptedHttp http;
+    http.setLogLimit(2);
+    for (const char* path : {"a", "b", "c"})
+        http.get({std::string("https://n.example.com/") + path});
+    http.noEndpoint("pathNotification");
+    const std::string log = http.logJson();
+    EXPECT_EQ(log.find("/a\""), std::string::npos) << log;
+    EXPECT_NE(log.find("/b\""), std::string::npos) << log;
+    EXPECT_NE(log.find("/c\""), std::string::npos) << log;
+    http.setLogLimit(0);
+    http.get({"https://n.example.com/d"});
+    http.noEndpoint("imageHost");
+    EXPECT_EQ(http.logJson(), "{\"requests\":[]}");
+    http.hold("https://n.example.com/e");
+    HttpCall held = http.get({"https://n.example.com/e"});
+    EXPECT_EQ(http.pending(), 1u) << "what is on its way is still known";
 }
 
 TEST(Http, BaseAddressKeepsPathAndQuery) {
@@ -242,19 +464,6 @@ TEST(PictureCodec, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(back->at(2, 1), 0x80ffffffu);
 }
 
-// JPEG bytes made by the library the decoder uses.
-std::string jpegOf(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 30, 30));
-    std::string bytes(1 << 20, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    EXPECT_EQ(IMG_SaveJPG_RW(s, rw, 0, 90), 0) << IMG_GetError();
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return bytes;
-}
-
 TEST(PictureCodec, JpegTakesItsSizeFromTheFile) {
     const auto image = PictureCodec::decode(jpegOf(40, 24));
     ASSERT_TRUE(image.has_value());
@@ -265,25 +474,83 @@ TEST(PictureCodec, JpegTakesItsSizeFromTheFile) {
     EXPECT_EQ(px >> 24, 0xffu);
 }
 
-TEST(PictureCodec, RefusesWhatIsNotAPictureOrTooLarge) {
+TEST(PictureCodec, RefusesWhatIsNotAPicture) {
     std::string error;
     EXPECT_FALSE(PictureCodec::decode("<html>not a picture</html>", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PictureCodec::decode(""));
-    auto png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
+    const auto png = *PictureCodec::encodePng(Image(2, 2, 0xff000000));
     EXPECT_FALSE(PictureCodec::decode(png.substr(0, 30))) << "a cut-off file";
-    // A header that claims 60000 pixels a side: refused before anything is allocated.
-    png[18] = static_cast<char>(0xEA);
-    png[19] = static_cast<char>(0x60);
-    EXPECT_FALSE(PictureCodec::decode(png, &error));
-    EXPECT_NE(error.find("refused"), std::string::npos) << error;
-    std::string jpeg = jpegOf(8, 8);
-    const auto sof = jpeg.find("\xFF\xC0");
-    ASSERT_NE(sof, std::string::npos);
-    jpeg[sof + 5] = static_cast<char>(0xEA);
-    EXPECT_FALSE(PictureCodec::decode(jpeg, &error));
+    const std::string jpeg = jpegOf(16, 16);
+    EXPECT_FALSE(PictureCodec::decode(jpeg.substr(0, jpeg.size() / 3))) << "a cut-off file";
+}
+
+struct HugeCase {
+    std::string name;
+    std::string bytes;
+};
+void PrintTo(const HugeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HugePictures : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugePictures, AreRefusedFromTheirHeader) {
+    std::string error;
+    EXPECT_FALSE(PictureCodec::decode(GetParam().bytes, &error));
     EXPECT_NE(error.find("refused"), std::string::npos) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, HugePictures,
+    ::testing::Values(HugeCase{"PngWide", pngClaiming(60000, 2)},
+                      HugeCase{"PngAtMostEverySide", pngClaiming(65535, 65535)},
+                      HugeCase{"PngOnePastTheCap", pngClaiming(2, PictureCodec::kMaxSide + 1)},
+                      HugeCase{"JpegTall", jpegClaiming(8, 60000, 0)},
+                      HugeCase{"JpegAfterAFillByte", jpegClaiming(20000, 20000, 1)},
+                      HugeCase{"JpegAfterFillBytes", jpegClaiming(60000, 60000, 7)},
+                      HugeCase{"JpegOnePastTheCap",
+                               jpegClaiming(PictureCodec::kMaxSide + 1, 8, 1)}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(PictureCodec, FillBytesBeforeAMarkerAreRead) {
+    const auto image = PictureCodec::decode(jpegClaiming(8, 8, 3));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 8);
+}
+
+struct FitCase {
+    std::string name;
+    std::string bytes;
+    int box;
+    long budget;
+    int width, height;
+};
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureFits : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PictureFits, IntoItsBoxAndBudgetKeepingItsShape) {
+    const FitCase& c = GetParam();
+    const auto image = PictureCodec::decode(c.bytes, c.box, c.box, c.budget);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, c.width);
+    EXPECT_EQ(image->height, c.height);
+    EXPECT_LE(static_cast<long>(image->width) * image->height, c.budget);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureFits,
+    ::testing::Values(
+        FitCase{"SmallStaysAsItIs", *PictureCodec::encodePng(Image(30, 10)), 512, 1 << 20, 30, 10},
+        FitCase{"PngIntoTheBox", *PictureCodec::encodePng(Image(300, 100)), 60, 1 << 20, 60, 20},
+        FitCase{"JpegIntoTheBox", jpegOf(400, 200), 100, 1 << 20, 100, 50},
+        FitCase{"PhotoIntoTheBudget", jpegOf(1000, 1000, 0, true), 4096, 640 * 640, 640, 640},
+        FitCase{"PngIntoTheBudget", *PictureCodec::encodePng(Image(800, 200)), 4096, 40000, 400,
+                100}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Base64, RoundTripAndRefusal) {
     EXPECT_EQ(Base64::encode(""), "");

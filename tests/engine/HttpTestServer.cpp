@@ -173,6 +173,18 @@ void HttpTestServer::serve(int fd) {
             sendAll(fd, "HTTP/1.1 302 Found\r\nLocation: " + r.body +
                             "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             break;
+        case Fault::Endless:
+            if (!sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Type: " + r.contentType +
+                                 "\r\nConnection: close\r\n\r\n"))
+                return;
+            while (!stopping_.load() && sendAll(fd, r.body)) {
+            }
+            break;
+        case Fault::Gzip:
+            sendAll(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                            std::to_string(r.body.size()) + "\r\nConnection: close\r\n\r\n" +
+                            r.body);
+            break;
     }
 }
 

@@ -21,6 +21,8 @@ class HttpTestServer {
         Trickle,      // sends its headers, then one byte of the body every 200 ms
         Garbage,      // answers bytes that are not HTTP
         Redirect,     // 302 to `body` as the location
+        Endless,      // headers without a length, then `body` over and over until cut off
+        Gzip,         // `body` as is, said to be gzip-encoded (a compressed bomb, say)
     };
     struct Route {
         int status = 200;

@@ -132,9 +132,11 @@ void expectSizedForTheLayout(FreeCellTable& table) {
 struct DealTurn {
     double at;
     WindowSize from, to;
+    std::uint32_t seed = 21;
 };
 void PrintTo(const DealTurn& c, std::ostream* os) {
-    *os << (c.from == kTall ? "tall to wide" : "wide to tall") << " at " << c.at << " s";
+    *os << (c.from == kTall ? "tall to wide" : "wide to tall") << " at " << c.at << " s, seed "
+        << c.seed;
 }
 
 class FreeCellTurnMidDeal : public FreeCellFixture,
@@ -143,7 +145,7 @@ class FreeCellTurnMidDeal : public FreeCellFixture,
 TEST_P(FreeCellTurnMidDeal, LeavesTheDealWhole) {
     Watched watched(table);
     resize(table, GetParam().from);
-    table.open(21);
+    table.open(GetParam().seed);
     table.stepSeconds(GetParam().at);
     const Vec3 wasAt = table.cascade(3).position();
     resize(table, GetParam().to);
@@ -162,10 +164,14 @@ TEST_P(FreeCellTurnMidDeal, LeavesTheDealWhole) {
     EXPECT_EQ(table.score(), 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeCell, FreeCellTurnMidDeal,
-                         ::testing::Values(DealTurn{0.05, kTall, kWide},
-                                           DealTurn{1.3, kTall, kWide}, DealTurn{2.6, kWide, kTall},
-                                           DealTurn{3.4, kWide, kTall}));
+INSTANTIATE_TEST_SUITE_P(
+    FreeCell, FreeCellTurnMidDeal,
+    ::testing::Values(DealTurn{0.05, kTall, kWide}, DealTurn{1.3, kTall, kWide},
+                      DealTurn{2.6, kWide, kTall}, DealTurn{3.4, kWide, kTall},
+                      // Late in the deal, the last cards still flying.
+                      DealTurn{110 / 60.0, kTall, kWide, 1}, DealTurn{104 / 60.0, kTall, kWide, 2},
+                      DealTurn{150 / 60.0, kTall, kWide, 3}, DealTurn{110 / 60.0, kWide, kTall, 1},
+                      DealTurn{125 / 60.0, kWide, kTall, 3}));
 
 // The window turns while a tapped card glides, or while the aces rise by themselves after a
 // move (half a second apart, each on its own glide).

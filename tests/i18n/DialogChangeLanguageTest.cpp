@@ -131,6 +131,26 @@ TEST_F(ChooserTest, ACodeNotInTheTableLeavesFlagAndNameAsDesigned) {
     EXPECT_EQ(nameShown(), "");
 }
 
+// A stored code is read whatever its case, as the translation lookup reads it.
+TEST_F(ChooserTest, AStoredCodeInAnyCaseShowsItsNameFlagAndMark) {
+    const struct {
+        const char* stored;
+        const char* code;
+        const char* name;
+    } cases[] = {{"ES", "es", "Español"}, {"Fr", "fr", "Français"}, {"ca", "ca", "Català"}};
+    for (const auto& c : cases) {
+        app.prefs().setString(Idioma::IDIOMA, c.stored);
+        open("ConfigGameSceneZorarured");
+        EXPECT_EQ(nameShown(), c.name) << c.stored;
+        EXPECT_EQ(flagShown(), std::string("flag_") + c.code) << c.stored;
+        tap("ButtonLanguage");
+        for (const auto& l : chooser().idiomes)
+            EXPECT_EQ(colourOf(l.idiomaID),
+                      l.idiomaID == c.code ? chooser().colorActualLanguage : engine::Color::white())
+                << c.stored << " " << l.idiomaID;
+    }
+}
+
 TEST_F(ChooserTest, WithSpeechOnAChoiceReinitialisesSpeechAndSaysTheLanguage) {
     app.prefs().setInt(app::TextToSpeechZarpo::SO, 1);
     choose("ru");

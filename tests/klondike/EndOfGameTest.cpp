@@ -13,6 +13,7 @@
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/Card.h"
 #include "games/klondike/GamePref.h"
+#include "games/klondike/GirarEffectCarta.h"
 #include "games/klondike/SceneManagerZarpo.h"
 #include "tests/klondike/KlondikeFixture.h"
 
@@ -305,6 +306,30 @@ TEST_F(KlondikeEnd, AScoreOfFiveRecycledInOneCardModeShowsZeroThenTen) {
     EXPECT_EQ(table.score(), 0);
     table.game().incrementarPunts(10);
     EXPECT_EQ(table.score(), 10);
+}
+
+// The finish is offered half-way through the last face-down card's turn; tapped before the turn
+// ends, the turn's end gave that card a handler after the finish had taken them all.
+TEST_F(KlondikeEnd, TheFinishTappedDuringTheLastTurnLeavesNoHandler) {
+    table.deal(false, false, 5);
+    TableLayout l = foundationsUpTo(10);
+    l.tableau[0] = {cardText(13, 1), cardText(12, 2), cardText(11, 1)};
+    l.tableau[1] = {"~" + cardText(13, 2), cardText(11, 2)};
+    table.lay(l);
+    Node& king = *table.pileCards(1).front();
+    table.tapCard(*table.pileCards(1).back());  // the jack goes up, the king turns
+    for (int frame = 0; frame < 60 && !table.game().buttonAutocompletar->activeSelf(); ++frame)
+        table.step();
+    ASSERT_TRUE(table.game().buttonAutocompletar->activeSelf());
+    ASSERT_NE(king.getComponent<GirarEffectCarta>(), nullptr) << "offered mid-turn";
+    table.tapAt({table.game().buttonAutocompletar->position().x,
+                 table.game().buttonAutocompletar->position().y});
+    ASSERT_FALSE(table.game().buttonAutocompletar->activeSelf());
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        table.step();
+        ASSERT_TRUE(table.game().allDraggables().empty())
+            << "a handler came back " << frame << " frames into the finish";
+    }
 }
 
 }  // namespace

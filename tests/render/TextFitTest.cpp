@@ -44,7 +44,9 @@ TEST_P(TextFitTest, DrawsTheTextWholeInItsBox) {
     EXPECT_LE(fit.metrics.size.x, box.x + 0.5f);
     EXPECT_EQ(fit.style.pixelSize < kSize, c.shrinks) << fit.style.pixelSize;
     EXPECT_EQ(fit.metrics.lines, c.lines);
-    if (c.wrap) EXPECT_EQ(fit.style.wrapWidth, static_cast<int>(box.x));
+    if (c.wrap) {
+        EXPECT_EQ(fit.style.wrapWidth, static_cast<int>(box.x));
+    }
     // As large as it may be: a pixel more would not fit.
     if (c.shrinks) {
         TextStyle bigger = fit.style;

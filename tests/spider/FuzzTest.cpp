@@ -30,12 +30,16 @@ using engine::Vec2;
 
 class RandomPlayer : public cards::test::RandomPlay {
   public:
-    // With `turns`, the window also turns between tall and wide now and then.
-    RandomPlayer(SpiderTable& table, std::uint32_t seed, bool turns = false)
+    // With `turns`, the window also turns between tall and wide now and then; with
+    // `completeFirst`, the first gesture completes a suit when the table offers one, so that the
+    // random gestures meet a suit leaving.
+    RandomPlayer(SpiderTable& table, std::uint32_t seed, bool turns = false,
+                 bool completeFirst = false)
         : RandomPlay(table, seed, [this] { return invariants_.check(); }),
           table_(table),
           invariants_(table),
-          turns_(turns) {}
+          turns_(turns),
+          completeFirst_(completeFirst) {}
 
   private:
     static bool busy(const Node& n) {
@@ -115,6 +119,10 @@ class RandomPlayer : public cards::test::RandomPlay {
     }
 
     void gesture() override {
+        if (completeFirst_) {
+            completeFirst_ = false;
+            if (completingTap()) return;
+        }
         if (turns_ && between(0, 9) == 0) {
             const bool wide = table_.tree.camera().layout() == engine::Layout::Portrait;
             note(wide ? "turn the window wide" : "turn the window tall");
@@ -170,6 +178,7 @@ class RandomPlayer : public cards::test::RandomPlay {
     SpiderTable& table_;
     SpiderInvariants invariants_;
     bool turns_;
+    bool completeFirst_;
 };
 
 // A table a move or two away from completed suits: king to two of the mode's last suit on
@@ -219,7 +228,6 @@ TEST_P(SpiderFuzz, RandomPlayNeverLosesACardNorBreaksTheTable) {
     const char* base = std::getenv("SPIDER_FUZZ_SEED");
     const std::uint32_t first = base ? static_cast<std::uint32_t>(std::atoi(base)) : 1u;
     const FuzzCase& c = GetParam();
-    int suitsGone = 0;
     for (std::uint32_t seed = first; seed < first + 3; ++seed) {
         const std::uint32_t runSeed =
             seed * 100 + static_cast<std::uint32_t>(c.mode) * 10 + (c.nearlyComplete ? 1u : 0u);
@@ -229,13 +237,13 @@ TEST_P(SpiderFuzz, RandomPlayNeverLosesACardNorBreaksTheTable) {
         } else {
             table.open(c.mode, runSeed, seed % 2 == 0);
         }
-        const std::string broken = RandomPlayer(table, runSeed, c.turns).play(gestures);
+        const std::string broken =
+            RandomPlayer(table, runSeed, c.turns, c.nearlyComplete).play(gestures);
         ASSERT_TRUE(broken.empty()) << "seed " << runSeed << ": " << broken;
-        suitsGone += table.game().palsComplets;
-    }
-    // The runs must have met what they are meant to shake: suits leaving mid-play.
-    if (c.nearlyComplete) {
-        EXPECT_GT(suitsGone, 0);
+        // The runs must have met what they are meant to shake: a suit leaving mid-play.
+        if (c.nearlyComplete) {
+            EXPECT_GT(table.game().palsComplets, 0) << "seed " << runSeed;
+        }
     }
 }
 

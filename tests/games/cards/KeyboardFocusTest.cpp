@@ -164,6 +164,35 @@ TEST_P(KeyboardFocus, TheFocusFollowsTheCardThatMoved) {
     }
 }
 
+// Amber pixels of the ring along the focused node's edge, counted in a drawn frame.
+int ringPixels(const engine::Image& frame, const engine::Rect& px) {
+    int n = 0;
+    for (int y = std::max(0, int(px.y) - 4); y < std::min(frame.height, int(px.y + px.h) + 4); ++y)
+        for (int x = std::max(0, int(px.x) - 4); x < std::min(frame.width, int(px.x + px.w) + 4);
+             ++x) {
+            const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+            const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            n += r > 230 && g > 170 && g < 220 && b < 60;
+        }
+    return n;
+}
+
+TEST_P(KeyboardFocus, TheRingShowsOnceAKeyIsUsed) {
+    auto& cam = app_->tree().camera();
+    for (int step = 0; step < 12; ++step) {  // the felt, a slot, the cards of every pile
+        engine::Node* at = play().focusedNode();
+        const bool shown = step > 0;
+        screen_->draw(app_->tree(), true);
+        const engine::Rect px = cam.worldToScreen(at->worldRect());
+        const int amber = ringPixels(screen_->capture(), px);
+        if (shown)
+            EXPECT_GT(amber, int(px.w + px.h)) << "round " << engine::SceneTree::pathOf(*at);
+        else
+            EXPECT_LT(amber, int(px.w + px.h) / 4) << "no ring before a key";
+        run(step % 3 == 2 ? "key down" : "key tab");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, KeyboardFocus,
                          ::testing::Values(Table{"klondike", "GameSceneZorarured", 61},
                                            Table{"spider", "GameSceneSpider", 1},
