@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/ButtonFocus.h"
 
 namespace engine {
 
@@ -76,6 +77,11 @@ PointerEvent Input::event(SceneTree& tree, Vec2 screen) const {
     return e;
 }
 
+Input::Input() : buttonFocus_(std::make_unique<ui::ButtonFocus>()) {}
+Input::~Input() = default;
+Input::Input(Input&&) noexcept = default;
+Input& Input::operator=(Input&&) noexcept = default;
+
 void Input::process(SceneTree& tree) {
     backDown_ = false;
     std::vector<Event> events;
@@ -104,7 +110,8 @@ void Input::process(SceneTree& tree) {
                 if (!held_) hover(tree, nullptr, event(tree, ev.screen));
                 break;
             case Kind::Key:
-                if (!backKeyTaker) deliverKey(tree, ev.key);
+                // Over a dialog holding the back key, only its own buttons are reachable.
+                if (backKeyTaker || !deliverKey(tree, ev.key)) buttonFocus_->onKey(tree, ev.key);
                 break;
         }
     }

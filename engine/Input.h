@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/InputHandlers.h"
@@ -10,6 +11,9 @@ namespace engine {
 
 class Component;
 class SceneTree;
+namespace ui {
+class ButtonFocus;
+}
 
 // One pointer (mouse or a single touch) and the back key. Backends queue raw events in screen
 // pixels; the tree turns them into taps, drags and drops at the start of the next frame.
@@ -54,6 +58,13 @@ class Input {
     bool dragging() const { return dragging_; }
     bool hasQueuedEvents() const { return !queue_.empty(); }
 
+    Input();
+    ~Input();
+    Input(Input&&) noexcept;
+    Input& operator=(Input&&) noexcept;
+    // The focus the keys no screen took move between buttons and toggles.
+    ui::ButtonFocus& buttonFocus() { return *buttonFocus_; }
+
   private:
     friend class SceneTree;
     enum class Kind { Down, Move, Up, Back, Leave, Key };
@@ -74,6 +85,7 @@ class Input {
     // Drops every reference to a component that stopped being live.
     void forget(const Component* c);
 
+    std::unique_ptr<ui::ButtonFocus> buttonFocus_;
     std::vector<Event> queue_;
     bool backDown_ = false;
     bool held_ = false;
