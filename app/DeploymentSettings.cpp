@@ -1,11 +1,12 @@
 #include "app/DeploymentSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "engine/DataDir.h"
 #include "engine/Diagnostics.h"
+#include "engine/ReadFile.h"
 
 namespace app {
 
@@ -16,10 +17,28 @@ std::string_view trimmed(std::string_view s) {
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
 }
+
+// A settings file is a short text; anything bigger is no settings file.
+constexpr std::size_t kMaxBytes = 1 << 20;
+// More bad lines than this are summed up in one warning: the file is not what it should be.
+constexpr std::size_t kBadLinesNamed = 3;
+
+bool isBinary(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+}
 }  // namespace
 
 DeploymentSettings DeploymentSettings::parse(std::string_view text, std::string_view origin) {
     DeploymentSettings out;
+    if (isBinary(text)) {
+        engine::diagnostic("warning: " + std::string(origin) +
+                           " is no settings file (it holds binary data); using the defaults");
+        return out;
+    }
+    std::vector<std::size_t> bad;
     std::size_t lineNo = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -32,23 +51,35 @@ DeploymentSettings DeploymentSettings::parse(std::string_view text, std::string_
         const std::string_view key =
             eq == std::string_view::npos ? "" : trimmed(line.substr(0, eq));
         if (key.empty()) {
-            engine::diagnostic("warning: " + std::string(origin) + ":" + std::to_string(lineNo) +
-                               ": not a `key = value` line");
+            bad.push_back(lineNo);
             continue;
         }
         out.values_[std::string(key)] = std::string(trimmed(line.substr(eq + 1)));
+    }
+    if (bad.size() > kBadLinesNamed) {
+        engine::diagnostic("warning: " + std::string(origin) + ": " + std::to_string(bad.size()) +
+                           " lines are not `key = value` lines (the first is line " +
+                           std::to_string(bad.front()) + "); they are skipped");
+    } else {
+        for (std::size_t n : bad)
+            engine::diagnostic("warning: " + std::string(origin) + ":" + std::to_string(n) +
+                               ": not a `key = value` line");
     }
     return out;
 }
 
 DeploymentSettings DeploymentSettings::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::diagnostic("warning: deployment settings: cannot read " + file.string());
+    std::string why;
+    const auto text = engine::readDataFile(file, kMaxBytes, why);
+    std::error_code ec;
+    if (!text) {
+        // The same words whatever stands there: a folder or a FIFO must not stop the start.
+        engine::diagnostic(
+            "warning: deployment settings: cannot read " + file.string() +
+            (std::filesystem::exists(file, ec) ? " (" + why + "); using the defaults" : ""));
         return {};
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parse(text, file.string());
+    return parse(*text, file.string());
 }
 
 std::filesystem::path DeploymentSettings::defaultPath() {

@@ -20,9 +20,11 @@ class DeploymentSettings {
   public:
     static constexpr const char* kEnvironmentVariable = "SOLITAIRE_DEPLOYMENT";
 
-    // Settings from the text of a settings file; a line without '=' is skipped with a warning.
+    // Settings from the text of a settings file; a line without '=' is skipped with a warning
+    // (one for them all when there are many). Binary data gives no settings, with one warning.
     static DeploymentSettings parse(std::string_view text, std::string_view origin = "settings");
-    // Settings from a file; an unreadable file gives no settings, with a warning on stderr.
+    // Settings from a file; a missing or unreadable one (a folder, a FIFO) gives no settings,
+    // with one warning on stderr, and is never waited on.
     static DeploymentSettings load(const std::filesystem::path& file);
     // The file this run reads (see above).
     static std::filesystem::path defaultPath();

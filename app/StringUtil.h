@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "engine/Random.h"
@@ -10,20 +8,25 @@ namespace app {
 
 // Small helpers every game shares.
 class StringUtil {
+  private:
+    static bool& byNumber() {
+        static bool on = false;
+        return on;
+    }
+
   public:
     // The program's one shared random generator: seeded from the clock when first used, or by
     // `--seed` for a run that must repeat.
     static engine::Random& rnd();
+    // Whether new deals are dealt by number (the window) or drawn from the shared stream (runs
+    // that fix `--seed` deal what they always dealt).
+    static bool dealsByNumber() { return byNumber(); }
+    static void setDealsByNumber(bool on) { byNumber() = on; }
 
-    // Fisher-Yates in place: while n > 1, draw k in [0, n), decrease n, swap k and n.
+    // Fisher-Yates in place, drawing from the shared generator.
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        std::size_t n = list.size();
-        while (n > 1) {
-            const auto k = static_cast<std::size_t>(rnd().range(0, static_cast<int>(n))) % n;
-            --n;
-            std::swap(list[k], list[n]);
-        }
+        engine::shuffle(list, rnd());
     }
 };
 

@@ -194,12 +194,17 @@ engine::Image focusRing(int w, int h) {
 
 }  // namespace
 
+// The cloth is a smooth gradient: painted at a quarter of the window and stretched, it looks
+// the same (its colour changes by one step every few pixels anyway).
+constexpr int kFeltShrink = 4;
+
 void addTablePictures(engine::PictureBank& bank) {
     bank.add("focus_ring", focusRing);
     const auto font = std::make_shared<const RankFont>();
-    bank.add("table_felt", [](int w, int h) {
-        return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22));
-    });
+    bank.addSmooth(
+        "table_felt",
+        [](int w, int h) { return feltPicture(w, h, Color::rgb(0x1f7a45), Color::rgb(0x0b3d22)); },
+        kFeltShrink);
     bank.add("stock_place", stockPlace);
     bank.add("sound_on", [](int w, int h) { return speaker(w, h, true); });
     bank.add("sound_off", [](int w, int h) { return speaker(w, h, false); });

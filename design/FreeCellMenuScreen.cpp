@@ -39,7 +39,7 @@ constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
 const MenuParts kParts{
     .body = {"Records", "ButtonPlay"},
-    .lower = {"ButtonGame0", "ButtonGame1"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1"},
 };
 
 // A record under its translated caption, inside the records' block.
@@ -90,6 +90,7 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
     appear.distance = {-24, 0, 0};
     appear.smoothTime = 0.18f;
 
+    menuContinueButton(tree, menu, "freecell", [&nav](int) { nav.openScene(); });
     // The other games, each only once its menu exists.
     for (int g : {SceneManagerZarpo::GAME_ZORARURED, SceneManagerZarpo::GAME_SPIDER})
         if (tree.hasScreen(SceneManagerZarpo::MainScenes[g]))

@@ -50,6 +50,10 @@ struct TableDesign {
     Vec3 counters[3];
     float counterWidth;
     Vec3 sound;
+    Vec3 hint;  // the hint button
+    Vec2 hintSize;
+    Vec3 deal;  // the deal's number, on one line
+    Vec2 dealSize;
     Vec3 sortida;  // dealt cards rise from below the bottom edge
     Vec3 finish;
 
@@ -67,6 +71,10 @@ constexpr TableDesign kPortrait{
     .counters = {{-5, 17.9f, 0}, {0, 17.9f, 0}, {5, 17.9f, 0}},
     .counterWidth = 4.9f,
     .sound = {9.9f, 18.4f, 0},
+    .hint = {-9.5f, 18.4f, 0},
+    .hintSize = {3.2f, 2.2f},
+    .deal = {0, -14.4f, 0},
+    .dealSize = {8.0f, 1.2f},
     .sortida = {0, -22, 0},
     .finish = {0, -12, 0},
 };
@@ -85,6 +93,10 @@ constexpr TableDesign kLandscape{
     .counters = {{-16.7f, 3.6f, 0}, {-16.7f, 0.3f, 0}, {-16.7f, -3.0f, 0}},
     .counterWidth = 5.6f,
     .sound = {16.7f, 8.6f, 0},
+    .hint = {16.7f, 5.4f, 0},
+    .hintSize = {5.2f, 2.0f},
+    .deal = {16.7f, 3.6f, 0},
+    .dealSize = {5.6f, 1.2f},
     .sortida = {0, -14, 0},
     .finish = {0, -4, 0},
 };
@@ -106,6 +118,9 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
     table.find("Background")->setSize(world);
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, d.counterWidth);
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
+    put(table.find("ButtonHint"), d.hint, d.hintSize);
+    put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
+    put(table.find("TextDeal"), d.deal, d.dealSize);
 
     for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
     for (int k = 0; k < 4; ++k) put(game.pilonsFinal[k], {d.column(4 + k), d.topRowY, 0}, d.card);
@@ -162,6 +177,14 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     auto& so = sound.addComponent<app::ComponentSo>();
     so.soOn = "sound_on";
     so.soOff = "sound_off";
+    Node& hint = made(table, "ButtonHint");
+    hint.addComponent<Image>("button_gold");
+    hint.addComponent<engine::ui::Button>().addListener([&game] { game.showHint(); });
+    Text& hintLabel = tableText(hint, "Label", "", 1.0f, Color::rgb(0x3b2a00));
+    hintLabel.setBold(true);
+    hintLabel.node().addComponent<i18n::TextScript>("hint");
+    game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
+    game.textDeal->setWrap(false);
 
     // The piles are siblings, so that raising one draws its cards above all the others.
     for (int j = 0; j < 4; ++j)

@@ -33,7 +33,7 @@ using klondike::SceneManagerZarpo;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2", "ButtonMode3"},
-    .lower = {"ButtonGame1", "ButtonGame2", "ButtonSettings"},
+    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings"},
 };
 }  // namespace
 
@@ -70,6 +70,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
         rec.text = &record;
     }
 
+    menuContinueButton(tree, menu, "klondike", [&nav](int mode) { nav.openScene(mode); });
     // The other games, each only once its menu exists.
     for (int g : {SceneManagerZarpo::GAME_SPIDER, SceneManagerZarpo::GAME_FREECELL})
         if (tree.hasScreen(SceneManagerZarpo::MainScenes[g]))

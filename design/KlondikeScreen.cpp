@@ -54,6 +54,10 @@ struct TableDesign {
     Vec3 stockCount;
     Vec3 autoFinish;
     Vec2 autoFinishSize;
+    Vec3 hint;  // the hint button
+    Vec2 hintSize;
+    Vec3 deal;  // the deal's number, on one line
+    Vec2 dealSize;
 
     float column(int i) const { return (i - 3) * pitch; }
 };
@@ -72,6 +76,10 @@ constexpr TableDesign kPortrait{
     .stockCount = {3 * 3.1f, 13.0f - 4.1f / 2 - 0.5f, 0},
     .autoFinish = {0, -14.4f, 0},
     .autoFinishSize = {9, 2.4f},
+    .hint = {-7.2f, -14.4f, 0},
+    .hintSize = {4.4f, 2.4f},
+    .deal = {7.2f, -14.4f, 0},
+    .dealSize = {5.6f, 1.2f},
 };
 
 // A window wider than tall: the cards as large as the 22.5-unit height allows, two rows and a
@@ -91,6 +99,10 @@ constexpr TableDesign kLandscape{
     .stockCount = {3 * 3.3f + kLandscapeCardH * 2.9f / 4.1f / 2 + 0.9f, 8.75f, 0},
     .autoFinish = {15.7f, -8.6f, 0},
     .autoFinishSize = {7.8f, 2.4f},
+    .hint = {15.7f, -5.4f, 0},
+    .hintSize = {5.2f, 2.0f},
+    .deal = {15.7f, -3.5f, 0},
+    .dealSize = {6.4f, 1.2f},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -116,6 +128,9 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, 6);
     put(table.find("ImageModeJoc"), d.mode, {2.2f, 2.2f});
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
+    put(table.find("ButtonHint"), d.hint, d.hintSize);
+    put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
+    put(table.find("TextDeal"), d.deal, d.dealSize);
 
     const Vec3 stock{d.column(6), d.topRowY, 0};
     for (int k = 0; k < 4; ++k) {
@@ -187,6 +202,14 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     auto& so = sound.addComponent<app::ComponentSo>();
     so.soOn = "sound_on";
     so.soOff = "sound_off";
+    Node& hint = made(table, "ButtonHint");
+    hint.addComponent<Image>("button_gold");
+    hint.addComponent<Button>().addListener([&game] { game.showHint(); });
+    Text& hintLabel = tableText(hint, "Label", "", 1.0f, Color::rgb(0x3b2a00));
+    hintLabel.setBold(true);
+    hintLabel.node().addComponent<i18n::TextScript>("hint");
+    game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
+    game.textDeal->setWrap(false);
 
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.

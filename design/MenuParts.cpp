@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/KeptGames.h"
 #include "i18n/TextScript.h"
 #include "shell/Appear.h"
 #include "shell/ButtonPressEventTrigger.h"
@@ -105,8 +106,9 @@ void put(Node& menu, const char* name, Vec3 at) {
 void rows(Node& menu, const std::vector<std::string>& names, int perRow, float y, float step,
           float slot, float scale) {
     std::vector<Node*> parts;
+    // A part switched off (Continue with no game kept) leaves no gap.
     for (const std::string& name : names)
-        if (Node* n = menu.find(name)) parts.push_back(n);
+        if (Node* n = menu.find(name); n && n->activeSelf()) parts.push_back(n);
     const auto per = static_cast<std::size_t>(perRow);
     for (std::size_t i = 0, row = 0; i < parts.size(); ++row) {
         const std::size_t inRow = std::min(per, parts.size() - i);
@@ -182,6 +184,23 @@ Button& menuPlainButton(Node& menu, const std::string& name, const char* tag,
     label.setWrap(true);
     label.node().addComponent<i18n::TextScript>(tag);
     return button;
+}
+
+void menuContinueButton(engine::SceneTree& tree, Node& menu, const std::string& game,
+                        std::function<void(int mode)> open) {
+    auto& button = menuPlainButton(menu, "ButtonContinue", "continue");
+    Node& node = button.node();
+    node.setActive(cards::KeptGames::of(tree).has(game));
+    button.addListener([&tree, &node, game, open = std::move(open)] {
+        auto& kept = cards::KeptGames::of(tree);
+        const auto found = kept.read(game);
+        if (!found) {
+            node.setActive(false);  // refused as damaged: the line is written, nothing opens
+            return;
+        }
+        kept.requestResume(game);
+        open(found->mode);
+    });
 }
 
 void menuShopButton(engine::SceneTree& tree, Node& menu) {

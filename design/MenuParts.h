@@ -37,6 +37,11 @@ engine::ui::Text& menuModeButton(engine::Node& menu, int index, const std::strin
 engine::ui::Button& menuPlainButton(engine::Node& menu, const std::string& name, const char* tag,
                                     const std::string& icon = "");
 
+// "ButtonContinue", shown while a game of `game` is kept: it opens that game through `open`,
+// given the mode it was played in.
+void menuContinueButton(engine::SceneTree& tree, engine::Node& menu, const std::string& game,
+                        std::function<void(int mode)> open);
+
 // The store's button beside the coin counter; greyed out while the app has no store screen.
 void menuShopButton(engine::SceneTree& tree, engine::Node& menu);
 

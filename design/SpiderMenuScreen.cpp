@@ -31,7 +31,7 @@ using spider::SceneManagerZarpoSpider;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2"},
-    .lower = {"ButtonGame0", "ButtonGame2"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2"},
 };
 }  // namespace
 
@@ -58,6 +58,7 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
         rec.text = &record;
     }
 
+    menuContinueButton(tree, menu, "spider", [&nav](int mode) { nav.openScene(mode); });
     // The other games, each only once its menu exists.
     for (int g : {SceneManagerZarpo::GAME_ZORARURED, SceneManagerZarpo::GAME_FREECELL})
         if (tree.hasScreen(SceneManagerZarpo::MainScenes[g]))

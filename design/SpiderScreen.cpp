@@ -58,6 +58,10 @@ struct TableDesign {
     Vec3 counters[3];
     float counterWidth;
     Vec3 sound;
+    Vec3 hint;  // the hint button
+    Vec2 hintSize;
+    Vec3 deal;  // the deal's number, on one line
+    Vec2 dealSize;
     Vec3 finish;
 
     float column(int i) const { return (i - 4.5f) * pitch; }
@@ -80,6 +84,10 @@ constexpr TableDesign kPortrait{
     .counters = {{-5, 17.9f, 0}, {0, 17.9f, 0}, {5, 17.9f, 0}},
     .counterWidth = 4.9f,
     .sound = {9.9f, 18.4f, 0},
+    .hint = {-7.2f, -14.4f, 0},
+    .hintSize = {4.4f, 2.4f},
+    .deal = {7.2f, -14.4f, 0},
+    .dealSize = {5.6f, 1.2f},
     .finish = {0, -12, 0},
 };
 
@@ -101,6 +109,10 @@ constexpr TableDesign kLandscape{
     .counters = {{-16.95f, 7.9f, 0}, {-16.95f, 4.6f, 0}, {-16.95f, 1.3f, 0}},
     .counterWidth = 5.4f,
     .sound = {17.5f, 9.4f, 0},
+    .hint = {17.3f, 5.6f, 0},
+    .hintSize = {4.6f, 2.0f},
+    .deal = {17.3f, 3.8f, 0},
+    .dealSize = {4.6f, 1.2f},
     .finish = {0, 0, 0},
 };
 
@@ -138,6 +150,9 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
     table.find("Background")->setSize(world);
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, d.counterWidth);
     put(table.find("ButtonSound"), d.sound, {2.2f, 2.2f});
+    put(table.find("ButtonHint"), d.hint, d.hintSize);
+    put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
+    put(table.find("TextDeal"), d.deal, d.dealSize);
 
     put(table.find("SlotPalsComplets"), d.suits, d.card);
     for (std::size_t k = 0; k < game.imagesPiloFinal.size(); ++k)
@@ -190,6 +205,14 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
     auto& so = sound.addComponent<app::ComponentSo>();
     so.soOn = "sound_on";
     so.soOff = "sound_off";
+    Node& hint = made(table, "ButtonHint");
+    hint.addComponent<Image>("button_gold");
+    hint.addComponent<Button>().addListener([&game] { game.showHint(); });
+    Text& hintLabel = tableText(hint, "Label", "", 1.0f, Color::rgb(0x3b2a00));
+    hintLabel.setBold(true);
+    hintLabel.node().addComponent<i18n::TextScript>("hint");
+    game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
+    game.textDeal->setWrap(false);
 
     // Where the completed suits show, each an ace that grows in.
     made(table, "SlotPalsComplets").addComponent<Image>("slot_spider_suit").setRaycastTarget(false);

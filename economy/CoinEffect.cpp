@@ -40,7 +40,7 @@ void CoinEffect::fixedStep() {
     node().setPosition(_startPosition + (_endPosition - _startPosition) * k);
     if (t >= 1) {
         isLerping = false;
-        CoinsHelper::upCoins(tree()->services().prefs(), 1);
+        if (credits) CoinsHelper::upCoins(tree()->services().prefs(), 1);
         node().destroy();
         if (onLanded) onLanded();
     }

@@ -28,8 +28,10 @@ class CoinEffect : public engine::ComponentOf<CoinEffect> {
     float _timeStartedLerping = 0;
     // The plus-count label, counted down by one as the coin leaves.
     engine::ui::Text* textDown = nullptr;
-    // Told after the coin has landed and been credited, so an owner knows what is still owed.
+    // Told after the coin has landed (and been credited), so an owner knows what is still owed.
     std::function<void()> onLanded;
+    // Whether landing adds the coin; false for a flight whose coins were credited beforehand.
+    bool credits = true;
 
     void StartLerping();
     // "+N" with N one less, or "" once the last coin has left.

@@ -20,6 +20,7 @@ engine::Task flyCoins(engine::SceneTree& tree, CoinFlight flight) {
             effect->endObject = flight.target;
             effect->textDown = flight.label;
             effect->onLanded = flight.landed;
+            effect->credits = flight.credits;
             effect->StartLerping();
         }
         co_await engine::wait(flight.gap);

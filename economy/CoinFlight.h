@@ -32,6 +32,8 @@ struct CoinFlight {
     float flightTime = 0;
     // After each landing.
     std::function<void()> landed;
+    // Whether each landing credits its coin; false when they were all credited before the flight.
+    bool credits = true;
 };
 
 // The flight as a timed task for the component that owns it: the coins are children of the

@@ -31,6 +31,7 @@ void CoinsEffect::started() {
     flight.gap = kBetweenCoins;
     flight.flightTime = kFlightSeconds;
     flight.landed = landed;
+    flight.credits = false;  // the daily gift credits its coins before they fly
     if (coinsNewCoins) startTask(flyCoins(*tree(), std::move(flight)));
     const double flightEnds =
         kFirstCoinAfter + DailyCoinsManager::coinsToUp * kBetweenCoins + kBagGoesAfter;

@@ -15,7 +15,7 @@ class Text;
 namespace economy {
 
 // The coin flight inside the daily-gift toast: a second after it appears, the coins leave the
-// bag for the coin counter one by one, and the bag goes.
+// bag for the coin counter one by one, and the bag goes. It only shows coins already credited.
 class CoinsEffect : public engine::ComponentOf<CoinsEffect> {
   public:
     // The flying-coin template.

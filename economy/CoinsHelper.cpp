@@ -1,5 +1,8 @@
 #include "economy/CoinsHelper.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/Util.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -28,10 +31,25 @@ void CoinsHelper::saveCoins(engine::Prefs& prefs, int coins) {
     prefs.setInt(gameCoins, coins);
 }
 
+int CoinsHelper::saturatedSum(int balance, long long coins) {
+    const long long sum = static_cast<long long>(balance) + coins;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 void CoinsHelper::upCoins(engine::Prefs& prefs, int coins) {
     if (coins <= 0) return;
-    saveCoins(prefs, getCoins(prefs) + coins);
+    saveCoins(prefs, saturatedSum(getCoins(prefs), coins));
     updateCoins(prefs);
+}
+
+bool CoinsHelper::creditTogether(engine::Prefs& prefs, int coins,
+                                 std::vector<std::pair<std::string, engine::PrefValue>> marks) {
+    marks.emplace_back(gameCoins, engine::PrefValue{.type = engine::PrefType::Int,
+                                                    .i = saturatedSum(getCoins(prefs), coins)});
+    const bool stored = prefs.setTogether(marks);
+    updateCoins(prefs);
+    return stored;
 }
 
 void CoinsHelper::upCoins(engine::Component& mb, int coins) {
@@ -40,7 +58,7 @@ void CoinsHelper::upCoins(engine::Component& mb, int coins) {
 }
 
 void CoinsHelper::downCoins(engine::Prefs& prefs, int coins) {
-    saveCoins(prefs, getCoins(prefs) - coins);
+    saveCoins(prefs, saturatedSum(getCoins(prefs), -static_cast<long long>(coins)));
     updateCoins(prefs);
 }
 
@@ -54,7 +72,8 @@ bool CoinsHelper::haveCoins(const engine::Prefs& prefs, int coins) {
 }
 
 void CoinsHelper::updateCoins(const engine::Prefs& prefs) {
-    if (engine::ui::Text* text = textCoinsStatic.get()) text->setText(getCoinsString(prefs));
+    if (engine::ui::Text* text = textCoinsStatic.get())
+        text->setText(std::to_string(saturatedSum(getCoins(prefs), -coinsInFlight)));
 }
 
 void CoinsHelper::remapReferences(const engine::NodeMap& map) {
@@ -63,6 +82,7 @@ void CoinsHelper::remapReferences(const engine::NodeMap& map) {
 
 void CoinsHelper::created() {
     textCoinsStatic = TextCoins;
+    coinsInFlight = 0;  // a new counter: the flights of the screen before ended with it
     updateCoins(tree()->services().prefs());
 }
 

@@ -1,5 +1,7 @@
 #include "economy/DailyCoinsManager.h"
 
+#include <algorithm>
+
 #include "app/Logs.h"
 #include "economy/CoinsEffect.h"
 #include "economy/CoinsHelper.h"
@@ -34,16 +36,27 @@ void DailyCoinsManager::shown() {
     const std::int64_t today = DayTicks::today(tree()->services().clock());
     const std::int64_t days = (today - getTicks()) / DayTicks::kPerDay;
     if (days <= 0) return;
-    finishCoins = CoinsHelper::getCoins(prefs) + coinsToUp;
-    owed_ += coinsToUp;
+    // The coins are owed now, so they are credited now, with the day's mark in the same
+    // transaction: no kill during the flight loses or doubles one. Unwritten, nothing is given
+    // and the gift is due again at the next showing.
+    const engine::PrefValue day{.type = engine::PrefType::String, .s = std::to_string(today)};
+    if (!CoinsHelper::creditTogether(prefs, coinsToUp, {{kKey, day}})) return;
+    finishCoins = CoinsHelper::getCoins(prefs);
+    // The flight only shows them: the counter counts up as they land.
+    releaseFlight();
+    owed_ = coinsToUp;
+    CoinsHelper::coinsInFlight += owed_;
+    CoinsHelper::updateCoins(prefs);
     showToast(
         replaced(i18n::Idioma::getText(prefs, "daily_coins"), "{n}", std::to_string(coinsToUp)),
         kToastSeconds);
-    saveTicks();
+    // No flight (another toast is up, or no template): the counter shows them at once.
+    if (!flying_) releaseFlight();
 }
 
 void DailyCoinsManager::showToast(const std::string& text, float seconds) {
     engine::SceneTree& t = *tree();
+    flying_ = false;
     if (t.findByTag("Toast")) return;
     engine::Node* toast = t.instantiate("CanvasToastDailyCoins");
     if (!toast) {
@@ -54,8 +67,13 @@ void DailyCoinsManager::showToast(const std::string& text, float seconds) {
         if (auto* txt = label->getComponent<engine::ui::Text>()) txt->setText(text);
     if (auto* effect = toast->getComponentInChildren<CoinsEffect>()) {
         effect->coinsUpMeter = coinsUpMeter;
+        flying_ = true;
         effect->landed = [self = engine::Ref<DailyCoinsManager>(this)] {
-            if (DailyCoinsManager* m = self.get(); m && m->owed_ > 0) --m->owed_;
+            DailyCoinsManager* m = self.get();
+            if (!m || m->owed_ <= 0) return;
+            --m->owed_;
+            --CoinsHelper::coinsInFlight;
+            if (m->tree()) CoinsHelper::updateCoins(m->tree()->services().prefs());
         };
     }
     startTask(removeToastsAfter(t, seconds));
@@ -68,24 +86,26 @@ void DailyCoinsManager::saveTicks() {
 
 std::int64_t DailyCoinsManager::getTicks() const {
     const std::string stored = tree()->services().prefs().getString(kKey, "0");
-    if (auto ticks = DayTicks::parse(stored)) return *ticks;
+    // A day outside the calendar is as unreadable as garbage (and would overflow the count).
+    if (auto ticks = DayTicks::parse(stored); ticks && DayTicks::inCalendar(*ticks)) return *ticks;
     // A damaged value is reported whatever the logging switch, like a damaged store.
     engine::diagnostic("\"dailyCoins\" holds no day (\"" + stored + "\"): counted as never");
     return 0;
 }
 
 void DailyCoinsManager::hidden() {
-    creditRest();
+    releaseFlight();
 }
 
 void DailyCoinsManager::destroyed() {
-    creditRest();
+    releaseFlight();
 }
 
-void DailyCoinsManager::creditRest() {
-    if (owed_ <= 0 || !tree()) return;
-    CoinsHelper::upCoins(tree()->services().prefs(), owed_);
+void DailyCoinsManager::releaseFlight() {
+    if (owed_ <= 0) return;
+    CoinsHelper::coinsInFlight = std::max(0, CoinsHelper::coinsInFlight - owed_);
     owed_ = 0;
+    if (tree()) CoinsHelper::updateCoins(tree()->services().prefs());
 }
 
 void DailyCoinsManager::remapReferences(const engine::NodeMap& map) {

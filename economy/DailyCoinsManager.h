@@ -12,7 +12,8 @@ class Node;
 namespace economy {
 
 // The daily gift: once per local calendar day, ten coins with a toast from which they fly into
-// the coin counter. Whatever the flight has not credited when the screen goes is credited then.
+// the coin counter. They are credited, with the day's mark, before they fly: the flight only
+// shows them, so a kill at any moment neither loses nor doubles one.
 class DailyCoinsManager : public engine::ComponentOf<DailyCoinsManager> {
   public:
     static constexpr int coinsToUp = 10;
@@ -28,7 +29,7 @@ class DailyCoinsManager : public engine::ComponentOf<DailyCoinsManager> {
     void saveTicks();
     // The stored tick count; 0 (never) when the key holds no decimal number.
     std::int64_t getTicks() const;
-    // Coins of today's gift not credited yet.
+    // Coins of today's gift, credited already, whose landing the counter still waits for.
     int owed() const { return owed_; }
 
     void remapReferences(const engine::NodeMap& map) override;
@@ -39,11 +40,11 @@ class DailyCoinsManager : public engine::ComponentOf<DailyCoinsManager> {
     void destroyed() override;
 
   private:
-    void creditRest();
+    // The counter shows the whole balance again.
+    void releaseFlight();
 
-    // Counted per landing rather than by the target balance: other grants made meanwhile (the
-    // first-run coins, on the same first screen) must not swallow the rest of the gift.
     int owed_ = 0;
+    bool flying_ = false;
 };
 
 }  // namespace economy

@@ -31,6 +31,10 @@ std::int64_t DayTicks::today(const engine::WallClock& clock) {
                   day{static_cast<unsigned>(t.tm_mday)});
 }
 
+bool DayTicks::inCalendar(std::int64_t ticks) {
+    return ticks >= 0 && ticks < ofDate(year{10000} / January / 1);
+}
+
 std::optional<std::int64_t> DayTicks::parse(std::string_view text) {
     std::int64_t v = 0;
     const char* end = text.data() + text.size();

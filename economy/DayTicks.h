@@ -23,6 +23,8 @@ class DayTicks {
     static std::chrono::year_month_day dateOf(std::int64_t ticks);
     // Ticks of 00:00 of today's local date.
     static std::int64_t today(const engine::WallClock& clock);
+    // Whether `ticks` falls on a day from 0001-01-01 to 9999-12-31.
+    static bool inCalendar(std::int64_t ticks);
     // A stored value: decimal digits with an optional minus sign, nothing else.
     static std::optional<std::int64_t> parse(std::string_view text);
 };

@@ -161,27 +161,34 @@ engine::PurchaseProcessingResult Shop::ProcessPurchase(const engine::PurchaseEve
     app::Logs::info("ProcessPurchase: PASS. Product: '" + id + "'");
     const std::string action = getKey(id);
     if (ShopItem* entry = action.empty() ? nullptr : item(action); entry && entry->coins > 0)
-        creditOnce(args.transactionId, entry->coins);
+        if (!creditOnce(args.transactionId, entry->coins)) {
+            // The store keeps it and delivers it again at the next start.
+            app::Logs::warn("ProcessPurchase: the coins of '" + id +
+                            "' could not be stored; the purchase stays pending");
+            return engine::PurchaseProcessingResult::Pending;
+        }
     return engine::PurchaseProcessingResult::Complete;
 }
 
-void Shop::creditOnce(const std::string& transactionId, int coins) {
+bool Shop::creditOnce(const std::string& transactionId, int coins) {
     engine::Prefs& prefs = tree()->services().prefs();
     std::vector<std::string> credited = splitIds(prefs.getString(creditedKey));
     for (const auto& id : credited)
-        if (id == transactionId) return;  // paid before a crash kept the store from hearing so
+        if (id == transactionId) return true;  // paid before a crash kept the store from hearing so
     credited.push_back(transactionId);
     if (credited.size() > kCreditedKept)
         credited.erase(credited.begin(),
                        credited.begin() + static_cast<long>(credited.size() - kCreditedKept));
     std::string list;
     for (const auto& id : credited) list += (list.empty() ? "" : ",") + id;
+    // The coins and the note that they were paid land together or not at all. Coins kept only
+    // in memory this run are not credited either as far as the store is concerned: they are
+    // gone at the next start, which must deliver the purchase again.
+    if (!CoinsHelper::creditTogether(
+            prefs, coins, {{creditedKey, {.type = engine::PrefType::String, .s = list}}}))
+        return false;
     app::Util::showToast(*this, "+ " + std::to_string(coins), kToastSeconds);
-    // The coins and the note that they were paid land together or not at all.
-    prefs.setTogether({{CoinsHelper::gameCoins,
-                        {.type = engine::PrefType::Int, .i = CoinsHelper::getCoins(prefs) + coins}},
-                       {creditedKey, {.type = engine::PrefType::String, .s = list}}});
-    CoinsHelper::updateCoins(prefs);
+    return !prefs.runsFromMemory();
 }
 
 void Shop::OnPurchaseFailed(const engine::Product& product, engine::PurchaseFailureReason reason) {

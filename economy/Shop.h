@@ -60,8 +60,9 @@ class Shop : public engine::ComponentOf<Shop>, public engine::StoreListener {
     engine::PurchaseService* controller() const;
     void loadPrices();
     ShopItem* item(const std::string& action);
-    // Adds the coins of `transactionId` unless it was credited already.
-    void creditOnce(const std::string& transactionId, int coins);
+    // Adds the coins of `transactionId` unless it was credited already; false when the credit
+    // did not reach the disk.
+    bool creditOnce(const std::string& transactionId, int coins);
 };
 
 }  // namespace economy

@@ -70,6 +70,12 @@ class Component {
     // screen of the other layout loaded. For what no screen's design places, such as things kept
     // across screens; tree()->camera() tells the layout.
     virtual void turned() {}
+    // Drawing between fixed steps: moves the node to where its motion stands `ahead` seconds of
+    // game time past the last fixed step. The tree puts the node back once the frame is drawn,
+    // so the rules only ever see the fixed steps.
+    virtual void poseAhead(double /*ahead*/) {}
+    // Undoes what poseAhead changed beyond the node's place and turn, which the tree restores.
+    virtual void unpose() {}
     // Asks for per-frame steps again after a base frame() switched them off, or stops them.
     void wantFrameSteps(bool on) { wantsFrame_ = on; }
     // The same for fixed steps: a component that only sometimes moves switches them off between.

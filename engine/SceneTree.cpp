@@ -253,6 +253,36 @@ void SceneTree::skipIdleTime(double dt) {
     if (services_.hasClock()) services_.clock().advance(dt);
 }
 
+void SceneTree::drawPosed(const std::function<void()>& draw) {
+    struct Pose {
+        Node* node;
+        Vec3 local;
+        float rotationY;
+    };
+    std::vector<Component*> moving;
+    std::vector<Pose> saved;
+    for (Component* c : live_)
+        if (c && c->isLive() && c->started_ && c->wantsFixed_) {
+            moving.push_back(c);
+            saved.push_back({&c->node(), c->node().localPosition(), c->node().rotationY()});
+        }
+    const double ahead = std::clamp(fixedAccumulator_, 0.0, kFixedDeltaTime);
+    for (Component* c : moving) c->poseAhead(ahead);
+    // Put back even if drawing throws: the rules must find the nodes where the steps left them.
+    struct Restore {
+        std::vector<Component*>& moving;
+        std::vector<Pose>& poses;
+        ~Restore() {
+            for (auto it = moving.rbegin(); it != moving.rend(); ++it) (*it)->unpose();
+            for (auto it = poses.rbegin(); it != poses.rend(); ++it) {
+                it->node->setLocalPosition(it->local);
+                it->node->setRotationY(it->rotationY);
+            }
+        }
+    } restore{moving, saved};
+    draw();
+}
+
 void SceneTree::runTasks() {
     std::vector<Task::Handle> due;
     for (Component* c : live_) {

@@ -115,6 +115,11 @@ class SceneTree {
     // subtree.
     Node* hitTest(Vec2 world, const Node* exclude = nullptr) const;
 
+    // Calls `draw` with every node in motion posed where it stands now, between two fixed steps
+    // (see Component::poseAhead), then puts the nodes back as the last fixed step left them. A
+    // display faster than the fixed steps thus shows a new picture on every frame.
+    void drawPosed(const std::function<void()>& draw);
+
     // Whether anything could change without outside input: live per-frame or fixed steps,
     // components waiting to start, removals, a screen switch, or queued input.
     bool busy() const;

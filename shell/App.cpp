@@ -10,7 +10,9 @@
 namespace shell {
 
 bool App::isFirstCoins(const engine::Prefs& prefs) {
-    return prefs.getInt(app::AppParams::firtsTimeCoins, 0) == 0;
+    // A balance ever stored marks them given too, so a damaged key cannot pay them twice.
+    return prefs.getInt(app::AppParams::firtsTimeCoins, 0) == 0 &&
+           !prefs.hasKey(economy::CoinsHelper::gameCoins);
 }
 
 void App::saveFirstCoins(engine::Prefs& prefs, bool firtsCoins) {
@@ -24,13 +26,12 @@ void App::created() {
     engine::Prefs& prefs = tree()->services().prefs();
     if (!i18n::Idioma::isSavedIdioma(prefs))
         i18n::Idioma::saveIdioma(prefs, tree()->services().device());
-}
-
-void App::started() {
-    engine::Prefs& prefs = tree()->services().prefs();
-    if (!isFirstCoins(prefs)) return;
-    saveFirstCoins(prefs, true);
-    economy::CoinsHelper::upCoins(prefs, kFirstRunCoins);
+    // Before the screen is shown, so before its daily gift stores a balance. The coins and
+    // their mark land together or not at all.
+    if (isFirstCoins(prefs))
+        economy::CoinsHelper::creditTogether(
+            prefs, kFirstRunCoins,
+            {{app::AppParams::firtsTimeCoins, {.type = engine::PrefType::Int, .i = 1}}});
 }
 
 }  // namespace shell

@@ -20,13 +20,12 @@ class App : public engine::ComponentOf<App> {
     // Becomes the logging switch when the component is created; set in the screen's design.
     bool isDebugZarpo = true;
 
-    // Whether the first-run coins are still to be given.
+    // Whether the first-run coins are still to be given: neither their mark nor a balance stored.
     static bool isFirstCoins(const engine::Prefs& prefs);
     static void saveFirstCoins(engine::Prefs& prefs, bool firtsCoins);
 
   protected:
     void created() override;
-    void started() override;
 };
 
 }  // namespace shell

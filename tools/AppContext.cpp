@@ -55,6 +55,7 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
         gameService_ = std::make_unique<engine::ScriptedGameService>(
             services::GPSID::serviceConfig(), *clock_);
     app::StringUtil::rnd().seed(seed);
+    app::StringUtil::setDealsByNumber(kind == RunKind::Window);
     design::addPictures(pictures_);
     if (kind == RunKind::Window) {
         videoAds_ = std::make_unique<engine::LocalVideoNetwork>(

@@ -98,7 +98,7 @@ const std::vector<OptionHelp>& optionTable() {
         {"--screen NAME", "open this screen first", false},
         {"--software", "draw without the GPU", false},
         {"--prefs PATH", "keep preferences in this file", false},
-        {"--seed N", "fix the shuffles for this run", false},
+        {"--seed N", "fix the shuffles for this run (deals come from the seeded stream)", false},
         {"--help", "show this text", false},
         {"--version", "show the version", false},
         {"--headless", "run without a window (with --script)", true},
@@ -219,6 +219,10 @@ bool hasClockShape(const std::string& text) {
 
 std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text) {
     if (!hasClockShape(text)) return std::nullopt;
+    // The clock counts nanoseconds from 1970 and holds about 1677 to 2262; a year of margin at
+    // the top leaves a run room to go on.
+    const int year = std::stoi(text.substr(0, 4));
+    if (year < kFirstClockYear || year > kLastClockYear) return std::nullopt;
     std::tm tm{};
     std::istringstream in(text);
     in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
@@ -229,7 +233,10 @@ std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::s
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
     // mktime moves a day that does not exist ("02-30") into the next month.
     if (tm.tm_mday != day || tm.tm_mon != month) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(t);
+    using namespace std::chrono;
+    constexpr auto kHeld = duration_cast<seconds>(system_clock::duration::max()).count();
+    if (t <= -kHeld || t >= kHeld) return std::nullopt;
+    return system_clock::from_time_t(t);
 }
 
 }  // namespace tools

@@ -53,7 +53,12 @@ bool isZoneName(const std::string& name, const std::filesystem::path& zoneDir);
 // The zone database the C library reads: $TZDIR, else /usr/share/zoneinfo.
 std::filesystem::path zoneDirectory();
 
-// "YYYY-MM-DDTHH:MM:SS" read as local time in the process's zone; nullopt if malformed.
+// The years --clock takes: those the clock holds.
+constexpr int kFirstClockYear = 1678;
+constexpr int kLastClockYear = 2261;
+
+// "YYYY-MM-DDTHH:MM:SS" read as local time in the process's zone; nullopt if malformed or
+// outside the years the clock holds.
 std::optional<std::chrono::system_clock::time_point> parseLocalTime(const std::string& text);
 
 }  // namespace tools

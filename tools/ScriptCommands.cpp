@@ -33,6 +33,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::commands() {
         {"ads", {"ads"}, &R::ads},
         {"store-set", {"store-set PRODUCT succeed|cancel|fail|pending"}, &R::store},
         {"store", {"store"}, &R::store},
+        {"deal", {"deal N"}, &R::solver},
+        {"solve", {"solve"}, &R::solver},
         {"quit", {"quit"}, &R::quit},
     };
     return table;

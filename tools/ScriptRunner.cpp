@@ -17,6 +17,7 @@
 #include "tools/LauncherReport.h"
 #include "tools/ScriptValue.h"
 #include "tools/ServiceCommands.h"
+#include "tools/SolveCommands.h"
 #include "tools/SpeechCommands.h"
 #include "tools/StartupTrace.h"
 #include "tools/StoreCommands.h"
@@ -83,6 +84,9 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
             err_ << scriptName << ":" << lineNo << ": " << error_ << "\n";
             return 2;
         }
+        // What a command printed is out before the next runs: a reader sees each line as soon
+        // as it happened, even when the run is killed.
+        out_.flush();
         if (quit_ || app_.device().quitRequested() || app_.tree().quitRequested()) break;
     }
     out_.flush();
@@ -320,6 +324,12 @@ bool ScriptRunner::service(const Line& l) {
 bool ScriptRunner::ads(const Line& l) {
     if (!runAdsCommand(app_, l.words, out_, error_)) return false;
     if (l.words[0] == "ads-show") frames(1);  // the network's reports arrive in the next frame
+    return true;
+}
+
+bool ScriptRunner::solver(const Line& l) {
+    if (!runSolveCommand(app_, l.words, out_, error_)) return false;
+    if (l.words[0] == "deal") frames(1);  // the new deal's screen loads at the end of this frame
     return true;
 }
 

@@ -93,6 +93,7 @@ class ScriptRunner {
     bool http(const Line& line);
     bool service(const Line& line);
     bool ads(const Line& line);
+    bool solver(const Line& line);
     bool store(const Line& line);
     bool quit(const Line& line);
 

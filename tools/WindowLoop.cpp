@@ -39,6 +39,7 @@ int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
     opt.gpu = gpu;
     std::string error;
     auto window = engine::SdlWindow::open(opt, app.pictures(), app.text(), &error);
+    traceStartup("video");
     if (!window) {
         std::cerr << "No display available (" << error
                   << "); for a run without a window use --headless --script FILE (see --help).\n";
@@ -56,7 +57,11 @@ int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
     tree.loadScreenNow(firstScreen);
     auto last = Clock::now();
     tree.runFrame(0);
-    window->draw(tree);
+    if (window->paint(tree)) {
+        traceStartup("paint");
+        window->present();
+    }
+    traceStartup("present");
     traceFirstFrame();
 
     while (!tree.quitRequested() && !app.device().quitRequested()) {
@@ -79,7 +84,7 @@ int runWindow(AppContext& app, const std::string& firstScreen, bool gpu) {
             tree.skipIdleTime(dt);
             tree.runFrame(0);
         }
-        window->draw(tree);
+        if (window->draw(tree)) tracePresent();
     }
     app.device().onKeepAwakeChanged = nullptr;
     WindowMemory::save(app.prefs(), window->place());

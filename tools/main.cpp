@@ -7,15 +7,37 @@
 
 #include "design/Screens.h"
 #include "dialogs/RemoteLimits.h"
+#include "engine/StoreLock.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlNotice.h"
 #include "engine/http/HelperHttp.h"
 #include "tools/AppContext.h"
 #include "tools/CommandLine.h"
 #include "tools/ScriptRunner.h"
+#include "tools/StartupTrace.h"
 #include "tools/WindowLoop.h"
 
 namespace {
+
+// Every store keeps a cache and writes whole values back, so two programs on one store would
+// overwrite each other's coins and records: the second one refuses to start, in one line.
+// Nullptr when another program holds the store.
+std::unique_ptr<engine::StoreLock> lockStore(const std::filesystem::path& prefs, bool window) {
+    auto lock = std::make_unique<engine::StoreLock>(prefs);
+    if (lock->state() == engine::StoreLock::State::HeldElsewhere) {
+        const std::string line = "another copy of the program is already running on " +
+                                 prefs.string() + "; use that one, or close it first";
+        std::cerr << line << "\n";
+        // Started from a menu, nobody reads the terminal.
+        if (window) engine::showNotice(APP_PRODUCT_NAME, line);
+        return nullptr;
+    }
+    if (lock->state() == engine::StoreLock::State::Unavailable)
+        std::cerr << "warning: cannot lock " << lock->file().string() << " (" << lock->error()
+                  << "); running without the one-copy guard\n";
+    return lock;
+}
 
 std::uint32_t seedFor(const tools::Options& o) {
     if (o.seed) return *o.seed;
@@ -44,7 +66,8 @@ int runHeadless(const tools::Options& o) {
     if (o.clock) {
         auto parsed = tools::parseLocalTime(*o.clock);
         if (!parsed) {
-            std::cerr << "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" << *o.clock << "\"\n";
+            std::cerr << "--clock wants YYYY-MM-DDTHH:MM:SS from " << tools::kFirstClockYear
+                      << " to " << tools::kLastClockYear << ", not \"" << *o.clock << "\"\n";
             return 2;
         }
         start = *parsed;
@@ -52,6 +75,8 @@ int runHeadless(const tools::Options& o) {
     // Without --prefs a scripted run keeps its preferences in memory, away from the player's.
     // It reaches the network only at the address `http-base` gives (a local server, say): the
     // deployment's own hosts would make a run depend on the machine it runs on.
+    std::unique_ptr<engine::StoreLock> lock;
+    if (o.prefs && !(lock = lockStore(*o.prefs, false))) return 1;
     auto http = std::make_unique<engine::HelperHttp>(dialogs::RemoteLimits::options());
     http->setOnlyToBaseAddress(true);
     auto program = tools::AppContext::headless(
@@ -72,11 +97,14 @@ int runHeadless(const tools::Options& o) {
 }
 
 int runWindowed(const tools::Options& o) {
+    tools::traceStartup("main");
     const std::string first = o.screen.empty() ? design::kFirstScreen : o.screen;
     // The game takes no typed text, so X's table of compose sequences (thousands of lines read
     // at start-up, half a megabyte kept) is skipped unless the player chose one.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
     const auto prefsPath = o.prefs ? *o.prefs : engine::Prefs::defaultPath(APP_DATA_DIR_NAME);
+    const auto lock = lockStore(prefsPath, true);
+    if (!lock) return 1;
     auto prefs = engine::Prefs::openFile(prefsPath);
     auto clock = std::make_unique<engine::RealClock>();
     auto games = tools::AppContext::localGameService(prefsPath, *clock);
@@ -87,6 +115,7 @@ int runWindowed(const tools::Options& o) {
         std::cerr << "no screen \"" << first << "\"\n";
         return 2;
     }
+    tools::traceStartup("setup");
     return tools::runWindow(app, first, o.gpu);
 }
 

@@ -15,10 +15,21 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL, "
     "steps INTEGER NOT NULL, unlocked TEXT NOT NULL);";
 
+const std::vector<SqliteTable> kTables = {
+    {"player", {{"name", "TEXT", true, 0}}},
+    {"scores",
+     {{"seq", "INTEGER", false, 1},
+      {"leaderboard", "TEXT", true, 0},
+      {"score", "INTEGER", true, 0},
+      {"player", "TEXT", true, 0},
+      {"date", "TEXT", true, 0}}},
+    {"achievements",
+     {{"id", "TEXT", true, 1}, {"steps", "INTEGER", true, 0}, {"unlocked", "TEXT", true, 0}}}};
+
 }  // namespace
 
 GameServiceStore::GameServiceStore(const std::string& filename)
-    : db_(openDataFile(filename, kSchema, false, "game service", where_)) {}
+    : db_(openDataFile(filename, kSchema, kTables, "game service", where_)) {}
 
 GameServiceStore::~GameServiceStore() = default;
 
@@ -54,8 +65,12 @@ std::string GameServiceStore::playerName() const {
 }
 
 void GameServiceStore::setPlayerName(const std::string& name) {
-    exec("DELETE FROM player");
-    exec("INSERT INTO player (name) VALUES (?1)", {name});
+    // One transaction: a crash between the two must not leave the player without a name.
+    if (!inTransaction(db_.get(), [&] {
+            return exec("DELETE FROM player") &&
+                   exec("INSERT INTO player (name) VALUES (?1)", {name});
+        }))
+        diagnostic("game service: " + where_ + ": the player's name was not stored");
 }
 
 void GameServiceStore::addScore(const std::string& leaderboard, std::int64_t score,

@@ -27,7 +27,8 @@ struct GameServiceConfig {
 class GameServiceStore {
   public:
     // Opens or creates the file; ":memory:" for a store that lives as long as the object. A
-    // file that cannot be used is reported and the store lives in memory instead.
+    // damaged file is set aside and a fresh one started; one that cannot be used now is left as
+    // it is and the store lives in memory for this run (each said in one line).
     explicit GameServiceStore(const std::string& filename);
     ~GameServiceStore();
     GameServiceStore(const GameServiceStore&) = delete;

@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/Diagnostics.h"
 #include "engine/Json.h"
+#include "engine/SqliteFile.h"
 #include "engine/prefs/SqlitePrefs.h"
 
 namespace engine {
@@ -21,39 +21,6 @@ namespace {
 
 void warn(const std::string& line) {
     diagnostic("prefs: " + line);
-}
-
-std::string localTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    return std::string(text, std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts));
-}
-
-fs::path withSuffix(const fs::path& path, std::string_view suffix) {
-    fs::path out = path;
-    out += suffix;
-    return out;
-}
-
-// Renames the file and its WAL companions to an unused name; nullopt if it could not.
-std::optional<fs::path> moveAside(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    const std::string stem = ".damaged-" + localTimestamp();
-    fs::path aside = withSuffix(path, stem);
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(withSuffix(aside, "-wal"), ec); ++n) {
-        aside = withSuffix(path, stem + "-" + std::to_string(n));
-    }
-    fs::rename(path, aside, ec);
-    if (ec) return std::nullopt;
-    // A leftover WAL would be replayed into the fresh file, so it travels with the damaged one.
-    for (const char* companion : {"-wal", "-shm"}) {
-        const fs::path from = withSuffix(path, companion);
-        if (fs::exists(from, ec)) fs::rename(from, withSuffix(aside, companion), ec);
-    }
-    return aside;
 }
 
 fs::path homeDirectory() {
@@ -98,24 +65,39 @@ std::unique_ptr<Prefs> Prefs::openFile(const fs::path& path) {
 
     auto opened = SqlitePrefs::open(path.string());
     if (opened.store) {
-        return std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
-                                       std::move(opened.rows));
+        auto prefs = std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
+                                             std::move(opened.rows));
+        prefs->file_ = path;
+        return prefs;
     }
-    const std::string why = opened.error;
-    if (const auto aside = moveAside(path)) {
-        warn(path.string() + " is damaged (" + why + "); moved it to " + aside->string() +
-             " and starting with defaults");
-        opened = SqlitePrefs::open(path.string());
-        if (opened.store) {
-            return std::make_unique<Prefs>(Token{}, std::move(opened.store), path.string(),
-                                           std::move(opened.rows));
+    std::string why = opened.error;
+    // Only a broken file is set aside: a full disk, a lock held elsewhere or too few descriptors
+    // pass, and the player's coins must still be there when they have.
+    if (opened.fault == SqliteFault::Damaged) {
+        if (const auto aside = setAside(path)) {
+            warn(path.string() + " is damaged (" + why + "); moved it to " + aside->string() +
+                 " and starting with defaults");
+            opened = SqlitePrefs::open(path.string());
+            if (opened.store) {
+                auto prefs = std::make_unique<Prefs>(Token{}, std::move(opened.store),
+                                                     path.string(), std::move(opened.rows));
+                prefs->file_ = path;
+                return prefs;
+            }
+            why = opened.error;
+            opened.rows.clear();
         }
     }
-    // Keep the program running: the preferences then last only until it ends.
-    warn("cannot use " + path.string() + " (" + (opened.error.empty() ? why : opened.error) +
-         "); keeping preferences in memory only");
-    auto fallback = inMemory();
-    fallback->where_ = path.string() + " (in memory only)";
+    // Keep the program running: this run's preferences then last only until it ends, starting
+    // from what could be read.
+    warn("cannot use " + path.string() + " (" + why +
+         "); keeping preferences in memory only for this run, the file is left as it is");
+    auto memory = SqlitePrefs::open(":memory:");
+    if (!memory.store) throw std::runtime_error("prefs: no in-memory database: " + memory.error);
+    auto fallback =
+        std::make_unique<Prefs>(Token{}, std::move(memory.store),
+                                path.string() + " (in memory only)", std::move(opened.rows));
+    fallback->runsFromMemory_ = true;
     return fallback;
 }
 
@@ -170,10 +152,15 @@ void Prefs::setString(std::string_view key, std::string_view v) {
     store(key, PrefValue{.type = PrefType::String, .s = std::string(v)});
 }
 
-void Prefs::setTogether(const std::vector<std::pair<std::string, PrefValue>>& values) {
-    if (!db_->upsertAll(values))
+bool Prefs::setTogether(const std::vector<std::pair<std::string, PrefValue>>& values) {
+    // Unlike a single value, these stay unwritten in the cache too: they belong together, and a
+    // later write of one of them must not make half of them durable.
+    if (!db_->upsertAll(values)) {
         reportWriteFailure("save " + std::to_string(values.size()) + " keys");
+        return false;
+    }
     for (const auto& [key, value] : values) cache_.insert_or_assign(key, value);
+    return true;
 }
 
 bool Prefs::hasKey(std::string_view key) const {
@@ -227,7 +214,10 @@ void Prefs::store(std::string_view key, PrefValue v) {
 }
 
 void Prefs::reportWriteFailure(const std::string& what) const {
-    warn("could not " + what + " in " + where_ + ": " + db_->lastError());
+    // A full disk fails every write: once is enough to say so.
+    if (std::exchange(writeFailureReported_, true)) return;
+    warn("could not " + what + " in " + where_ + ": " + db_->lastError() +
+         " (later failures of this run are not reported)");
 }
 
 }  // namespace engine

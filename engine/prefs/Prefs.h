@@ -33,6 +33,8 @@ class Prefs {
 
   public:
     // Opens (creating if needed) the store at `path`; a damaged file is set aside with a warning.
+    // One that cannot be used now (full disk, held lock) is left untouched and this run's values
+    // live in memory, starting from what could be read, also with one warning.
     static std::unique_ptr<Prefs> openFile(const std::filesystem::path& path);
     // A store that lives only as long as the object (for tests).
     static std::unique_ptr<Prefs> inMemory();
@@ -58,8 +60,12 @@ class Prefs {
     void setFloat(std::string_view key, float v);
     // Stores a string under `key`, replacing any value of any type.
     void setString(std::string_view key, std::string_view v);
-    // Stores every value at once: a crash leaves all of them written or none.
-    void setTogether(const std::vector<std::pair<std::string, PrefValue>>& values);
+    // Stores every value at once: a crash leaves all of them written or none. False, with a
+    // warning and nothing changed (also for reads), when they could not be written.
+    bool setTogether(const std::vector<std::pair<std::string, PrefValue>>& values);
+    // Whether a file was asked for but this run's values live in memory only: what is written
+    // now is gone at the next start.
+    bool runsFromMemory() const { return runsFromMemory_; }
     // Whether `key` holds a value of any type.
     bool hasKey(std::string_view key) const;
     // Removes `key` if present.
@@ -68,6 +74,9 @@ class Prefs {
     void deleteAll();
     // Every entry, sorted by key.
     std::vector<std::pair<std::string, PrefValue>> entries() const;
+    // The file the store lives in; empty for a store in memory. Other data of the program's
+    // own may sit beside it.
+    const std::filesystem::path& filePath() const { return file_; }
     // The whole store as one line of JSON: {"KEY":{"type":"int","value":1},...}, sorted by key.
     std::string toJson() const;
 
@@ -78,7 +87,10 @@ class Prefs {
 
     std::unique_ptr<SqlitePrefs> db_;
     std::string where_;  // for messages
+    std::filesystem::path file_;
     std::map<std::string, PrefValue, std::less<>> cache_;
+    bool runsFromMemory_ = false;
+    mutable bool writeFailureReported_ = false;
 };
 
 }  // namespace engine

@@ -26,13 +26,7 @@ constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 // Another process holding the write lock briefly should delay a write, not fail it.
 constexpr int kBusyTimeoutMs = 1000;
 
-struct Column {
-    const char* name;
-    const char* declaredType;
-    bool notNull;
-    int primaryKeyIndex;
-};
-constexpr Column kColumns[] = {
+constexpr SqliteColumn kColumns[] = {
     {"key", "TEXT", true, 1},
     {"type", "TEXT", true, 0},
     {"value", "", false, 0},
@@ -71,26 +65,8 @@ std::string errorOf(sqlite3* db) {
     return sqlite3_errmsg(db);
 }
 
-// Empty if the table has exactly the columns this code writes.
 std::string checkShape(sqlite3* db) {
-    auto stmt = prepare(db, "PRAGMA table_info(prefs)");
-    if (!stmt) return errorOf(db);
-    std::size_t n = 0;
-    int rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        if (n >= std::size(kColumns)) return "table prefs has extra columns";
-        const Column& want = kColumns[n++];
-        if (columnText(stmt.get(), 1) != want.name ||
-            columnText(stmt.get(), 2) != want.declaredType ||
-            (sqlite3_column_int(stmt.get(), 3) != 0) != want.notNull ||
-            sqlite3_column_int(stmt.get(), 5) != want.primaryKeyIndex) {
-            return std::string("table prefs has an unexpected column ") + want.name;
-        }
-    }
-    if (rc != SQLITE_DONE) return errorOf(db);
-    if (n == 0) return "table prefs is missing";
-    if (n != std::size(kColumns)) return "table prefs lacks columns";
-    return {};
+    return tableShapeProblem(db, "prefs", kColumns);
 }
 
 // Decodes one row; nullopt if it breaks the table's rules.
@@ -119,22 +95,34 @@ std::optional<PrefValue> decodeRow(sqlite3_stmt* stmt) {
     return std::nullopt;
 }
 
-// Empty on success; otherwise why the rows cannot be read.
-std::string loadRows(sqlite3* db, std::vector<std::pair<std::string, PrefValue>>& rows) {
+SqlitePrefs::Opened failure(std::string why, SqliteFault fault = SqliteFault::Damaged) {
+    return {.store = nullptr, .rows = {}, .error = why, .fault = fault};
+}
+
+// A failed call: damage only when SQLite says the file is broken.
+SqlitePrefs::Opened failure(sqlite3* db) {
+    return failure(errorOf(db), faultOf(sqlite3_extended_errcode(db)));
+}
+
+// Empty on success; otherwise why the rows cannot be read, with `fault` set.
+std::string loadRows(sqlite3* db, std::vector<std::pair<std::string, PrefValue>>& rows,
+                     SqliteFault& fault) {
+    fault = SqliteFault::Unavailable;
     auto select = prepare(db, kSelectAll);
     if (!select) return errorOf(db);
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
         auto value = decodeRow(select.get());
-        if (!value) return "unreadable value for key " + key;
+        if (!value) {
+            fault = SqliteFault::Damaged;
+            return "unreadable value for key " + key;
+        }
         rows.emplace_back(std::move(key), std::move(*value));
     }
-    return rc == SQLITE_DONE ? std::string() : errorOf(db);
-}
-
-SqlitePrefs::Opened failure(std::string why) {
-    return {.store = nullptr, .rows = {}, .error = why};
+    if (rc == SQLITE_DONE) return {};
+    fault = faultOf(sqlite3_extended_errcode(db));
+    return errorOf(db);
 }
 
 }  // namespace
@@ -158,34 +146,41 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::string& filename) {
     const int rc = sqlite3_open_v2(filename.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbPtr db(raw);  // a handle comes back even when opening fails, and must be closed
-    if (rc != SQLITE_OK) return failure(db ? errorOf(db.get()) : sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) return failure(db ? errorOf(db.get()) : sqlite3_errstr(rc), faultOf(rc));
+    sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     // Until the file has passed the checks, closing it must not write to it.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // SQLite reads the file lazily: this is the first statement that touches it.
     const auto check = queryColumn(db.get(), "PRAGMA quick_check");
-    if (!check) return failure(errorOf(db.get()));
+    if (!check) return failure(db.get());
     if (check->size() != 1 || check->front() != "ok") {
         return failure("integrity check: " + (check->empty() ? std::string() : check->front()));
     }
     // An empty schema is a new file; any other file must already hold our table.
     const auto objects = queryColumn(db.get(), "SELECT count(*) FROM sqlite_schema");
-    if (!objects || objects->size() != 1) return failure(errorOf(db.get()));
+    if (!objects || objects->size() != 1) return failure(db.get());
     const bool fresh = objects->front() == "0";
 
     Opened opened;
     if (!fresh) {
         if (std::string shape = checkShape(db.get()); !shape.empty()) return failure(shape);
-        if (std::string rows = loadRows(db.get(), opened.rows); !rows.empty()) {
-            return failure(rows);
+        SqliteFault fault = SqliteFault::None;
+        if (std::string rows = loadRows(db.get(), opened.rows, fault); !rows.empty()) {
+            return failure(rows, fault);
         }
     }
+    // A file read whole that cannot be written now still serves this run's reads.
+    auto withRows = [&](Opened failed) {
+        failed.rows = std::move(opened.rows);
+        return failed;
+    };
 
     // Only a file that passed may change: switching to WAL rewrites its header.
     if (!sqlite3_db_readonly(db.get(), "main")) {
         const auto mode = queryColumn(db.get(), "PRAGMA journal_mode = WAL");
-        if (!mode) return failure(errorOf(db.get()));
+        if (!mode) return withRows(failure(db.get()));
         if (mode->empty() || (mode->front() != "wal" && mode->front() != "memory")) {
             // Still durable with a rollback journal, so keep the data rather than set it aside.
             diagnostic("prefs: " + filename + " could not switch to WAL journal mode");
@@ -193,11 +188,11 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::string& filename) {
     }
     if (sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {
-        return failure(errorOf(db.get()));
+        return withRows(failure(db.get()));
     }
     if (fresh) {
         if (sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return failure(errorOf(db.get()));
+            return failure(db.get());
         }
         // Another process may have created a different table first.
         if (std::string shape = checkShape(db.get()); !shape.empty()) return failure(shape);
@@ -207,7 +202,7 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::string& filename) {
     auto upsert = prepare(db.get(), kUpsert, SQLITE_PREPARE_PERSISTENT);
     auto erase = prepare(db.get(), kErase, SQLITE_PREPARE_PERSISTENT);
     auto eraseAll = prepare(db.get(), kEraseAll, SQLITE_PREPARE_PERSISTENT);
-    if (!upsert || !erase || !eraseAll) return failure(errorOf(db.get()));
+    if (!upsert || !erase || !eraseAll) return withRows(failure(db.get()));
     opened.store = std::make_unique<SqlitePrefs>(std::move(db), std::move(upsert), std::move(erase),
                                                  std::move(eraseAll));
     return opened;

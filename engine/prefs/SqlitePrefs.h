@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SqliteFile.h"
 #include "engine/prefs/Prefs.h"
 
 struct sqlite3;
@@ -25,11 +26,14 @@ class SqlitePrefs {
     using DbPtr = std::unique_ptr<sqlite3, DbClose>;
     using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
 
-    // Outcome of open(): a usable store with its rows, or why the file cannot be used.
+    // Outcome of open(): a usable store with its rows, or why the file cannot be used (with the
+    // rows read before the failure, if any).
     struct Opened {
         std::unique_ptr<SqlitePrefs> store;
         std::vector<std::pair<std::string, PrefValue>> rows;
         std::string error;  // set exactly when `store` is null
+        // Damaged: the file may be set aside. Unavailable: it must stay as it is.
+        SqliteFault fault = SqliteFault::None;
     };
 
     // Opens or creates the database at `filename` (":memory:" for a private one) and loads it.

@@ -13,6 +13,11 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS purchases (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
     "id TEXT UNIQUE NOT NULL, product TEXT NOT NULL, state TEXT NOT NULL);";
+const std::vector<SqliteTable> kTables = {{"purchases",
+                                           {{"seq", "INTEGER", false, 1},
+                                            {"id", "TEXT", true, 0},
+                                            {"product", "TEXT", true, 0},
+                                            {"state", "TEXT", true, 0}}}};
 using Stmt = SqliteStmt;
 constexpr auto prepare = prepareWithTexts;
 
@@ -28,7 +33,7 @@ std::string newTransactionId() {
 
 // A purchase is money: durable before a call returns, even if the machine loses power.
 PurchaseLedger::PurchaseLedger(const std::string& filename)
-    : db_(openDataFile(filename, kSchema, true, "purchases", where_)) {}
+    : db_(openDataFile(filename, kSchema, kTables, "purchases", where_)) {}
 
 PurchaseLedger::~PurchaseLedger() = default;
 

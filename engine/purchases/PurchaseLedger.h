@@ -23,7 +23,8 @@ class PurchaseLedger {
     };
 
     // Opens or creates the file; ":memory:" for a ledger that lives as long as the object. A
-    // file that cannot be used is reported and the ledger lives in memory instead.
+    // damaged file is set aside and a fresh one started; one that cannot be used now is left as
+    // it is and the ledger lives in memory for this run (each said in one line).
     explicit PurchaseLedger(const std::string& filename);
     ~PurchaseLedger();
     PurchaseLedger(const PurchaseLedger&) = delete;

@@ -1,9 +1,12 @@
 #include "engine/purchases/SandboxPurchaseService.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <utility>
 
 #include "engine/Diagnostics.h"
+#include "engine/ReadFile.h"
 
 namespace engine {
 
@@ -11,6 +14,15 @@ namespace {
 constexpr char kAwaiting[] = "awaiting";
 constexpr char kPurchased[] = "purchased";
 constexpr char kConsumed[] = "consumed";
+// A catalogue is a few lines; anything bigger is no catalogue.
+constexpr std::size_t kMaxCatalogueBytes = 1 << 20;
+
+// Identifiers as stores take them: letters, digits, '_' and '.'.
+bool isProductId(const std::string& id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    });
+}
 }  // namespace
 
 SandboxPurchaseService::SandboxPurchaseService(std::vector<CatalogueEntry> catalogue,
@@ -20,17 +32,37 @@ SandboxPurchaseService::SandboxPurchaseService(std::vector<CatalogueEntry> catal
 std::vector<CatalogueEntry> SandboxPurchaseService::loadCatalogue(
     const std::filesystem::path& file) {
     std::vector<CatalogueEntry> out;
-    std::ifstream in(file);
-    if (!in) diagnostic("purchases: no catalogue at " + file.string());
+    std::string why;
+    const auto text = readDataFile(file, kMaxCatalogueBytes, why);
+    if (!text) {
+        diagnostic("purchases: no catalogue at " + file.string() + " (" + why +
+                   "); the store stays closed");
+        return out;
+    }
+    std::istringstream in(*text);
+    std::size_t skipped = 0;
     std::string line;
     while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         const auto tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0) continue;
+        const std::string id = line.substr(0, tab);
+        if (tab == std::string::npos || !isProductId(id)) {
+            ++skipped;
+            continue;
+        }
         const auto tab2 = line.find('\t', tab + 1);
-        out.push_back({line.substr(0, tab), line.substr(tab + 1, tab2 - tab - 1),
+        out.push_back({id, line.substr(tab + 1, tab2 - tab - 1),
                        tab2 == std::string::npos ? "" : line.substr(tab2 + 1)});
     }
+    if (out.empty())
+        diagnostic("purchases: " + file.string() + " lists no products (" +
+                   std::to_string(skipped) +
+                   " lines not PRODUCT<TAB>PRICE<TAB>TITLE); the store "
+                   "stays closed");
+    else if (skipped > 0)
+        diagnostic("purchases: " + file.string() + ": " + std::to_string(skipped) +
+                   " lines not PRODUCT<TAB>PRICE<TAB>TITLE are skipped");
     return out;
 }
 

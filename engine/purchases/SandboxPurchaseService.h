@@ -30,8 +30,10 @@ class SandboxPurchaseService : public PurchaseService {
     // `ledgerFile` is ":memory:" for a ledger that ends with the run.
     SandboxPurchaseService(std::vector<CatalogueEntry> catalogue, const std::string& ledgerFile);
 
-    // Lines "PRODUCT<TAB>PRICE<TAB>TITLE"; blank lines and lines starting with '#' are skipped. An
-    // unreadable file gives an empty catalogue, with which initialisation fails.
+    // Lines "PRODUCT<TAB>PRICE<TAB>TITLE"; blank lines and lines starting with '#' are skipped,
+    // other lines without that shape too. An unreadable file (a folder, a FIFO: never waited
+    // on) or one without products gives an empty catalogue, said in one line, with which
+    // initialisation fails.
     static std::vector<CatalogueEntry> loadCatalogue(const std::filesystem::path& file);
     // How the sandbox marks a price: a test purchase, not money. The mark is English; a shop
     // shows it in the player's language.

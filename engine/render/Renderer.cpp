@@ -103,10 +103,21 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     const int tw = static_cast<int>(std::lround(n.size().x * std::abs(s.x) * ppu));
                     const int th = static_cast<int>(std::lround(px.h));
                     if (tw <= 0 || th <= 0 || px.w < 0.5f) continue;
+                    // Wholly outside the window (a panel slid away): nothing to paint yet.
+                    if (px.x + px.w <= 0 || px.y + px.h <= 0 || px.x >= cam.screenWidth() ||
+                        px.y >= cam.screenHeight())
+                        continue;
                     const std::string key =
                         img->picture() + '@' + std::to_string(tw) + 'x' + std::to_string(th);
-                    if (!entry(key, false, [&] { return pictures_.paint(img->picture(), tw, th); }))
-                        continue;
+                    // A smooth picture is painted small and stretched to the size shown (pixels
+                    // copied, not blended: as fast as a full-size copy, and its steps are
+                    // finer than the picture's own colour steps).
+                    const int shrink = pictures_.shrinkOf(img->picture());
+                    const int pw = shrink > 1 ? std::max(1, (tw + shrink - 1) / shrink) : tw;
+                    const int ph = shrink > 1 ? std::max(1, (th + shrink - 1) / shrink) : th;
+                    Entry* e =
+                        entry(key, false, [&] { return pictures_.paint(img->picture(), pw, ph); });
+                    if (!e) continue;
                     const Color t = img->drawnTint();
                     const float turn =
                         std::cos(n.worldRotationY() * std::numbers::pi_v<float> / 180);

@@ -1,11 +1,17 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -41,17 +47,106 @@ struct SurfaceFree {
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-// An open font with the metrics the layout needs.
+// A font file's bytes, mapped read-only: the fonts read them in place, so the file is read
+// once, by the pages a text touches, and shared with every other program using it.
+class MappedFile {
+  public:
+    explicit MappedFile(const std::filesystem::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE,
+                             fd, 0);
+            if (p != MAP_FAILED) data_ = p, size_ = static_cast<std::size_t>(st.st_size);
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const void* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+  private:
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// One face of a font file, opened once and set to whichever size is being drawn: its shaping
+// tables are loaded once for every size.
+struct SharedFont {
+    std::unique_ptr<MappedFile> bytes;  // before `font`, which reads them until it closes
+    FontPtr font;
+    int size = 0;
+};
+
+// A font at one size with the metrics the layout needs.
 struct Face {
-    TTF_Font* font = nullptr;  // owned by the cache
+    SharedFont* shared = nullptr;  // owned by the rasterizer
+    int pixelSize = 0;
     int ascent = 0;
     int descent = 0;  // below the baseline, positive
     int height = 0;
     int lineSkip = 0;
     std::string probe;  // a glyph that never pokes out of the font's box, to find the baseline
     int probeTop = -1;  // its top ink row when rendered alone
+
+    // The font, set to this face's size.
+    TTF_Font* font() const {
+        if (shared->size != pixelSize && TTF_SetFontSize(shared->font.get(), pixelSize) == 0)
+            shared->size = pixelSize;
+        return shared->font.get();
+    }
 };
-using Chain = std::vector<Face>;
+
+bool provides(const SharedFont& font, char32_t c) {
+    return TTF_GlyphIsProvided32(font.font.get(), c) != 0;
+}
+bool provides(const Face& face, char32_t c) {
+    return provides(*face.shared, c);
+}
+
+Face describe(SharedFont& shared, int pixelSize);
+
+// The fallback fonts of one weight at one size. A fallback opens only when a text needs a
+// glyph the fonts before it lack.
+class Chain {
+  public:
+    // The chain's i-th font file, opened; null when it cannot be.
+    using Opener = std::function<SharedFont*(std::size_t)>;
+    Chain(std::size_t length, int pixelSize, Opener open)
+        : faces_(length), tried_(length, false), size_(pixelSize), open_(std::move(open)) {}
+
+    // The first font that opens; throws when none does.
+    const Face& first() {
+        for (std::size_t i = 0; i < faces_.size(); ++i)
+            if (const Face* f = at(i)) return *f;
+        throw std::runtime_error("no usable font found");
+    }
+    // The first font with a glyph for `c`, or null.
+    const Face* withGlyph(char32_t c) {
+        for (std::size_t i = 0; i < faces_.size(); ++i)
+            if (const Face* f = at(i); f && provides(*f, c)) return f;
+        return nullptr;
+    }
+
+  private:
+    const Face* at(std::size_t i) {
+        if (!tried_[i]) {
+            tried_[i] = true;
+            if (SharedFont* font = open_(i)) faces_[i] = describe(*font, size_);
+        }
+        return faces_[i] ? &*faces_[i] : nullptr;
+    }
+
+    std::vector<std::optional<Face>> faces_;  // never resized: runs point into it
+    std::vector<bool> tried_;
+    int size_;
+    Opener open_;
+};
 
 struct Codepoint {
     char32_t value;
@@ -112,19 +207,13 @@ std::size_t clusterEnd(std::string_view s, std::size_t pos) {
     return end;
 }
 
-bool provides(const Face& face, char32_t c) {
-    return TTF_GlyphIsProvided32(face.font, c) != 0;
-}
-
 // The first font of the chain with the glyph; marks and spaces stay in the current run's font
 // when it has them, so marks are shaped with their base and runs stay few.
-const Face* pickFace(char32_t c, const Face* current, const Chain& chain) {
+const Face* pickFace(char32_t c, const Face* current, Chain& chain) {
     if (current != nullptr && (c == U' ' || attachesToPrevious(c)) && provides(*current, c))
         return current;
-    for (const Face& face : chain) {
-        if (provides(face, c)) return &face;
-    }
-    return current != nullptr ? current : &chain.front();  // nobody has it: draw the .notdef box
+    if (const Face* face = chain.withGlyph(c)) return face;
+    return current != nullptr ? current : &chain.first();  // nobody has it: draw the .notdef box
 }
 
 struct Run {
@@ -150,19 +239,19 @@ struct Layout {
 
 int textWidth(const Face& face, const std::string& text) {
     int w = 0;
-    if (TTF_SizeUTF8(face.font, text.c_str(), &w, nullptr) != 0) return 0;
+    if (TTF_SizeUTF8(face.font(), text.c_str(), &w, nullptr) != 0) return 0;
     return w;
 }
 
 void measureRun(Run& run) {
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(run.face->font, run.text.c_str(), &w, &h) != 0) return;
+    if (TTF_SizeUTF8(run.face->font(), run.text.c_str(), &w, &h) != 0) return;
     run.width = w;
     run.overflow = std::max(0, h - run.face->height);
 }
 
-Line shapeLine(std::string_view text, const Chain& chain) {
+Line shapeLine(std::string_view text, Chain& chain) {
     Line line;
     const Face* current = nullptr;
     std::size_t runStart = 0;
@@ -188,7 +277,7 @@ Line shapeLine(std::string_view text, const Chain& chain) {
 }
 
 // Greedy word wrap at spaces; a word wider than the box is broken between clusters.
-void wrapParagraph(std::string_view para, int wrapWidth, const Chain& chain, std::vector<Line>& out,
+void wrapParagraph(std::string_view para, int wrapWidth, Chain& chain, std::vector<Line>& out,
                    bool& brokenWord) {
     const std::size_t firstLine = out.size();
     std::optional<Line> pending;  // the line being filled; it fits unless it is one cluster
@@ -248,7 +337,7 @@ int inkTop(const SDL_Surface& s, int x0) {
 }
 
 SurfacePtr renderWhite(const Face& face, const std::string& text) {
-    SurfacePtr s{TTF_RenderUTF8_Blended(face.font, text.c_str(), SDL_Color{255, 255, 255, 255})};
+    SurfacePtr s{TTF_RenderUTF8_Blended(face.font(), text.c_str(), SDL_Color{255, 255, 255, 255})};
     if (!s) throw std::runtime_error(std::string("TTF_RenderUTF8_Blended: ") + TTF_GetError());
     // Blended output is 32-bit ARGB; convert anything else rather than misread it.
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -277,6 +366,29 @@ RunPixels renderRun(const Run& run) {
     return {std::move(probed), face.ascent + std::max(shift, 0)};
 }
 
+Face describe(SharedFont& shared, int pixelSize) {
+    Face face;
+    face.shared = &shared;
+    face.pixelSize = pixelSize;
+    TTF_Font* font = face.font();
+    face.ascent = TTF_FontAscent(font);
+    face.descent = -TTF_FontDescent(font);
+    face.height = TTF_FontHeight(font);
+    face.lineSkip = TTF_FontLineSkip(font);
+    for (const char* probe : {"x", "\u0E01", "\u043E"}) {
+        int h = 0;
+        if (!provides(face, decodeAt(probe, 0).value) ||
+            TTF_SizeUTF8(font, probe, nullptr, &h) != 0 || h != face.height)
+            continue;
+        SurfacePtr alone{TTF_RenderUTF8_Blended(font, probe, SDL_Color{255, 255, 255, 255})};
+        if (!alone || alone->format->format != SDL_PIXELFORMAT_ARGB8888) continue;
+        face.probe = probe;
+        face.probeTop = inkTop(*alone, 0);
+        break;
+    }
+    return face;
+}
+
 std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -286,64 +398,53 @@ std::uint8_t toByte(float v) {
 struct TextRasterizer::Impl {
     TtfSession session;  // first member: every font closes before SDL_ttf is released
     std::optional<FontChains> files;
-    std::map<std::tuple<std::string, int, int>, FontPtr> fonts;  // (file, face, pixel size)
-    std::map<std::pair<bool, int>, Chain> chains;                // (bold, pixel size)
+    std::map<std::pair<std::string, int>, std::unique_ptr<SharedFont>> fonts;  // (file, face)
+    std::map<std::pair<bool, int>, Chain> chains;                              // (bold, pixel size)
 
-    TTF_Font* open(const FontFile& file, int pixelSize) {
-        auto key = std::make_tuple(file.path.string(), file.faceIndex, pixelSize);
+    SharedFont* open(const FontFile& file, int pixelSize) {
+        auto key = std::make_pair(file.path.string(), file.faceIndex);
         auto it = fonts.find(key);
         if (it == fonts.end()) {
+            auto shared = std::make_unique<SharedFont>();
+            shared->bytes = std::make_unique<MappedFile>(file.path);
             // At SDL_ttf's 72 dpi a point is a pixel, so the em is pixelSize tall.
-            FontPtr font{TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.faceIndex)};
-            if (font && !file.script.empty())
-                TTF_SetFontScriptName(font.get(), file.script.c_str());
-            // Unhinted: at the sizes drawn here the shapes stay crisp, and the fonts' hinting
-            // programs cost the first frame more than all its pictures.
-            if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-            it = fonts.emplace(std::move(key), std::move(font)).first;
+            if (shared->bytes->data()) {
+                SDL_RWops* rw = SDL_RWFromConstMem(shared->bytes->data(),
+                                                   static_cast<int>(shared->bytes->size()));
+                if (rw) shared->font.reset(TTF_OpenFontIndexRW(rw, 1, pixelSize, file.faceIndex));
+            }
+            if (shared->font) {
+                shared->size = pixelSize;
+                if (!file.script.empty())
+                    TTF_SetFontScriptName(shared->font.get(), file.script.c_str());
+                // Unhinted: at the sizes drawn here the shapes stay crisp, and the fonts'
+                // hinting programs cost the first frame more than all its pictures.
+                TTF_SetFontHinting(shared->font.get(), TTF_HINTING_NONE);
+            }
+            it = fonts.emplace(std::move(key), std::move(shared)).first;
         }
-        return it->second.get();
+        return it->second->font ? it->second.get() : nullptr;
     }
 
-    static Face describe(TTF_Font* font) {
-        Face face{font,
-                  TTF_FontAscent(font),
-                  -TTF_FontDescent(font),
-                  TTF_FontHeight(font),
-                  TTF_FontLineSkip(font),
-                  {},
-                  -1};
-        for (const char* probe : {"x", "\u0E01", "\u043E"}) {
-            int h = 0;
-            if (!provides(face, decodeAt(probe, 0).value) ||
-                TTF_SizeUTF8(font, probe, nullptr, &h) != 0 || h != face.height)
-                continue;
-            SurfacePtr alone{TTF_RenderUTF8_Blended(font, probe, SDL_Color{255, 255, 255, 255})};
-            if (!alone || alone->format->format != SDL_PIXELFORMAT_ARGB8888) continue;
-            face.probe = probe;
-            face.probeTop = inkTop(*alone, 0);
-            break;
-        }
-        return face;
-    }
-
-    // The open fallback fonts for a weight and size; throws when none can be opened.
-    const Chain& chain(bool bold, int pixelSize) {
+    // The fallback fonts for a weight and size, opened as texts need them.
+    Chain& chain(bool bold, int pixelSize) {
         const auto key = std::make_pair(bold, pixelSize);
         if (auto it = chains.find(key); it != chains.end()) return it->second;
         if (!files) files = findFallbackFonts();
-        Chain chain;
-        for (const FontFile& file : bold ? files->bold : files->regular) {
-            if (TTF_Font* font = open(file, pixelSize)) chain.push_back(describe(font));
-        }
-        if (chain.empty()) throw std::runtime_error("no usable font found");
-        return chains.emplace(key, std::move(chain)).first->second;
+        const std::vector<FontFile>& list = bold ? files->bold : files->regular;
+        return chains
+            .emplace(key, Chain(list.size(), pixelSize,
+                                [this, &list, pixelSize](std::size_t i) {
+                                    return open(list[i], pixelSize);
+                                }))
+            .first->second;
     }
 
     Layout layout(std::string_view text, const TextStyle& style) {
         Layout result;
         if (text.empty() || style.pixelSize <= 0) return result;
-        const Chain& fonts = chain(style.bold, style.pixelSize);
+        Chain& fonts = chain(style.bold, style.pixelSize);
+        fonts.first();  // throws when no font opens
         for (std::size_t begin = 0;;) {
             const std::size_t end = std::min(text.find('\n', begin), text.size());
             const std::string_view para = text.substr(begin, end - begin);
@@ -445,14 +546,13 @@ Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {
 }
 
 bool TextRasterizer::canRender(std::string_view utf8, const TextStyle& style) {
-    const Chain& fonts = impl_->chain(style.bold, std::max(style.pixelSize, 1));
+    Chain& fonts = impl_->chain(style.bold, std::max(style.pixelSize, 1));
+    fonts.first();
     for (std::size_t pos = 0; pos < utf8.size();) {
         const Codepoint cp = decodeAt(utf8, pos);
         pos = cp.end;
         if (cp.value == U'\n') continue;
-        const bool found = std::any_of(fonts.begin(), fonts.end(),
-                                       [&](const Face& f) { return provides(f, cp.value); });
-        if (!found) return false;
+        if (!fonts.withGlyph(cp.value)) return false;
     }
     return true;
 }

@@ -29,7 +29,8 @@ struct TextMetrics {
 };
 
 // Turns UTF-8 text into pixels, picking for each codepoint the first font that has it (Latin,
-// Cyrillic and Greek, then Thai, then DejaVu Sans). Fonts open once per size and stay cached.
+// Cyrillic and Greek, then Thai, then DejaVu Sans). Each font file opens once, for all sizes,
+// and a fallback only when a text needs a glyph the fonts before it lack.
 class TextRasterizer {
   public:
     // Takes a share of SDL_ttf (no display needed); throws std::runtime_error if it cannot start.

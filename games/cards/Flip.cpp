@@ -1,5 +1,7 @@
 #include "games/cards/Flip.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,23 @@ void Flip::fixedStep() {
         if (!over) return;
     }
     if (over) isFlip = false;
+}
+
+void Flip::poseAhead(double ahead) {
+    if (!isFlip) return;
+    const double angle = std::min(node().rotationY() + kDegreesPerSecond * ahead, 360.0);
+    node().setRotationY(angle >= 360.0 - kEndSlack ? 0.0f : static_cast<float>(angle));
+    if (!imatgeCanviada && angle > 270)
+        if (auto* image = node().getComponent<engine::ui::Image>()) {
+            posedOver_ = image->picture();
+            image->setPicture(back);
+        }
+}
+
+void Flip::unpose() {
+    if (!posedOver_) return;
+    if (auto* image = node().getComponent<engine::ui::Image>()) image->setPicture(*posedOver_);
+    posedOver_.reset();
 }
 
 }  // namespace cards

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -23,8 +24,15 @@ class Flip : public engine::Component {
   protected:
     void started() override;
     void fixedStep() override;
+    // Drawn turned as far as it will have come by then, never past lying flat, showing `back`
+    // once past edge-on even before the step that swaps the picture.
+    void poseAhead(double ahead) override;
+    void unpose() override;
     // The hook: the turn is over, in the step before the flip removes itself.
     virtual void turnEnded() {}
+
+  private:
+    std::optional<std::string> posedOver_;  // the picture poseAhead replaced, until unpose
 };
 
 }  // namespace cards

@@ -17,6 +17,11 @@ void Glide::fixedStep() {
     if (stepTowards(endPosition)) land();
 }
 
+void Glide::poseAhead(double ahead) {
+    node().setPosition(
+        engine::moveTowards(node().position(), currentAim(), speed * static_cast<float>(ahead)));
+}
+
 bool Glide::stepTowards(engine::Vec3 aim) {
     const float step = speed * static_cast<float>(tree()->deltaTime());
     const engine::Vec3 next = engine::moveTowards(node().position(), aim, step);

@@ -38,6 +38,10 @@ class Glide : public engine::Component {
   protected:
     void started() override;
     void fixedStep() override;
+    // Drawn on its course as far as it will have come by then, never past the point aimed at.
+    void poseAhead(double ahead) override;
+    // The point the glide is heading for now (a glide with a leg before its end aims there).
+    virtual engine::Vec3 currentAim() const { return endPosition; }
     // Moves the card one step toward `aim`; true once it stands there. Arrival is judged on the
     // point aimed at: read back through a moved parent, the position can differ in the last bit
     // and the glide would never end.

@@ -1,8 +1,12 @@
 #include "games/cards/UndoHistory.h"
 
+#include "engine/Diagnostics.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/Flip.h"
+#include "games/cards/Glide.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/UndoTable.h"
 
 namespace cards {
@@ -114,6 +118,83 @@ bool UndoHistory::onKey(const engine::KeyPress& key) {
         return true;
     }
     return false;
+}
+
+}  // namespace cards
+
+namespace cards {
+
+void UndoHistory::keepIn(KeptGames& kept, std::string game, int mode,
+                         std::function<double()> clock) {
+    kept_ = &kept;
+    game_ = std::move(game);
+    mode_ = mode;
+    clock_ = std::move(clock);
+    changed = [this] { dirty_ = true; };
+}
+
+std::optional<KeptGame> UndoHistory::openKept(std::string game, int mode,
+                                              std::function<double()> clock) {
+    KeptGames& kept = KeptGames::of(*tree());
+    std::optional<KeptGame> found;
+    if (kept.takeResume(game)) found = kept.read(game);
+    if (found && found->mode != mode) found.reset();
+    if (!found) kept.forget(game);
+    keepIn(kept, std::move(game), mode, std::move(clock));
+    return found;
+}
+
+void UndoHistory::started() {
+    // Frames run anyway while cards move; an idle table needs none of its own.
+    setPassiveFrameSteps(true);
+}
+
+bool UndoHistory::atRest() const {
+    if (!table_->settled() || tree()->input().pointerHeld()) return false;
+    std::vector<engine::Node*> stack = table_->cardHolders();
+    if (engine::Node* layer = table_->flightLayer()) stack.push_back(layer);
+    while (!stack.empty()) {
+        engine::Node* n = stack.back();
+        stack.pop_back();
+        if (n->getComponent<Glide>() || n->getComponent<Flip>()) return false;
+        for (engine::Node* c : n->children()) stack.push_back(c);
+    }
+    return true;
+}
+
+void UndoHistory::frame() {
+    if (dirty_ && atRest()) keepNow();
+}
+
+void UndoHistory::keepNow() {
+    dirty_ = false;
+    if (!kept_ || !table_->mayUndo()) return;
+    kept_->write(game_, mode_, clock_ ? clock_() : 0, capture(), undo_, redo_);
+}
+
+void UndoHistory::forgetKept() {
+    if (kept_) kept_->forget(game_);
+    kept_ = nullptr;
+    changed = nullptr;
+}
+
+bool UndoHistory::fits(const TableState& state) const {
+    std::size_t cards = 0;
+    for (const HolderState& h : state.holders) cards += h.cards.size();
+    // Every card of the table somewhere (Spider's undealt ones are in the game's values).
+    return state.holders.size() == table_->cardHolders().size() &&
+           state.nodes.size() == table_->keptNodes().size() &&
+           state.extra.size() == table_->saveExtra().size() && cards > 0;
+}
+
+bool UndoHistory::resume(const KeptGame& game) {
+    if (!fits(game.table)) return false;
+    for (const auto* list : {&game.undo, &game.redo})
+        for (const TableState& s : *list)
+            if (!fits(s)) return false;
+    restore(game.table);
+    setHistory(game.undo, game.redo);
+    return true;
 }
 
 }  // namespace cards

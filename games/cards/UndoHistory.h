@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/InputHandlers.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/TableState.h"
 
 namespace engine {
@@ -61,15 +63,47 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     // After every change of history (an action, an undo, a redo).
     std::function<void()> changed;
 
+    // Keeps the game in `kept` under `game` after every change of history, so that it can be
+    // opened again after the program ends or is killed; `clock` reads the table's clock.
+    void keepIn(KeptGames& kept, std::string game, int mode, std::function<double()> clock);
+    // keepIn the program's store, and the kept game of `game` when "Continue" asked for it
+    // and it was written in this mode; otherwise the kept game is dropped and empty returned:
+    // the table deals anew.
+    std::optional<KeptGame> openKept(std::string game, int mode, std::function<double()> clock);
+    // Writes the whole game now (the deal done, the table left).
+    void keepNow();
+    // The table changed by itself (cards rising, a suit leaving): kept once it is at rest.
+    void markChanged() { dirty_ = kept_ != nullptr; }
+    // No card moves or turns, nothing is held, and the table runs no move of its own.
+    bool atRest() const;
+    // The game ended or was abandoned: nothing is kept any more.
+    void forgetKept();
+    // Lays a kept game's table and takes its histories; false, changing nothing, when the
+    // game does not fit this table (another game's, or damaged).
+    bool resume(const KeptGame& game);
+
     bool onKey(const engine::KeyPress& key) override;
+
+  protected:
+    void started() override;
+    // A change is kept once the table is at rest: never a table halfway through a move.
+    void frame() override;
+    // The table left (back key, window closed): the game is kept as it stands.
+    void hidden() override { keepNow(); }
 
   private:
     bool busy() const;
+    bool fits(const TableState& state) const;
 
     UndoTable* table_;
     std::vector<TableState> undo_;
     std::vector<TableState> redo_;
     std::optional<TableState> pending_;
+    KeptGames* kept_ = nullptr;
+    std::string game_;
+    int mode_ = 0;
+    std::function<double()> clock_;
+    bool dirty_ = false;
 };
 
 }  // namespace cards

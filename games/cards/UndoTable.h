@@ -24,6 +24,8 @@ class UndoTable {
     virtual std::vector<engine::Node*> keptNodes() const = 0;
     // False while dealing, finishing automatically, or after the end.
     virtual bool mayUndo() const = 0;
+    // No move of the table's own under way (a stock turn, rising cards, a suit leaving).
+    virtual bool settled() const { return true; }
     virtual void addHandler(engine::Node& card) = 0;
     virtual engine::Node& makeCard(const std::string& name) = 0;
     // What the game keeps beyond its nodes (cards not yet dealt, suits taken off).

@@ -14,13 +14,16 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
 #include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
 #include "games/freecell/MoveEffectTirarFreeCell.h"
+#include "i18n/Idioma.h"
 
 namespace freecell {
 
@@ -208,9 +211,11 @@ void CanvasGameFreeCell::started() {
     // ClockWake wakes it for each second.
     setPassiveFrameSteps(true);
     lastFrameTime_ = tree()->time();
-    node().addComponent<cards::UndoHistory>(*this);
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
     node().addComponent<cards::KeyboardPlay>(*this);
-    startTask(prepararTauler());
+    const auto kept =
+        history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -222,9 +227,29 @@ void CanvasGameFreeCell::destroyed() {
     if (tree()) app::Util::screenOff(tree()->services().device());
 }
 
-engine::Task CanvasGameFreeCell::prepararTauler() {
-    cartesBaralla = inicialitzarBaralla();
-    deshabilitarDropZonePilons();
+std::uint32_t CanvasGameFreeCell::newDealNumber(const engine::Prefs& prefs) {
+    const bool winnable = cards::winnableOnly(prefs, kDealKey, true);
+    return cards::drawDeal(app::StringUtil::rnd(), winnable, cards::WinnableTable::load(kDealKey),
+                           [](std::uint32_t n) {
+                               return solveTable(tableOf(dealNumber(n)), {kDealBudget}).verdict;
+                           })
+        .number;
+}
+
+LaidDeal CanvasGameFreeCell::chooseDeal() {
+    auto& prefs = tree()->services().prefs();
+    std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
+    if (!number && app::StringUtil::dealsByNumber()) number = newDealNumber(prefs);
+    cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (textDeal)
+        textDeal->setText(number
+                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
+                              : std::string());
+    if (number) return dealNumber(*number);
+    return layShuffled(inicialitzarBaralla());
+}
+
+void CanvasGameFreeCell::addDropZones() {
     auto addZone = [this](const std::string& name, DropZoneFreeCell::Tipus tipus) -> Node& {
         Node& zone = pilonsDropZone->addChild(plantillaDropZone->clone());
         zone.setName(name);
@@ -240,6 +265,13 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     for (std::size_t k = 0; k < pilonsFinal.size(); ++k)
         addZone("PiloTaulerFinalDropZone0" + std::to_string(k), DropZoneFreeCell::Tipus::Final)
             .setPosition(pilonsFinal[k]->position());
+}
+
+engine::Task CanvasGameFreeCell::prepararTauler() {
+    const LaidDeal laid = chooseDeal();
+    cartesBaralla = laid.cards;
+    deshabilitarDropZonePilons();
+    addDropZones();
 
     const int N = static_cast<int>(pilonsTauler.size());
     while (!cartesBaralla.empty()) {
@@ -250,8 +282,8 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
         n.getComponent<CardMonoFreeCell>()->setValues(card, getSprite(card), true);
         n.setName(cards::cardName(card.ToString()));
         n.setActive(true);
-        const int r = static_cast<int>(cartesBaralla.size());
-        Node* pile = pilonsTauler[static_cast<std::size_t>((r + 4) % N)];
+        const auto dealt = laid.cards.size() - cartesBaralla.size() - 1;
+        Node* pile = pilonsTauler[static_cast<std::size_t>(laid.cascades[dealt] % N)];
         const Vec3 p = pile->position();
         const auto c = static_cast<float>(pile->childCount());
         moureCartaEffect(&n, pile, {p.x, p.y - separacioCartesPilo * c, 0});
@@ -272,6 +304,7 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     incrementarPunts(200);
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 bool CanvasGameFreeCell::dealGliding() const {
@@ -292,6 +325,8 @@ void CanvasGameFreeCell::frame() {
     if (timer > static_cast<float>(segonsPenalitzacio)) {
         segonsPenalitzacio += 5;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
     // Frames are needed until the handlers are back; then the window may sleep.
     setPassiveFrameSteps(rebuildDraggables());

@@ -8,9 +8,11 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
+#include "games/freecell/FreeCellDeals.h"
 
 namespace engine {
 class AudioSource;
@@ -75,6 +77,22 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     engine::Node* getPiloPare(engine::Node* node) const;
     engine::Node* getLastCartaPilo(int pilo) const;
     std::vector<CardFreeCell> inicialitzarBaralla();
+    // The deal's key in the preference store ("deal_number_freecell", "winnable_freecell").
+    static constexpr const char* kDealKey = "freecell";
+    // Positions a new deal's proof may keep before it is passed over.
+    static constexpr std::size_t kDealBudget = 20000;
+    // Positions a hint's or a script's `solve` may keep: enough to prove the hard deals lost.
+    static constexpr std::size_t kSolveBudget = 3000000;
+    // Positions a hint may keep: its answer comes within a moment.
+    static constexpr std::size_t kHintBudget = 200000;
+    // "Deal 617" on the table; empty for a deal from the seeded stream.
+    engine::ui::Text* textDeal = nullptr;
+    // Lights the first move of a winning line from the table as it lies, or says that none
+    // wins (or that none was found in time).
+    void showHint();
+    // The next deal: a number asked for, a new number, or the shared stream's shuffle.
+    LaidDeal chooseDeal();
+    static std::uint32_t newDealNumber(const engine::Prefs& prefs);
     std::string getSprite(const CardFreeCell& card) const;
     void flipSound();
     // Moves the card (with the run on it) under `desti` at once and glides it to `posicio`,
@@ -91,6 +109,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void removeDraggables();
     void updateColorCartesTauler();
     engine::Task prepararTauler();
+    // The drop zones over every cascade, free cell and foundation.
+    void addDropZones();
     // A card of the deal still flies to its cascade.
     bool dealGliding() const;
 
@@ -113,6 +133,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     // Taps and automatic moves.
     bool moureCartaAutomaticament(engine::Node* carta, bool exigirPilonsFinal);
     engine::Task nextMovimentAutomatic(engine::Node* lastCardMoved);
+    void keepRisen();
 
     // Clock, milestones and the end.
     bool isObjectiuAssolit(int objectiu) const;
@@ -128,6 +149,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     engine::Node* flightLayer() const override { return nullptr; }
     std::vector<engine::Node*> keptNodes() const override;
     bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
     void addHandler(engine::Node& card) override;
     engine::Node& makeCard(const std::string& name) override;
     std::vector<std::string> saveExtra() const override;
@@ -135,6 +157,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
     // Keyboard play: what it needs of this table (CanvasGameFreeCellKeys.cpp).
     std::vector<engine::Node*> keyPiles() const override;

@@ -6,6 +6,7 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
@@ -33,6 +34,8 @@ void CanvasGameFreeCell::checkMilestones() {
 }
 
 engine::Task CanvasGameFreeCell::finishPartida() {
+    // A won game is no longer kept.
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
     if (auto* wake = node().getComponent<cards::ClockWake>()) node().removeComponent(*wake);
     setPassiveFrameSteps(true);

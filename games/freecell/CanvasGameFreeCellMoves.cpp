@@ -6,6 +6,7 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "i18n/Idioma.h"
 
@@ -151,6 +152,11 @@ bool CanvasGameFreeCell::moureCartaAutomaticament(Node* carta, bool exigirPilons
     return false;
 }
 
+void CanvasGameFreeCell::keepRisen() {
+    // The kept game holds the cards that rose by themselves after the player's action.
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
+}
+
 engine::Task CanvasGameFreeCell::nextMovimentAutomatic(Node* lastCardMoved) {
     co_await engine::wait(0.5);
     int low = nCartesPal;
@@ -162,6 +168,7 @@ engine::Task CanvasGameFreeCell::nextMovimentAutomatic(Node* lastCardMoved) {
         Node* top = getLastCartaPilo(static_cast<int>(i));
         if (rises(top)) {
             moureCartaAutomaticament(top, true);
+            keepRisen();
             co_return;
         }
     }
@@ -169,6 +176,7 @@ engine::Task CanvasGameFreeCell::nextMovimentAutomatic(Node* lastCardMoved) {
         Node* card = cell->child(0);
         if (card && rises(card)) {
             moureCartaAutomaticament(card, true);
+            keepRisen();
             co_return;
         }
     }

@@ -5,7 +5,9 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
+#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/CardMonoFreeCell.h"
@@ -54,12 +56,28 @@ std::vector<std::string> CanvasGameFreeCell::saveExtra() const {
 void CanvasGameFreeCell::restoreExtra(const std::vector<std::string>& extra) {
     if (extra.empty()) return;
     // The clock's penalties since then stay: undo never takes the clock back.
-    cards::addToCounter(textPunts, -2 * ((segonsPenalitzacio - std::stoi(extra[0])) / 5));
+    cards::addToCounter(
+        textPunts, -2 * ((segonsPenalitzacio - cards::toInt(extra[0], segonsPenalitzacio)) / 5));
 }
 
 void CanvasGameFreeCell::afterRestore() {
     stopTasks();  // the rising cards of the action taken back
     deshabilitarDropZonePilons();
+}
+
+bool CanvasGameFreeCell::resumeGame(const cards::KeptGame& kept) {
+    auto* history = node().getComponent<cards::UndoHistory>();
+    // The clock and its penalties as they were, so none is charged again.
+    if (!kept.table.extra.empty())
+        segonsPenalitzacio = cards::toInt(kept.table.extra[0], segonsPenalitzacio);
+    deshabilitarDropZonePilons();
+    if (!history || !history->resume(kept)) return false;
+    addDropZones();
+    timer = static_cast<float>(kept.clock);
+    if (textTemps) textTemps->setText(cards::clockText(timer));
+    isTimeGo = true;
+    node().addComponent<cards::ClockWake>();
+    return true;
 }
 
 void CanvasGameFreeCell::newDeal() {

@@ -12,15 +12,19 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
 #include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/GirarEffectCarta.h"
+#include "games/klondike/KlondikeDeals.h"
 #include "games/klondike/MoveEffectDoble.h"
 #include "games/klondike/MoveEffectTirar.h"
+#include "i18n/Idioma.h"
 
 namespace klondike {
 
@@ -67,6 +71,34 @@ std::vector<Card> CanvasGame::inicialitzarBaralla() {
         for (int numero = 1; numero <= nCartesPal; ++numero) deck.emplace_back(numero, pal);
     app::StringUtil::Shuffle(deck);
     return deck;
+}
+
+std::string CanvasGame::tableName(bool spanish, int draw) {
+    return std::string("klondike-") + (spanish ? "spanish-" : "poker-") + std::to_string(draw);
+}
+
+std::vector<Card> CanvasGame::chooseDeck() {
+    auto& prefs = tree()->services().prefs();
+    std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
+    if (!number && app::StringUtil::dealsByNumber()) {
+        const bool spanish = isCartesSpanish;
+        const int draw = isDestapades3Cartes ? 3 : 1;
+        number =
+            cards::drawDeal(app::StringUtil::rnd(), cards::winnableOnly(prefs, kDealKey, true),
+                            cards::WinnableTable::load(tableName(spanish, draw)),
+                            [spanish, draw](std::uint32_t n) {
+                                return solveTable(tableOf(deckNumber(n, spanish), spanish, draw),
+                                                  {kDealBudget})
+                                    .verdict;
+                            })
+                .number;
+    }
+    cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (textDeal)
+        textDeal->setText(number
+                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
+                              : std::string());
+    return number ? deckNumber(*number, isCartesSpanish) : inicialitzarBaralla();
 }
 
 std::string CanvasGame::getSprite(const Card& card) const {
@@ -166,9 +198,11 @@ void CanvasGame::started() {
             image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
-    node().addComponent<cards::UndoHistory>(*this);
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
     node().addComponent<cards::KeyboardPlay>(*this);
-    startTask(prepararTauler(inicialitzarBaralla()));
+    const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
+                                       [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler(chooseDeck()));
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -202,6 +236,7 @@ engine::Task CanvasGame::prepararTauler(std::vector<Card> cartesBaralla) {
     isTimeGo = true;
     node().addComponent<cards::ClockWake>();
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 void CanvasGame::flipSound() {

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
@@ -66,6 +67,23 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     engine::ui::Image* imagePiloBaralla = nullptr;
     // Game state.
     std::int32_t nCartesPal = 12;
+    // The deal's key in the preference store ("deal_number_klondike", "winnable_klondike").
+    static constexpr const char* kDealKey = "klondike";
+    // Positions a new deal's proof may keep before it is passed over.
+    static constexpr std::size_t kDealBudget = 20000;
+    // Positions a hint's or a script's `solve` may keep.
+    static constexpr std::size_t kSolveBudget = 2000000;
+    // Positions a hint may keep: its answer comes within a moment.
+    static constexpr std::size_t kHintBudget = 200000;
+    // "Deal 617" on the table; empty for a deal from the seeded stream.
+    engine::ui::Text* textDeal = nullptr;
+    // Lights the first move of a winning line from the table as it lies, or says that none
+    // wins (or that none was found in time).
+    void showHint();
+    // The next deck: a number asked for, a new number, or the shared stream's shuffle.
+    std::vector<Card> chooseDeck();
+    // The name of the mode's table of deals proven winnable ("klondike-poker-1").
+    static std::string tableName(bool spanish, int draw);
     bool isCartesSpanish = false;
     bool isDestapades3Cartes = false;
     float timer = 0;
@@ -161,6 +179,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     engine::Node* flightLayer() const override { return capaSuperior; }
     std::vector<engine::Node*> keptNodes() const override;
     bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
     void addHandler(engine::Node& card) override;
     engine::Node& makeCard(const std::string& name) override;
     std::vector<std::string> saveExtra() const override;
@@ -168,6 +187,8 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
     // Keyboard play: what it needs of this table (CanvasGameKeys.cpp).
     std::vector<engine::Node*> keyPiles() const override;

@@ -12,6 +12,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
@@ -51,6 +52,8 @@ void CanvasGame::frame() {
     if (timer > static_cast<float>(segons10)) {
         segons10 += 10;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
     if (isFinish()) {
         if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(false);
@@ -117,6 +120,8 @@ engine::Task CanvasGame::autocompletar() {
 }
 
 engine::Task CanvasGame::finishPartida() {
+    // A won game is no longer kept.
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.

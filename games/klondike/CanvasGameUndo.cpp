@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/ClockWake.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/CardMono.h"
@@ -61,7 +63,7 @@ void CanvasGame::restoreExtra(const std::vector<std::string>& extra) {
     if (extra.size() < 2) return;
     isAutocompletarFet = extra[0] == "1";
     // The clock's penalties since then stay: undo never takes the clock back.
-    const int then = std::stoi(extra[1]);
+    const int then = cards::toInt(extra[1], segons10);
     cards::addToCounter(textPunts, -2 * ((segons10 - then) / 10));
 }
 
@@ -69,6 +71,18 @@ void CanvasGame::afterRestore() {
     stopTasks();  // a stock turn under way, the short pause after a tap
     deshabilitarDropZonePilons();
     if (buttonPiloBarallTapat) buttonPiloBarallTapat->setInteractable(true);
+}
+
+bool CanvasGame::resumeGame(const cards::KeptGame& kept) {
+    auto* history = node().getComponent<cards::UndoHistory>();
+    // The clock and its penalties as they were, so none is charged again.
+    if (kept.table.extra.size() >= 2) segons10 = cards::toInt(kept.table.extra[1], segons10);
+    if (!history || !history->resume(kept)) return false;
+    timer = static_cast<float>(kept.clock);
+    if (textTemps) textTemps->setText(textTempsFor(timer));
+    isTimeGo = true;
+    node().addComponent<cards::ClockWake>();
+    return true;
 }
 
 void CanvasGame::newDeal() {

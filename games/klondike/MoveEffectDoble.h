@@ -22,6 +22,7 @@ class MoveEffectDoble : public engine::ComponentOf<MoveEffectDoble, cards::Glide
 
   protected:
     void fixedStep() override;
+    engine::Vec3 currentAim() const override { return tram == 0 ? midiumPosition : endPosition; }
 };
 
 }  // namespace klondike

@@ -8,16 +8,21 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
 #include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
+#include "games/cards/WinnableDeals.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
+#include "games/spider/SpiderDeals.h"
+#include "i18n/Idioma.h"
 
 namespace spider {
 
@@ -75,27 +80,37 @@ int CanvasGameSpider::getNStacks() const {
 }
 
 std::vector<CardSpider> CanvasGameSpider::inicialitzarBaralla() const {
-    std::vector<CardSpider> deck;
-    auto ranks = [&](std::initializer_list<int> suits, int times) {
-        for (int t = 0; t < times; ++t)
-            for (int numero = 1; numero <= nCartesPal; ++numero)
-                for (int pal : suits) deck.emplace_back(numero, pal);
-    };
-    switch (GamePrefSpider::getGameMode(tree()->services().prefs())) {
-        case GamePrefSpider::PALS_1:
-            ranks({4}, 8);
-            break;
-        case GamePrefSpider::PALS_2:
-            ranks({3, 4}, 4);
-            break;
-        case GamePrefSpider::PALS_4:
-            ranks({1, 2, 3, 4}, 2);
-            break;
-        default:
-            break;
-    }
+    std::vector<CardSpider> deck =
+        orderedDeck(GamePrefSpider::getGameMode(tree()->services().prefs()));
     app::StringUtil::Shuffle(deck);
     return deck;
+}
+
+bool CanvasGameSpider::provesDealsFast(int) {
+    // Measured: within a new deal's budget the solver proves too few deals of any mode.
+    return false;
+}
+
+std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
+    auto& prefs = tree()->services().prefs();
+    const int mode = GamePrefSpider::getGameMode(prefs);
+    std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
+    if (!number && app::StringUtil::dealsByNumber()) {
+        // Where the solver cannot prove deals in time the setting stays off: "unproven".
+        const bool winnable = provesDealsFast(mode) && cards::winnableOnly(prefs, kDealKey, true);
+        number = cards::drawDeal(
+                     app::StringUtil::rnd(), winnable, cards::WinnableTable(),
+                     [mode](std::uint32_t n) {
+                         return solveTable(tableOf(deckNumber(n, mode)), {kDealBudget}).verdict;
+                     })
+                     .number;
+    }
+    cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
+    if (textDeal)
+        textDeal->setText(number
+                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
+                              : std::string());
+    return number ? deckNumber(*number, mode) : inicialitzarBaralla();
 }
 
 std::string CanvasGameSpider::getSprite(const CardSpider& card) const {
@@ -219,9 +234,11 @@ void CanvasGameSpider::started() {
         GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
     for (Node* stack : pilonsTapat)
         if (stack) stackPatterns_.push_back(stack->clone());
-    node().addComponent<cards::UndoHistory>(*this);
+    auto& history = node().addComponent<cards::UndoHistory>(*this);
     node().addComponent<cards::KeyboardPlay>(*this);
-    startTask(prepararTauler());
+    const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
+                                       [this] { return static_cast<double>(timer); });
+    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
     app::Util::screenOn(tree()->services().device());
 }
 
@@ -239,7 +256,7 @@ void CanvasGameSpider::drawPilesLeftOnTop() {
 }
 
 engine::Task CanvasGameSpider::prepararTauler() {
-    cartesBaralla = inicialitzarBaralla();
+    cartesBaralla = chooseDeck();
     deshabilitarDropZonePilons();
     drawPilesLeftOnTop();
 
@@ -290,6 +307,7 @@ engine::Task CanvasGameSpider::prepararTauler() {
     updateDraggables();
     isTimeGo = true;
     startTask(afegirButtonPiloTapat());
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 
 }  // namespace spider

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
@@ -84,6 +85,23 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
 
     // Deck and cards.
     std::vector<CardSpider> inicialitzarBaralla() const;
+    // The deal's key in the preference store ("deal_number_spider", "winnable_spider").
+    static constexpr const char* kDealKey = "spider";
+    // Positions a new deal's proof may keep before it is passed over.
+    static constexpr std::size_t kDealBudget = 20000;
+    // Positions a hint's or a script's `solve` may keep.
+    static constexpr std::size_t kSolveBudget = 1000000;
+    // Positions a hint may keep: its answer comes within a moment.
+    static constexpr std::size_t kHintBudget = 200000;
+    // "Deal 617" on the table; empty for a deal from the seeded stream.
+    engine::ui::Text* textDeal = nullptr;
+    // Lights the first move of a winning line from the table as it lies, or says that none
+    // wins (or that none was found in time).
+    void showHint();
+    // Whether the solver proves new deals of `mode` fast enough to deal only winnable ones.
+    static bool provesDealsFast(int mode);
+    // The next deck: a number asked for, a new number, or the shared stream's shuffle.
+    std::vector<CardSpider> chooseDeck() const;
     std::string getSprite(const CardSpider& card) const;
     engine::Node* crearCarta(engine::Node* piloInicial, bool imageBack);
 
@@ -135,6 +153,7 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     std::vector<engine::Node*> otherCardPlaces() const override;
     std::vector<engine::Node*> keptNodes() const override;
     bool mayUndo() const override;
+    bool settled() const override { return !hasTasks(); }
     void addHandler(engine::Node& card) override;
     engine::Node& makeCard(const std::string& name) override;
     std::vector<std::string> saveExtra() const override;
@@ -142,6 +161,8 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     void afterRestore() override;
     void newDeal() override;
     void restartDeal() override;
+    // Opens a kept game instead of dealing; false when it does not fit this table.
+    bool resumeGame(const cards::KeptGame& kept);
 
     // Keyboard play: what it needs of this table (CanvasGameSpiderKeys.cpp).
     std::vector<engine::Node*> keyPiles() const override;

@@ -10,6 +10,7 @@
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/Glide.h"
+#include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/GamePrefSpider.h"
@@ -74,7 +75,11 @@ engine::Task CanvasGameSpider::elimiarPiloComplet(int nPilo) {
         break;
     }
     // Two suits completed by one stock deal both end here: the first one ends the game.
-    if (isFinish() && isTimeGo) startTask(finishPartida());
+    if (isFinish() && isTimeGo) {
+        startTask(finishPartida());
+    } else if (auto* history = node().getComponent<cards::UndoHistory>()) {
+        history->markChanged();  // the suit's points and picture kept too
+    }
 }
 
 engine::Task CanvasGameSpider::treureCartes(Node* king, float seconds) {
@@ -99,10 +104,14 @@ void CanvasGameSpider::frame() {
     if (timer > static_cast<float>(segons10)) {
         segons10 += 10;
         incrementarPunts(-2);
+        // The kept game holds the penalty too.
+        if (auto* history = node().getComponent<cards::UndoHistory>()) history->markChanged();
     }
 }
 
 engine::Task CanvasGameSpider::finishPartida() {
+    // A won game is no longer kept.
+    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
     isTimeGo = false;
     engine::Prefs& prefs = tree()->services().prefs();
     const int points = cards::readCounter(textPunts);

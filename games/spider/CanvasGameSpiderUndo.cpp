@@ -1,4 +1,5 @@
 // What undo, a new deal and the same deal again need of the Spider table.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
+#include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/CardMonoSpider.h"
@@ -66,14 +68,18 @@ std::vector<std::string> CanvasGameSpider::saveExtra() const {
 void CanvasGameSpider::restoreExtra(const std::vector<std::string>& extra) {
     if (extra.size() < 4) return;
     // The clock's penalties since then stay: undo never takes the clock back.
-    cards::addToCounter(textPunts, -2 * ((segons10 - std::stoi(extra[0])) / 10));
-    palsComplets = std::stoi(extra[1]);
+    cards::addToCounter(textPunts, -2 * ((segons10 - cards::toInt(extra[0], segons10)) / 10));
+    palsComplets = cards::toInt(extra[1], palsComplets);
     cartesBaralla.clear();
     std::istringstream deck(extra[3]);
     for (std::string word; deck >> word;) cartesBaralla.emplace_back(word);
     // Stacks dealt since then come back, in their places.
-    const int stacks = std::stoi(extra[2]);
-    while (getNStacks() > stacks) piloTapat->child(piloTapat->childCount() - 1)->destroy();
+    const int stacks = cards::toInt(extra[2], getNStacks());
+    while (getNStacks() > stacks) {
+        Node* last = piloTapat->child(piloTapat->childCount() - 1);
+        std::replace(pilonsTapat.begin(), pilonsTapat.end(), last, static_cast<Node*>(nullptr));
+        last->destroy();
+    }
     while (getNStacks() < stacks && getNStacks() < static_cast<int>(stackPatterns_.size())) {
         const auto i = static_cast<std::size_t>(getNStacks());
         Node& stack = piloTapat->addChild(stackPatterns_[i]->clone());
@@ -94,6 +100,19 @@ void CanvasGameSpider::afterRestore() {
         stack->addComponent<engine::ui::Button>().addListener([this] { pujarCartes(); });
     }
     updateDraggables();
+}
+
+bool CanvasGameSpider::resumeGame(const cards::KeptGame& kept) {
+    auto* history = node().getComponent<cards::UndoHistory>();
+    // The clock and its penalties as they were, so none is charged again.
+    if (!kept.table.extra.empty()) segons10 = cards::toInt(kept.table.extra[0], segons10);
+    deshabilitarDropZonePilons();
+    drawPilesLeftOnTop();
+    if (!history || !history->resume(kept)) return false;
+    timer = static_cast<float>(kept.clock);
+    if (textTemps) textTemps->setText(tempsText());
+    isTimeGo = true;
+    return true;
 }
 
 void CanvasGameSpider::newDeal() {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +79,8 @@ class Coins : public testing::Test {
     }
     std::string dailyKey() { return app_->prefs().getString(DailyCoinsManager::kKey, "0"); }
 
+    // Lines of the runs (a toast refused, say) stay out of the test's output.
+    engine::DiagnosticsCapture quiet_;
     const std::filesystem::path store_ =
         std::filesystem::temp_directory_path() /
         ("coins-" + std::to_string(::getpid()) + "-" +
@@ -86,13 +90,19 @@ class Coins : public testing::Test {
 
 TEST_F(Coins, AFirstStartGives250AtOnceAndTheDailyTenFlyIn) {
     start("2026-12-24T10:00:00");
-    EXPECT_EQ(balance(), 250);
+    // Both gifts are stored before anything flies; the counter shows the ten as they land.
+    EXPECT_EQ(balance(), 260);
     EXPECT_EQ(app_->prefs().getInt("firts_time_coins_1"), 1);
     EXPECT_TRUE(dailyToastShown());
     EXPECT_EQ(dailyKey(), "639336672000000000");
+    EXPECT_EQ(counter(), "250");
     run(1.0);
-    EXPECT_EQ(balance(), 250);  // the first coin leaves the bag after a second
-    run(3.0);
+    EXPECT_EQ(counter(), "250");  // the first coin leaves the bag after a second
+    run(0.9);
+    const int shown = std::stoi(counter());
+    EXPECT_GT(shown, 250);
+    EXPECT_LT(shown, 260);
+    run(2.1);
     EXPECT_EQ(balance(), 260);
     EXPECT_EQ(counter(), "260");
     EXPECT_FALSE(dailyToastShown());
@@ -135,26 +145,30 @@ TEST_F(Coins, MidnightPassingInOneRunMakesANewDay) {
     EXPECT_EQ(dailyKey(), "639337536000000000");
 }
 
-// Leaving while coins are still in the air: what did not land is credited as the screen goes.
+// Leaving while coins are still in the air: they were credited before they flew.
 TEST_F(Coins, LeavingMidFlightStillEndsExactlyTenHigher) {
     start("2026-12-24T10:00:00");
     run(1.5);
-    EXPECT_GT(balance(), 250);
-    EXPECT_LT(balance(), 260);
+    EXPECT_GT(std::stoi(counter()), 250);
+    EXPECT_LT(std::stoi(counter()), 260);
+    EXPECT_EQ(balance(), 260);
     leave();
     EXPECT_EQ(balance(), 260);
 
     start("2026-12-25T09:00:00");
     run(1.5);
-    EXPECT_LT(balance(), 270);
+    EXPECT_LT(std::stoi(counter()), 270);
     leave();
     EXPECT_EQ(balance(), 270);
     run(3);
     EXPECT_EQ(balance(), 270);
+    app_->tree().loadScreen(kMenu);
+    run(0.1);
+    EXPECT_EQ(counter(), "270") << "nothing is held back on the next screen's counter";
 }
 
-// A screen on which a toast is up before the gift is due: no second toast, the day is stored,
-// and the ten coins come when the screen is left.
+// A screen on which a toast is up before the gift is due: no second toast and no flight; the
+// day and the ten coins are stored at once.
 TEST_F(Coins, AToastAlreadyShownDefersTheGiftToTheScreensEnd) {
     start("2026-12-24T10:00:00");
     run(4);
@@ -168,8 +182,13 @@ TEST_F(Coins, AToastAlreadyShownDefersTheGiftToTheScreensEnd) {
     });
     EXPECT_FALSE(dailyToastShown());
     EXPECT_EQ(dailyKey(), "639337536000000000");
+    EXPECT_EQ(balance(), 270);
+    EXPECT_EQ(app_->tree()
+                  .findPath("Screen/CoinsCounter/TextCoins")
+                  ->getComponent<engine::ui::Text>()
+                  ->text(),
+              "270");
     run(4);
-    EXPECT_EQ(balance(), 260);
     leave();
     EXPECT_EQ(balance(), 270);
 }
@@ -219,6 +238,100 @@ TEST_F(Coins, TheCounterOfAScreenThatIsGoneIsLeftAlone) {
     app_->tree().loadScreen(kMenu);
     run(0.1);
     EXPECT_EQ(counter(), "265");
+}
+
+// Stored values no run of ours writes: a day outside the calendar counts as never (said once),
+// and a balance at the top of the range stops there instead of wrapping.
+TEST_F(Coins, HostileStoredValuesNeitherOverflowNorStopTheGift) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        const char* day;
+        int balance;
+        int after;
+    } cases[] = {
+        {"-9223372036854775808", 100, 110},
+        {"-8600000000000000000", 100, 110},
+        {"-1", 100, 110},
+        {"9223372036854775807", 100, 110},
+        {"3155378976000000000", 100, 110},  // 10000-01-01
+        {"0", kMax - 3, kMax},
+        {"0", kMax, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " " + std::to_string(c.balance));
+        app_.reset();
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(store_.string() + end);
+        {
+            auto prefs = engine::Prefs::openFile(store_);
+            prefs->setInt("firts_time_coins_1", 1);
+            prefs->setInt(CoinsHelper::gameCoins, c.balance);
+            prefs->setString(DailyCoinsManager::kKey, c.day);
+        }
+        engine::DiagnosticsCapture log;
+        start("2026-12-24T10:00:00");
+        run(4);
+        EXPECT_EQ(balance(), c.after);
+        EXPECT_EQ(counter(), std::to_string(c.after));
+        EXPECT_EQ(dailyKey(), "639336672000000000");
+        const bool unreadable = std::string(c.day) != "0";
+        EXPECT_EQ(log.lines().size(), unreadable ? 1u : 0u) << testing::PrintToString(log.lines());
+        // Stored as today now: not again on the same day.
+        start("2026-12-24T12:00:00");
+        run(4);
+        EXPECT_EQ(balance(), c.after);
+    }
+}
+
+TEST(CoinsSum, TheBalanceStopsAtTheEndsOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        int balance;
+        long long coins;
+        int sum;
+    } cases[] = {{5, 3, 8},          {kMax - 3, 10, kMax},
+                 {kMax, kMax, kMax}, {kMin + 1, -5, kMin},
+                 {-40, -300, -340},  {kMin, -1LL * kMax, kMin}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CoinsHelper::saturatedSum(c.balance, c.coins), c.sum)
+            << c.balance << " + " << c.coins;
+    auto prefs = engine::Prefs::inMemory();
+    CoinsHelper::saveCoins(*prefs, kMin + 2);
+    CoinsHelper::downCoins(*prefs, 10);
+    EXPECT_EQ(CoinsHelper::getCoins(*prefs), kMin);
+}
+
+// A bit flipped in a key's name, as a damaged disk might: the first-run coins are not paid
+// again while either their mark or the balance they went to is still there.
+TEST_F(Coins, AKeyRenamedByDamageDoesNotPayTheFirstRunCoinsAgain) {
+    const struct {
+        const char* key;
+        const char* flipped;
+        int after;
+    } cases[] = {
+        {"firts_time_coins_1", "firts_time_coins_3", 260},
+        {"game_coins", "game_coims", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        app_.reset();
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(store_.string() + end);
+        start("2026-12-24T10:00:00");
+        run(4);
+        ASSERT_EQ(balance(), 260);
+        app_.reset();
+        {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(store_.c_str(), &raw), SQLITE_OK);
+            const std::string sql = std::string("UPDATE prefs SET key = '") + c.flipped +
+                                    "' WHERE key = '" + c.key + "'";
+            EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_EQ(sqlite3_changes(raw), 1);
+            sqlite3_close(raw);
+        }
+        start("2026-12-24T11:00:00");
+        run(4);
+        EXPECT_EQ(balance(), c.after);
+    }
 }
 
 TEST(CoinEffect, ThePlusLabelCountsDownToEmpty) {

@@ -31,6 +31,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/SmallDisk.h"
 #include "tools/AppContext.h"
 
 namespace {
@@ -49,6 +50,10 @@ class StoreRun {
         : app_(tools::AppContext::headless(
               3, engine::Prefs::openFile(dir / "prefs.sqlite"), {}, nullptr,
               tools::AppContext::purchaseLedgerFile(dir / "prefs.sqlite"))) {}
+    // The preferences and the ledger where the test wants them.
+    StoreRun(const fs::path& prefs, const fs::path& ledger)
+        : app_(tools::AppContext::headless(3, engine::Prefs::openFile(prefs), {}, nullptr,
+                                           ledger.string())) {}
     StoreRun() : app_(tools::AppContext::headless(3)) {}
 
     tools::AppContext& app() { return *app_; }
@@ -314,7 +319,56 @@ class ShopFilesTest : public ::testing::Test {
         fs::create_directories(dir);
     }
     ~ShopFilesTest() override { fs::remove_all(dir); }
+    // The runs' log lines, and those of the forked children, stay out of the test's output.
+    engine::DiagnosticsCapture log;
 };
+
+// The preferences on a disk that fills up, the ledger elsewhere: coins that did not reach the
+// disk are no credit, so the purchase stays pending and comes again at the next start, once.
+TEST_F(ShopFilesTest, APurchaseWhoseCoinsCouldNotBeStoredStaysPendingAndIsCreditedOnceLater) {
+    enum class When { FullWhileRunning, FullAtTheStart };
+    for (const When when : {When::FullWhileRunning, When::FullAtTheStart}) {
+        SCOPED_TRACE(when == When::FullWhileRunning ? "disk full while running"
+                                                    : "disk full at the start");
+        engine::test::SmallDisk disk;
+        if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+        const fs::path prefs = disk.dir() / "prefs.sqlite";
+        const fs::path ledger = dir / (when == When::FullWhileRunning ? "a.sqlite" : "b.sqlite");
+        {
+            StoreRun first(prefs, ledger);
+            first.open();
+            first.press("750");
+            ASSERT_EQ(first.coins(), 750);
+        }
+        {
+            if (when == When::FullAtTheStart) disk.fill();
+            StoreRun full(prefs, ledger);
+            full.open();
+            EXPECT_EQ(full.app().prefs().runsFromMemory(), when == When::FullAtTheStart);
+            if (when == When::FullWhileRunning) disk.fill();
+            const int before = full.coins();
+            full.press("350");
+            const auto entries = full.store().ledger().entries();
+            ASSERT_EQ(entries.size(), 2u);
+            EXPECT_EQ(entries[1].state, "purchased") << "confirmed without its coins";
+            EXPECT_THAT(log.lines(),
+                        Contains(HasSubstr("ProcessPurchase: the coins of 'compra_coins_1' could "
+                                           "not be stored; the purchase stays pending")));
+            // Shown for this run only when the whole run lives in memory; never twice.
+            EXPECT_EQ(full.coins(), when == When::FullWhileRunning ? before : before + 350);
+            full.open("ConfigGameSceneZorarured");
+            full.open();
+            EXPECT_EQ(full.coins(), when == When::FullWhileRunning ? before : before + 350);
+        }
+        disk.release();
+        for (int start = 0; start < 2; ++start) {
+            StoreRun next(prefs, ledger);
+            next.open();
+            EXPECT_EQ(next.coins(), 1100) << "start " << start;
+            EXPECT_EQ(next.store().ledger().entries()[1].state, "consumed");
+        }
+    }
+}
 
 TEST_F(ShopFilesTest, APaymentApprovedAfterTheRunIsCreditedOnceAtTheNextStart) {
     int before = 0;

@@ -267,5 +267,40 @@ TEST_F(TextRasterizerTest, AnotherRasterizerGoingAwayLeavesFontsWorking) {
     EXPECT_EQ(text.render("Still here", style).pixels, before.pixels);
 }
 
+TEST_F(TextRasterizerTest, SizesSharingAFontDrawAsIfEachHadItsOwn) {
+    // One font serves every size: texts drawn in turn at several sizes, Latin and the
+    // fallbacks mixed, match the same texts drawn by a rasterizer that saw nothing else.
+    struct Case {
+        const char* text;
+        int size;
+        bool bold;
+    };
+    const std::vector<Case> cases{
+        {"Klondike", 32, false}, {"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35", 18, false},
+        {"Mov. 12", 14, true},   {"\u0416\u0438\u0437\u043D\u044C \u2605", 40, false},
+        {"Klondike", 18, false}, {"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35 ok", 32, true},
+        {"Score: 0", 40, true},
+    };
+    std::vector<Image> alone;
+    for (const Case& c : cases) {
+        TextRasterizer own;
+        TextStyle s = style;
+        s.pixelSize = c.size;
+        s.bold = c.bold;
+        alone.push_back(own.render(c.text, s));
+    }
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            TextStyle s = style;
+            s.pixelSize = cases[i].size;
+            s.bold = cases[i].bold;
+            const Image shared = text.render(cases[i].text, s);
+            ASSERT_FALSE(shared.empty()) << cases[i].text;
+            EXPECT_EQ(shared.width, alone[i].width) << cases[i].text << " at " << cases[i].size;
+            EXPECT_EQ(shared.height, alone[i].height) << cases[i].text << " at " << cases[i].size;
+            EXPECT_EQ(shared.pixels, alone[i].pixels) << cases[i].text << " at " << cases[i].size;
+        }
+}
+
 }  // namespace
 }  // namespace engine

@@ -102,6 +102,55 @@ TEST(RendererPartialRedraw, AnUnchangedTreeIsNotDrawnAgain) {
     EXPECT_TRUE(screen.draw(*s.tree));
 }
 
+// Each picture is painted once, when it first shows in the window, and a smooth one small.
+TEST(RendererPictures, PaintedOnceOnFirstShowingAndSmoothOnesSmall) {
+    struct Case {
+        const char* name;
+        int shrink;
+    };
+    for (const Case c : {Case{"plain", 1}, Case{"smooth", 4}}) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        std::vector<std::pair<int, int>> painted;
+        auto painter = [&painted](int w, int h) {
+            painted.emplace_back(w, h);
+            return Image(w, h, 0xff2040c0u);
+        };
+        if (c.shrink > 1)
+            s.pictures.addSmooth("panel", painter, c.shrink);
+        else
+            s.pictures.add("panel", painter);
+        Node& panel = s.tree->root().createChild("Panel");
+        panel.setSize({8, 8});
+        panel.setLocalPosition({0, 60, 0});  // above the window, as a panel slid away
+        panel.addComponent<ui::Image>("panel");
+        HeadlessScreen screen(300, 500, s.pictures, s.text);
+        s.tree->runFrame(1.0 / 60);
+        screen.draw(*s.tree, true);
+        EXPECT_TRUE(painted.empty());
+
+        panel.setLocalPosition({0, 0, 0});
+        for (int frame = 0; frame < 5; ++frame) {
+            s.tree->runFrame(1.0 / 60);
+            screen.draw(*s.tree, frame == 0);
+            panel.setLocalPosition({0.3f * frame, 0, 0});
+        }
+        ASSERT_EQ(painted.size(), 1u);
+        const Rect px = s.tree->camera().worldToScreen(panel.worldRect());
+        const int shown = static_cast<int>(std::lround(px.w));
+        EXPECT_EQ(painted[0].first, (shown + c.shrink - 1) / c.shrink);
+        // Stretched over the whole rectangle the panel stands on.
+        const Image out = screen.capture();
+        for (float fx : {0.05f, 0.5f, 0.95f})
+            for (float fy : {0.05f, 0.5f, 0.95f})
+                EXPECT_EQ(
+                    out.at(static_cast<int>(px.x + fx * px.w), static_cast<int>(px.y + fy * px.h)) &
+                        0xffffffu,
+                    0x2040c0u)
+                    << fx << "," << fy;
+    }
+}
+
 // A one-line text longer than its box is drawn smaller, inside the box, rather than spilling
 // over its neighbours; a short one keeps its size.
 TEST(RendererText, AOneLineTextTooLongForItsBoxShrinksIntoIt) {

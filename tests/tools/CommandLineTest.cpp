@@ -168,8 +168,18 @@ TEST(CommandLineTest, LocalTimeReadsTheClockOption) {
     EXPECT_EQ(*nextDay - *morning, hours(24));
     for (const char* bad : {"", "2026-12-24", "2026-12-24T10:00", "2026-12-24 10:00:00",
                             "2026-1-24T10:00:00", "2026-13-01T00:00:00", "2026-02-30T10:00:00",
-                            "2026-12-24T25:00:00", "2026-12-24T10:00:00Z", "tomorrow"})
+                            "2026-12-24T25:00:00", "2026-12-24T10:00:00Z", "tomorrow",
+                            // outside the nanosecond clock
+                            "0000-01-01T00:00:00", "9999-12-31T23:59:59", "1677-12-31T23:59:59",
+                            "2262-01-01T00:00:00"})
         EXPECT_FALSE(parseLocalTime(bad).has_value()) << bad;
+    // The clock's first and last years, and a day's arithmetic still sound at both ends.
+    for (const auto& [first, next] : {std::pair{"1678-01-01T00:00:00", "1678-01-02T00:00:00"},
+                                      std::pair{"2261-12-30T23:59:59", "2261-12-31T23:59:59"}}) {
+        const auto a = parseLocalTime(first), b = parseLocalTime(next);
+        ASSERT_TRUE(a && b) << first;
+        EXPECT_EQ(*b - *a, hours(24)) << first;
+    }
 }
 
 }  // namespace

@@ -43,20 +43,6 @@ std::vector<WindowRect> usableDisplays() {
     return out;
 }
 
-// A window manager frames a window a moment after it is mapped; until then SDL knows no frame
-// to allow for. Waits briefly for it (a desktop without frames never sends one).
-void awaitFrame(SDL_Window* window) {
-    constexpr int kTries = 60;
-    for (int i = 0; i < kTries; ++i) {
-        SDL_PumpEvents();
-        int top = 0, left = 0, bottom = 0, right = 0;
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
-            top + left + bottom + right > 0)
-            return;
-        SDL_Delay(5);
-    }
-}
-
 // The program's key for an SDL key, by its name on the layout in use (so Ctrl+Z is the key
 // that types "z"); empty for keys the program has no name for.
 std::optional<engine::KeyPress> keyPressOf(const SDL_Keysym& sym) {
@@ -130,6 +116,20 @@ std::optional<engine::KeyPress> keyPressOf(const SDL_Keysym& sym) {
     return press;
 }
 
+// A window manager frames a window a moment after it is mapped; until then SDL knows no frame
+// to allow for. Waits briefly for it (a desktop without frames never sends one).
+void awaitFrame(SDL_Window* window) {
+    constexpr int kTries = 60;
+    for (int i = 0; i < kTries; ++i) {
+        SDL_PumpEvents();
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+            top + left + bottom + right > 0)
+            return;
+        SDL_Delay(5);
+    }
+}
+
 // Puts the hidden window back where the player left it, if a display still shows that place.
 bool showRestored(SDL_Window* window, const WindowPlace& place) {
     const auto rect = restoredRect(place.rect, usableDisplays());
@@ -145,15 +145,15 @@ bool showRestored(SDL_Window* window, const WindowPlace& place) {
     return true;
 }
 
-// Grows the hidden window to its size on its display, centres it there and shows it. The
-// renderer must exist: its output size tells whether the system scales the window itself.
-void showSized(SDL_Window* window, SDL_Renderer* renderer, WindowSize base) {
+// Grows the hidden window to its size on its display and centres it there. The window's size
+// in pixels tells whether the system scales it itself.
+void placeSized(SDL_Window* window, WindowSize base) {
     DisplayFacts facts;
     facts.dpi = displayDpi(window);
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &ww, &wh);
-    if (SDL_GetRendererOutputSize(renderer, &pw, &ph) == 0 && ww > 0)
-        facts.pixelsPerUnit = float(pw) / ww;
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    if (ww > 0 && pw > 0) facts.pixelsPerUnit = float(pw) / ww;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0)
         facts.usable = {usable.w, usable.h};
@@ -161,7 +161,6 @@ void showSized(SDL_Window* window, SDL_Renderer* renderer, WindowSize base) {
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    SDL_ShowWindow(window);
 }
 }  // namespace
 
@@ -192,6 +191,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    // A window opening at its size on the display is sized before it has a renderer or is
+    // shown, so its pixels are made once, at the size it is seen at.
+    const bool restorable = o.place && restoredRect(o.place->rect, usableDisplays());
+    if (!restorable) placeSized(w->window_.get(), {o.width, o.height});
     const bool gpu = o.gpu && hasGpu();
     // Without a GPU, SDL would still route the window's surface through emulated GL; draw
     // straight to the X server's shared memory instead.
@@ -213,8 +216,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& o, const PictureBank& 
             SDL_FreeSurface(icon);
         }
     }
-    if (!o.place || !showRestored(w->window_.get(), *o.place))
-        showSized(w->window_.get(), w->sdl_.get(), {o.width, o.height});
+    if (!restorable || !showRestored(w->window_.get(), *o.place)) SDL_ShowWindow(w->window_.get());
     w->noteNormalRect();
     w->renderer_ = std::make_unique<Renderer>(w->sdl_.get(), pictures, text);
     return w;
@@ -307,11 +309,21 @@ bool SdlWindow::pumpEvents(SceneTree& tree, double seconds) {
 }
 
 bool SdlWindow::draw(SceneTree& tree) {
+    const bool drawn = paint(tree);
+    if (drawn) present();
+    return drawn;
+}
+
+bool SdlWindow::paint(SceneTree& tree) {
     fitCamera(tree);
-    const bool drawn = renderer_->draw(tree, dirty_);
-    if (drawn) SDL_RenderPresent(sdl_.get());
+    bool drawn = false;
+    tree.drawPosed([&] { drawn = renderer_->draw(tree, dirty_); });
     dirty_ = false;
     return drawn;
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(sdl_.get());
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ class SdlWindow {
     bool pumpEvents(SceneTree& tree, double seconds);
     // Draws the tree if its picture changed (or the window needs repainting); true if drawn.
     bool draw(SceneTree& tree);
+    // The two halves of draw(): the picture drawn off screen (true if drawn), then shown.
+    bool paint(SceneTree& tree);
+    void present();
     // Matches the tree's camera to the window's drawable size in pixels.
     void fitCamera(SceneTree& tree);
     Renderer& renderer() { return *renderer_; }

@@ -1,11 +1,11 @@
-#include "tests/freecell/FreeCellSolver.h"
+#include "games/freecell/FreeCellSolver.h"
 
 #include <algorithm>
 #include <queue>
 #include <stdexcept>
 #include <unordered_set>
 
-namespace freecell::test {
+namespace freecell {
 
 namespace {
 int rank(SolverCard c) {
@@ -208,26 +208,51 @@ void applyMove(SolverTable& t, const SolverMove& m) {
     if (total(t) < 52) riseAutomatically(t, card);
 }
 
-std::optional<std::vector<SolverMove>> solve(const SolverTable& start, int maxStates) {
+bool isWon(const SolverTable& t) {
+    return total(t) == 52;
+}
+
+bool isLegal(const SolverTable& t, const SolverMove& m) {
+    const Where w = find(t, parse(m.card));
+    if (w.cascade < 0 && w.cell < 0) return false;
+    SolverTable after = t;
+    applyMove(after, m);
+    // Free cells and empty cascades are alike to the rules: the same position is the same move.
+    const std::string k = key(after);
+    for (const SolverMove& legal : movesOf(t)) {
+        SolverTable next = t;
+        applyMove(next, legal);
+        if (key(next) == k) return true;
+    }
+    return false;
+}
+
+cards::SolveResult<SolverMove> solveTable(const SolverTable& start, cards::SolveBudget budget) {
     struct Node {
         SolverTable table;
         int parent;
         SolverMove move;
     };
+    cards::SolveResult<SolverMove> result;
     std::vector<Node> nodes{{start, -1, {}}};
     std::unordered_set<std::string> seen{key(start)};
     using Entry = std::pair<int, int>;  // cost, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     open.push({cost(start), 0});
-    while (!open.empty() && static_cast<int>(nodes.size()) < maxStates) {
+    while (!open.empty()) {
+        if (nodes.size() >= budget.maxStates) {
+            result.states = nodes.size();
+            return result;
+        }
         const int at = open.top().second;
         open.pop();
-        if (total(nodes[at].table) == 52) {
-            std::vector<SolverMove> path;
+        if (isWon(nodes[at].table)) {
             for (int n = at; nodes[n].parent >= 0; n = nodes[n].parent)
-                path.push_back(nodes[n].move);
-            std::reverse(path.begin(), path.end());
-            return path;
+                result.line.push_back(nodes[n].move);
+            std::reverse(result.line.begin(), result.line.end());
+            result.verdict = cards::Verdict::Won;
+            result.states = nodes.size();
+            return result;
         }
         for (SolverMove m : movesOf(nodes[at].table)) {
             SolverTable next = nodes[at].table;
@@ -239,7 +264,10 @@ std::optional<std::vector<SolverMove>> solve(const SolverTable& start, int maxSt
             open.push({cost(nodes.back().table), static_cast<int>(nodes.size()) - 1});
         }
     }
-    return std::nullopt;
+    // Every position reachable from the start was seen, and none is won.
+    result.verdict = cards::Verdict::Lost;
+    result.states = nodes.size();
+    return result;
 }
 
-}  // namespace freecell::test
+}  // namespace freecell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace cards {
+
+// What a solver found within its budget: a winning line, a proof that none exists (every
+// position reachable was seen), or neither.
+enum class Verdict { Won, Lost, Unknown };
+
+// The limits a search keeps to: positions kept (each costs memory), and positions expanded.
+struct SolveBudget {
+    std::size_t maxStates = 400000;
+};
+
+template <class Move>
+struct SolveResult {
+    Verdict verdict = Verdict::Unknown;
+    std::vector<Move> line;  // the moves that win, when won
+    std::size_t states = 0;  // positions kept
+};
+
+const char* verdictText(Verdict v);
+
+}  // namespace cards
