@@ -171,11 +171,35 @@ std::string modeName(bool spanish, int cardsPerTurn) {
     return std::string("mode_") + (spanish ? "spanish_" : "poker_") + std::to_string(cardsPerTurn);
 }
 
+namespace {
+
+// The keyboard's focus: a thick amber band edged in black inside and out, so it reads on white
+// faces, dark backs and the felt alike.
+engine::Image focusRing(int w, int h) {
+    CairoCanvas c(w, h);
+    cairo_t* cr = c.cr();
+    const double band = std::max(3.0, std::min(w, h) * 0.05);
+    const double edge = std::max(1.0, band / 3);
+    const double r = std::min(w, h) * 0.08;
+    const double mid = edge + band / 2;
+    c.roundedRect(mid, mid, w - 2 * mid, h - 2 * mid, r);
+    cairo_set_line_width(cr, band + 2 * edge);
+    c.color(Color::rgb(0x000000));
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, band);
+    c.color(Color::rgb(0xffc400));
+    cairo_stroke(cr);
+    return c.finish();
+}
+
+}  // namespace
+
 // The cloth is a smooth gradient: painted at a quarter of the window and stretched, it looks
 // the same (its colour changes by one step every few pixels anyway).
 constexpr int kFeltShrink = 4;
 
 void addTablePictures(engine::PictureBank& bank) {
+    bank.add("focus_ring", focusRing);
     const auto font = std::make_shared<const RankFont>();
     bank.addSmooth(
         "table_felt",

@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/ButtonFocus.h"
 
 namespace engine {
 
@@ -76,6 +77,11 @@ PointerEvent Input::event(SceneTree& tree, Vec2 screen) const {
     return e;
 }
 
+Input::Input() : buttonFocus_(std::make_unique<ui::ButtonFocus>()) {}
+Input::~Input() = default;
+Input::Input(Input&&) noexcept = default;
+Input& Input::operator=(Input&&) noexcept = default;
+
 void Input::process(SceneTree& tree) {
     backDown_ = false;
     std::vector<Event> events;
@@ -95,7 +101,8 @@ void Input::process(SceneTree& tree) {
                 if (backKeyTaker) {
                     const auto take = backKeyTaker;  // it may clear itself
                     take();
-                } else {
+                } else if (!deliverKey(tree, KeyPress{Key::Escape})) {
+                    // Nothing held that Escape lets go of (a card picked up by keys): back.
                     backDown_ = true;
                 }
                 break;
@@ -103,13 +110,14 @@ void Input::process(SceneTree& tree) {
                 if (!held_) hover(tree, nullptr, event(tree, ev.screen));
                 break;
             case Kind::Key:
-                if (!backKeyTaker) deliverKey(tree, ev.key);
+                // Over a dialog holding the back key, only its own buttons are reachable.
+                if (backKeyTaker || !deliverKey(tree, ev.key)) buttonFocus_->onKey(tree, ev.key);
                 break;
         }
     }
 }
 
-void Input::deliverKey(SceneTree& tree, const KeyPress& key) {
+bool Input::deliverKey(SceneTree& tree, const KeyPress& key) {
     std::vector<Component*> handlers;
     tree.forEachInDrawOrder(
         [&](Node& n) {
@@ -119,7 +127,8 @@ void Input::deliverKey(SceneTree& tree, const KeyPress& key) {
         false);
     // Topmost first; a handler may remove others while it answers.
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
-        if (auto* h = live<KeyHandler>(*it); h && h->onKey(key)) return;
+        if (auto* h = live<KeyHandler>(*it); h && h->onKey(key)) return true;
+    return false;
 }
 
 void Input::down(SceneTree& tree, Vec2 screen) {

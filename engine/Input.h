@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/InputHandlers.h"
@@ -10,6 +11,9 @@ namespace engine {
 
 class Component;
 class SceneTree;
+namespace ui {
+class ButtonFocus;
+}
 
 // One pointer (mouse or a single touch) and the back key. Backends queue raw events in screen
 // pixels; the tree turns them into taps, drags and drops at the start of the next frame.
@@ -22,9 +26,9 @@ class Input {
     void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
     void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
     void backKey() { queue_.push_back({Kind::Back, {}}); }
-    // A key from the keyboard or a script. Plain Escape is the back key; the others go to the
-    // live KeyHandlers, unless something laid over the screens has taken the back key (it
-    // has the keyboard then).
+    // A key from the keyboard or a script. Plain Escape is the back key, unless a live
+    // KeyHandler takes it first; the others go to the live KeyHandlers, unless something laid over
+    // the screens has taken the back key (it has the keyboard then).
     void keyPress(const KeyPress& key) {
         if (key.is(Key::Escape))
             backKey();
@@ -54,6 +58,13 @@ class Input {
     bool dragging() const { return dragging_; }
     bool hasQueuedEvents() const { return !queue_.empty(); }
 
+    Input();
+    ~Input();
+    Input(Input&&) noexcept;
+    Input& operator=(Input&&) noexcept;
+    // The focus the keys no screen took move between buttons and toggles.
+    ui::ButtonFocus& buttonFocus() { return *buttonFocus_; }
+
   private:
     friend class SceneTree;
     enum class Kind { Down, Move, Up, Back, Leave, Key };
@@ -68,11 +79,13 @@ class Input {
     void move(SceneTree& tree, Vec2 screen);
     void up(SceneTree& tree, Vec2 screen);
     void hover(SceneTree& tree, Node* hit, const PointerEvent& e);
-    void deliverKey(SceneTree& tree, const KeyPress& key);
+    // True when a handler took the key.
+    bool deliverKey(SceneTree& tree, const KeyPress& key);
     PointerEvent event(SceneTree& tree, Vec2 screen) const;
     // Drops every reference to a component that stopped being live.
     void forget(const Component* c);
 
+    std::unique_ptr<ui::ButtonFocus> buttonFocus_;
     std::vector<Event> queue_;
     bool backDown_ = false;
     bool held_ = false;

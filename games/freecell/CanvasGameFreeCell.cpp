@@ -15,6 +15,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/KeyboardPlay.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
@@ -191,6 +192,7 @@ void CanvasGameFreeCell::started() {
     setPassiveFrameSteps(true);
     clock_.reset(*tree());
     auto& history = node().addComponent<cards::UndoHistory>(*this);
+    node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept =
         history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
     if (!kept || !resumeGame(*kept)) startTask(prepararTauler());

@@ -9,6 +9,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/KeyTable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
@@ -33,7 +34,8 @@ class DraggableFreeCell;
 // chains of card nodes; free cells and foundations hold their cards as direct children.
 class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
                            public cards::UndoTable,
-                           public cards::TableBase {
+                           public cards::TableBase,
+                           public cards::KeyTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -146,6 +148,18 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void restartDeal() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
+
+    // Keyboard play: what it needs of this table (CanvasGameFreeCellKeys.cpp).
+    std::vector<engine::Node*> keyPiles() const override;
+    bool mayPlayKeys() const override { return isTimeGo; }
+    bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    engine::Node* dropZoneOf(const engine::Node& pile) const override;
+    engine::Node* ringLayer() const override;
+    std::string cardWords(const engine::Node& card) const override;
+    std::string pileWords(const engine::Node& pile) const override;
+    std::string counterWords() const override;
+    std::string words(const std::string& tag) const override;
+    void say(const std::string& text) override;
 
   protected:
     void started() override;

@@ -13,6 +13,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/KeyboardPlay.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
@@ -174,6 +175,7 @@ void CanvasGame::started() {
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
     auto& history = node().addComponent<cards::UndoHistory>(*this);
+    node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });
     if (!kept || !resumeGame(*kept)) startTask(prepararTauler(chooseDeck()));

@@ -9,6 +9,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/KeyTable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
@@ -35,7 +36,8 @@ enum class tipus { tapades = 0, destapades = 1, final = 2, tauler = 3, carta = 4
 // 12 stock. Tableau piles are chains of card nodes; the others hold cards as direct children.
 class CanvasGame : public engine::ComponentOf<CanvasGame>,
                    public cards::UndoTable,
-                   public cards::TableBase {
+                   public cards::TableBase,
+                   public cards::KeyTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -175,6 +177,20 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     void restartDeal() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
+
+    // Keyboard play: what it needs of this table (CanvasGameKeys.cpp).
+    std::vector<engine::Node*> keyPiles() const override;
+    bool mayPlayKeys() const override;
+    bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    engine::Node* dropZoneOf(const engine::Node& pile) const override;
+    engine::Node* stockPile() const override { return piloBarallaTapat; }
+    engine::Node* stockTap() const override;
+    engine::Node* ringLayer() const override { return capaSuperior; }
+    std::string cardWords(const engine::Node& card) const override;
+    std::string pileWords(const engine::Node& pile) const override;
+    std::string counterWords() const override;
+    std::string words(const std::string& tag) const override;
+    void say(const std::string& text) override;
 
   protected:
     void started() override;

@@ -13,6 +13,7 @@
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
+#include "games/cards/KeyboardPlay.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
 #include "games/cards/WinnableDeals.h"
@@ -215,6 +216,7 @@ void CanvasGameSpider::started() {
     for (Node* stack : pilonsTapat)
         if (stack) stackPatterns_.push_back(stack->clone());
     auto& history = node().addComponent<cards::UndoHistory>(*this);
+    node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });
     if (!kept || !resumeGame(*kept)) startTask(prepararTauler());

@@ -10,6 +10,7 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/KeyTable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
@@ -30,7 +31,8 @@ namespace spider {
 // move and clock texts. Every opening deals a new game in the stored mode.
 class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
                          public cards::UndoTable,
-                         public cards::TableBase {
+                         public cards::TableBase,
+                         public cards::KeyTable {
   public:
     // Set in the screen's design.
     engine::AudioSource* audioSource = nullptr;
@@ -150,6 +152,19 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     void restartDeal() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
+
+    // Keyboard play: what it needs of this table (CanvasGameSpiderKeys.cpp).
+    std::vector<engine::Node*> keyPiles() const override;
+    bool mayPlayKeys() const override { return isTimeGo; }
+    bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    engine::Node* dropZoneOf(const engine::Node& pile) const override;
+    engine::Node* stockPile() const override { return piloTapat; }
+    engine::Node* ringLayer() const override { return capaSuperior; }
+    std::string cardWords(const engine::Node& card) const override;
+    std::string pileWords(const engine::Node& pile) const override;
+    std::string counterWords() const override;
+    std::string words(const std::string& tag) const override;
+    void say(const std::string& text) override;
 
   protected:
     void started() override;

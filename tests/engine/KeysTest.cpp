@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/FocusMark.h"
 #include "engine/InputHandlers.h"
 #include "engine/Keys.h"
+#include "engine/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/TreeFixture.h"
 
 namespace engine::test {
@@ -106,7 +110,20 @@ TEST_F(KeyDelivery, PlainEscapeIsTheBackKeyAndOthersSkipHiddenHandlers) {
     press("ctrl+escape");
     step();
     EXPECT_THAT(back, ElementsAre(true, false));
-    EXPECT_THAT(keys, ElementsAre("shown:ctrl+escape"));
+    EXPECT_THAT(keys, ElementsAre("shown:escape", "shown:ctrl+escape"));
+}
+
+// A handler holding something Escape lets go of (a card picked up by keys) takes it; then it
+// is no back key.
+TEST_F(KeyDelivery, EscapeTakenByAHandlerIsNoBackKey) {
+    tree.root().createChild("Holder").addComponent<KeyTaker>(keys, "holder", true);
+    std::vector<bool> back;
+    StepProbe& p = probe(tree.root().createChild("P"), "p");
+    p.onFrame = [&](StepProbe&) { back.push_back(tree.input().backKeyDown()); };
+    press("escape");
+    step();
+    EXPECT_THAT(back, ElementsAre(false));
+    EXPECT_THAT(keys, ElementsAre("holder:escape"));
 }
 
 TEST_F(KeyDelivery, AnOverlayHoldingTheBackKeyHoldsTheKeyboard) {
@@ -123,6 +140,56 @@ TEST_F(KeyDelivery, AnOverlayHoldingTheBackKeyHoldsTheKeyboard) {
     press("ctrl+z");
     step();
     EXPECT_THAT(keys, ElementsAre("table:ctrl+z"));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Menus by keyboard: the keys no screen took go between the buttons a press could reach, in
+// reading order, and Enter presses the focused one.
+class ButtonKeys : public TreeFixture {
+  protected:
+    ui::Button& button(const char* name, Vec2 at, Log& clicks) {
+        Node& n = tree.root().createChild(name);
+        n.setPosition({at.x, at.y, 0});
+        n.setSize({3, 2});
+        n.addComponent<ui::Image>("button");
+        auto& b = n.addComponent<ui::Button>();
+        b.addListener([&clicks, name] { clicks.push_back(name); });
+        return b;
+    }
+    void press(const char* name) { tree.input().keyPress(*parseKeyPress(name)); }
+    std::string focused() {
+        auto marked = FocusMark::marked(tree);
+        return marked.size() == 1 ? marked[0]->name() : std::to_string(marked.size()) + " marked";
+    }
+    Log clicks;
+};
+
+TEST_F(ButtonKeys, TabGoesRowByRowSkipsWhatIsCoveredAndEnterPresses) {
+    button("BottomLeft", {-4, -5}, clicks);
+    button("TopRight", {4, 5}, clicks);
+    button("TopLeft", {-4, 5}, clicks);
+    button("Covered", {4, -5}, clicks);
+    Node& cover = tree.root().createChild("Cover");
+    cover.setPosition({4, -5, 0});
+    cover.setSize({5, 4});
+    cover.addComponent<ui::Image>("shade");
+    step();
+    Log order;
+    for (const char* key : {"tab", "tab", "tab", "tab", "shift+tab", "left"}) {
+        press(key);
+        step();
+        order.push_back(focused());
+    }
+    EXPECT_THAT(order, ElementsAre("TopLeft", "TopRight", "BottomLeft", "TopLeft", "BottomLeft",
+                                   "TopRight"));
+    press("enter");
+    step();
+    EXPECT_THAT(clicks, ElementsAre("TopRight"));
 }
 
 }  // namespace

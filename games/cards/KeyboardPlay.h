@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/InputHandlers.h"
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+class Node;
+class SceneTree;
+}  // namespace engine
+
+namespace cards {
+
+class KeyTable;
+
+// Playing a table with the keys. A focus moves between the piles (arrows, Tab and Shift+Tab in
+// reading order) and within a pile between the cards that may be moved (Up and Down); Enter or
+// Space does what a tap does, M picks the focused run up and the arrows then go only to the
+// piles that would take it, Enter drops it, Escape puts it back; S (or Enter on the stock) turns
+// the stock; I reads the counters. The focus stays on a card that moves, and the ring shows
+// once a key was used.
+class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::KeyHandler {
+  public:
+    explicit KeyboardPlay(KeyTable& table) : table_(&table) {}
+
+    // The keyboard play of the table on screen, if there is one.
+    static KeyboardPlay* find(engine::SceneTree& tree);
+
+    bool onKey(const engine::KeyPress& key) override;
+
+    // The focused pile (its index in keyPiles) and card (null when the pile itself is focused).
+    int focusedPile() const { return pile_; }
+    engine::Node* focusedCard() const;
+    // The node the focus ring stands on.
+    engine::Node* focusedNode() const;
+    bool holding() const { return held_.get() != nullptr; }
+
+  protected:
+    void started() override;
+    void frame() override;
+    void hidden() override;
+
+  private:
+    std::vector<engine::Node*> movable(engine::Node& pile) const;
+    engine::Node* pileNode(int index) const;
+    // The piles' indices row by row from the top, left to right.
+    std::vector<int> readingOrder() const;
+    // Keeps the focus on the piles as they are now (a card gone, a pile emptied).
+    void settle();
+    void focusPile(int index);
+    void stepPile(int direction);
+    void stepRow(int direction);
+    void stepCard(int direction);
+    void stepTarget(int direction);
+    void press();
+    void pick();
+    void drop();
+    void putBack();
+    void turnStock();
+    void announce();
+    void showRing();
+
+    KeyTable* table_;
+    int pile_ = 0;
+    // Cards are known by their pictures, which go with them when they move and are gone when
+    // undo lays the table anew (two decks' cards share names).
+    engine::Ref<engine::ui::Image> card_;  // null when the pile itself is focused
+    engine::Ref<engine::ui::Image> held_;
+    int heldFrom_ = 0;
+    std::vector<int> targets_;
+    bool used_ = false;
+};
+
+}  // namespace cards

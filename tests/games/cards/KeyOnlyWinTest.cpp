@@ -1,0 +1,188 @@
+// The won games of the three tables played again with keys alone: each tap on a card becomes the
+// focus brought to it and Enter, each drag a pick-up with M, the arrows to the target and
+// Enter, each tap on the stock S. The key script made so is replayed by the program to the
+// finish screen, and again with reading aloud on, which says a line for each move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/backend/headless/HeadlessScreen.h"
+#include "games/cards/CardNodes.h"
+#include "games/cards/KeyTable.h"
+#include "games/cards/KeyboardPlay.h"
+#include "tools/AppContext.h"
+#include "tools/ScriptRunner.h"
+
+namespace cards::test {
+namespace {
+
+struct WonGame {
+    const char* name;
+    const char* fixture;
+    std::uint32_t seed;
+};
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// Turns a won script of taps and drags into keys, playing it as it goes.
+class KeyTranslator {
+  public:
+    explicit KeyTranslator(std::uint32_t seed)
+        : app_(tools::AppContext::headless(seed)),
+          screen_(1080, 1920, app_->pictures(), app_->text()),
+          runner_(*app_, screen_, out_, err_) {
+        app_->tree().camera().setScreenSize(1080, 1920);
+    }
+
+    // False, with the reason in `error`, at the first line the keys cannot reproduce.
+    bool translate(std::istream& script) {
+        for (std::string line; std::getline(script, line);) {
+            const auto w = words(line);
+            if (w.empty() || w[0][0] == '#') continue;
+            if (!translateLine(w, line)) return false;
+        }
+        return true;
+    }
+
+    const std::vector<std::string>& keys() const { return keys_; }
+    std::string error;
+
+  private:
+    bool run(const std::string& line) {
+        std::istringstream one(line);
+        if (runner_.run(one, "translated") != 0) {
+            error = err_.str();
+            return false;
+        }
+        keys_.push_back(line);
+        return true;
+    }
+    KeyboardPlay* play() { return KeyboardPlay::find(app_->tree()); }
+    KeyTable* table() { return dynamic_cast<KeyTable*>(play() ? findTable() : nullptr); }
+    engine::Component* findTable() {
+        for (auto& c : play()->node().components())
+            if (dynamic_cast<KeyTable*>(c.get())) return c.get();
+        return nullptr;
+    }
+    int pileIndex(engine::Node* pile) {
+        const auto piles = table()->keyPiles();
+        const auto at = std::find(piles.begin(), piles.end(), pile);
+        return at == piles.end() ? -1 : static_cast<int>(at - piles.begin());
+    }
+    // Brings the focus to `card` with Tab and Up.
+    bool focus(engine::Node* card) {
+        const int pile = pileIndex(pileOf(card));
+        if (pile < 0) return fail("no pile holds " + card->name());
+        if (!run("key tab")) return false;  // the first key shows the focus
+        for (int i = 0; i < 30 && play()->focusedPile() != pile; ++i)
+            if (!run("key tab")) return false;
+        for (int i = 0; i < 30 && play()->focusedCard() != card; ++i)
+            if (!run("key up")) return false;
+        return play()->focusedCard() == card || fail("the focus never reached " + card->name());
+    }
+    bool fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+    bool isStock(engine::Node* n) {
+        engine::Node* stock = table() ? table()->stockPile() : nullptr;
+        for (; n; n = n->parent())
+            if (n == stock || n->name() == "ButtonPiloBaralla") return true;
+        return false;
+    }
+
+    bool translateLine(const std::vector<std::string>& w, const std::string& line) {
+        if (w[0] == "tap" && w.size() == 2) {
+            engine::Node* n = app_->tree().findPath(w[1]);
+            if (!n) return fail("no node " + w[1]);
+            if (isCard(n)) return focus(n) && run("key enter");
+            if (isStock(n)) return run("key s");
+        }
+        if (w[0] == "drag" && w.size() == 3) {
+            engine::Node* card = app_->tree().findPath(w[1]);
+            engine::Node* target = app_->tree().findPath(w[2]);
+            if (!card || !target) return fail("no node in " + line);
+            const int pile = pileIndex(isPile(target) ? target : pileOf(target));
+            if (!focus(card) || !run("key m")) return false;
+            for (int i = 0; i < 30 && play()->holding() && play()->focusedPile() != pile; ++i)
+                if (!run("key right")) return false;
+            return run("key enter");
+        }
+        if (w[0] == "expect" && w.size() == 4 && w[2] == "text" &&
+            (w[1].find("Point") != std::string::npos || w[1].find("Punts") != std::string::npos ||
+             w[1].find("Temps") != std::string::npos))
+            return true;   // the keys take frames of their own: the clock, and the points, differ
+        return run(line);  // menus and checks as they stand
+    }
+
+    std::unique_ptr<tools::AppContext> app_;
+    engine::HeadlessScreen screen_;
+    std::ostringstream out_, err_;
+    tools::ScriptRunner runner_;
+    std::vector<std::string> keys_;
+};
+
+class KeyOnlyWin : public ::testing::TestWithParam<WonGame> {};
+
+TEST_P(KeyOnlyWin, TheKeysWinTheDealAndSayEachMove) {
+    const WonGame& game = GetParam();
+    std::ifstream fixture(std::string(TEST_FIXTURES_DIR) + "/" + game.fixture);
+    ASSERT_TRUE(fixture) << game.fixture;
+    KeyTranslator translator(game.seed);
+    ASSERT_TRUE(translator.translate(fixture)) << translator.error;
+    int moves = 0;
+    for (const std::string& line : translator.keys()) {
+        EXPECT_NE(line.rfind("drag", 0), 0u) << line;
+        const bool cardTap =
+            line.rfind("tap Card", 0) == 0 || line.find("/Card") != std::string::npos;
+        EXPECT_FALSE(line.rfind("tap", 0) == 0 && cardTap) << line;
+        moves += line == "key enter";
+    }
+    if (const char* out = std::getenv("KEY_WIN_SCRIPT")) {
+        std::ofstream file(std::string(out) + "-" + game.name + ".script");
+        for (const std::string& line : translator.keys()) file << line << "\n";
+    }
+    // Replayed from the start, reading aloud in three languages.
+    for (const char* language : {"en", "de", "th"}) {
+        auto app = tools::AppContext::headless(game.seed);
+        app->tree().camera().setScreenSize(1080, 1920);
+        engine::HeadlessScreen screen(1080, 1920, app->pictures(), app->text());
+        std::ostringstream script;
+        script << "set-int sonido 1\nset-string IDIOMA " << language << "\n";
+        for (const std::string& line : translator.keys()) script << line << "\n";
+        script << "spoken\n";
+        std::istringstream in(script.str());
+        std::ostringstream out, err;
+        ASSERT_EQ(tools::ScriptRunner(*app, screen, out, err).run(in, "keys"), 0)
+            << language << ": " << err.str();
+        const std::string said = out.str().substr(out.str().rfind("{\"spoken\""));
+        const std::string moved = language == std::string("en")   ? " moved"
+                                  : language == std::string("de") ? " gelegt"
+                                                                  : "ย้าย";
+        int lines = 0;
+        for (auto at = said.find(moved); at != std::string::npos; at = said.find(moved, at + 1))
+            ++lines;
+        EXPECT_EQ(lines, moves) << language << " says too few moves: " << said.substr(0, 400);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, KeyOnlyWin,
+                         ::testing::Values(WonGame{"klondike", "klondike/win-mode3-seed61.script",
+                                                   61},
+                                           WonGame{"spider", "spider/one_suit_win.txt", 1},
+                                           WonGame{"freecell", "freecell/win_seed_5.txt", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cards::test

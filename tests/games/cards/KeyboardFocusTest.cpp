@@ -1,0 +1,203 @@
+// Keyboard play on each table: the focus goes through the piles in reading order, a pick-up
+// nothing would take leaves the table as it was, Escape puts a held run back without leaving
+// the table, and the focus stays on a card that moved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/backend/headless/HeadlessScreen.h"
+#include "games/cards/CardDrag.h"
+#include "games/cards/CardNodes.h"
+#include "games/cards/KeyTable.h"
+#include "games/cards/KeyboardPlay.h"
+#include "games/cards/UndoHistory.h"
+#include "tools/AppContext.h"
+#include "tools/ScriptRunner.h"
+
+namespace cards::test {
+namespace {
+
+struct Table {
+    const char* name;
+    const char* screen;
+    std::uint32_t seed;
+};
+
+class KeyboardFocus : public ::testing::TestWithParam<Table> {
+  protected:
+    void SetUp() override {
+        app_ = tools::AppContext::headless(GetParam().seed);
+        app_->tree().camera().setScreenSize(1920, 1080);
+        screen_ =
+            std::make_unique<engine::HeadlessScreen>(1920, 1080, app_->pictures(), app_->text());
+        run(std::string("set-int sonido 1\nset-string IDIOMA en\nload ") + GetParam().screen +
+            "\nwait 6");
+    }
+    void run(const std::string& lines) {
+        std::istringstream in(lines);
+        std::ostringstream out, err;
+        ASSERT_EQ(tools::ScriptRunner(*app_, *screen_, out, err).run(in, "test"), 0) << err.str();
+        out_ = out.str();
+    }
+    KeyboardPlay& play() { return *KeyboardPlay::find(app_->tree()); }
+    KeyTable& table() {
+        for (auto& c : play().node().components())
+            if (auto* t = dynamic_cast<KeyTable*>(c.get())) return *t;
+        throw std::logic_error("no table");
+    }
+    engine::Node* pile(int i) { return table().keyPiles().at(static_cast<std::size_t>(i)); }
+    int indexOf(engine::Node* p) {
+        const auto piles = table().keyPiles();
+        return static_cast<int>(std::find(piles.begin(), piles.end(), p) - piles.begin());
+    }
+    std::string lastSpoken() {
+        run("spoken");
+        const auto end = out_.rfind("\",\"locale\"");
+        const auto begin = out_.rfind("\"text\":\"", end);
+        return out_.substr(begin + 8, end - begin - 8);
+    }
+    // A movable card nothing else would take, and one something would.
+    engine::Node* cardTaken(bool byAny, bool lastPileFirst = false) {
+        const auto piles = table().keyPiles();
+        auto from = piles;
+        if (lastPileFirst) std::reverse(from.begin(), from.end());
+        for (engine::Node* p : from)
+            for (engine::Node* c = p->child(0); c && isCard(c); c = cardOn(c)) {
+                if (isFaceDown(c) || !c->getComponent<CardDrag>()) continue;
+                const bool any = std::any_of(piles.begin(), piles.end(), [&](engine::Node* to) {
+                    return to != p && to != table().stockPile() && table().takes(*to, *c);
+                });
+                if (any == byAny) return c;
+            }
+        return nullptr;
+    }
+    void focusOn(engine::Node* card) {
+        run("key tab");
+        for (int i = 0; i < 30 && play().focusedPile() != indexOf(pileOf(card)); ++i)
+            run("key tab");
+        for (int i = 0; i < 30 && play().focusedCard() != card; ++i) run("key up");
+        ASSERT_EQ(play().focusedCard(), card);
+    }
+
+    std::unique_ptr<tools::AppContext> app_;
+    std::unique_ptr<engine::HeadlessScreen> screen_;
+    std::string out_;
+};
+
+TEST_P(KeyboardFocus, TabGoesThroughThePilesInReadingOrderAndBack) {
+    const int n = static_cast<int>(table().keyPiles().size());
+    ASSERT_GT(n, 4);
+    run("key tab");
+    std::vector<int> seen{play().focusedPile()};
+    for (int i = 1; i < n; ++i) {
+        run("key tab");
+        seen.push_back(play().focusedPile());
+        const engine::Rect a = pile(seen[i - 1])->worldRect(), b = pile(seen[i])->worldRect();
+        const bool sameRow = std::abs(a.y - b.y) < a.h / 2;
+        EXPECT_TRUE(sameRow ? b.x > a.x : b.y < a.y)
+            << pile(seen[i])->name() << " after " << pile(seen[i - 1])->name();
+        EXPECT_TRUE(app_->tree().findPath(engine::SceneTree::pathOf(*play().focusedNode())));
+    }
+    std::vector<int> all(seen);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::unique(all.begin(), all.end()) - all.begin(), n) << "every pile once";
+    run("key tab");
+    EXPECT_EQ(play().focusedPile(), seen.front()) << "round to the first again";
+    run("key shift+tab");
+    EXPECT_EQ(play().focusedPile(), seen.back());
+    std::ostringstream path;
+    path << "expect " << engine::SceneTree::pathOf(*play().focusedNode()) << " focused true";
+    run(path.str());
+}
+
+TEST_P(KeyboardFocus, APickUpNothingTakesLeavesTheTableAsItWas) {
+    // Cards played to their best places until one has nowhere to go (the first target, a free cell,
+    // takes any).
+    for (int i = 0; i < 8 && !cardTaken(false); ++i) {
+        focusOn(cardTaken(true, true));
+        run("key m\nkey enter\nwait 2");
+    }
+    engine::Node* card = cardTaken(false);
+    ASSERT_TRUE(card) << GetParam().name << ": every movable card has somewhere to go";
+    focusOn(card);
+    const TableState before = UndoHistory::find(app_->tree())->capture();
+    run("key m\nwait 1");
+    EXPECT_FALSE(play().holding());
+    EXPECT_EQ(UndoHistory::find(app_->tree())->capture(), before);
+    EXPECT_EQ(play().focusedCard(), card);
+    EXPECT_EQ(lastSpoken(), "no place for it");
+}
+
+TEST_P(KeyboardFocus, EscapePutsAHeldRunBackAndStaysOnTheTable) {
+    engine::Node* card = cardTaken(true);
+    ASSERT_TRUE(card);
+    focusOn(card);
+    const std::string screen = app_->tree().activeScreen();
+    const TableState before = UndoHistory::find(app_->tree())->capture();
+    run("key m");
+    ASSERT_TRUE(play().holding());
+    EXPECT_TRUE(table().takes(*pile(play().focusedPile()), *card)) << "the focus is on a target";
+    run("key escape\nwait 1");
+    EXPECT_FALSE(play().holding());
+    EXPECT_EQ(app_->tree().activeScreen(), screen);
+    EXPECT_EQ(UndoHistory::find(app_->tree())->capture(), before);
+    EXPECT_EQ(play().focusedCard(), card);
+    EXPECT_EQ(lastSpoken(), "put back");
+}
+
+TEST_P(KeyboardFocus, TheFocusFollowsTheCardThatMoved) {
+    for (const char* how : {"key m\nkey enter", "key enter"}) {
+        engine::Node* card = cardTaken(true);
+        ASSERT_TRUE(card) << how;
+        engine::Node* from = pileOf(card);
+        focusOn(card);
+        run(std::string(how) + "\nwait 2");
+        EXPECT_NE(pileOf(card), from) << how;
+        if (card->destroyed() || play().focusedCard() == nullptr) continue;  // gone up with a suit
+        EXPECT_EQ(play().focusedCard(), card) << how;
+        EXPECT_EQ(pile(play().focusedPile()), pileOf(card)) << how;
+        EXPECT_NE(lastSpoken().find(" moved"), std::string::npos) << how;
+    }
+}
+
+// Amber pixels of the ring along the focused node's edge, counted in a drawn frame.
+int ringPixels(const engine::Image& frame, const engine::Rect& px) {
+    int n = 0;
+    for (int y = std::max(0, int(px.y) - 4); y < std::min(frame.height, int(px.y + px.h) + 4); ++y)
+        for (int x = std::max(0, int(px.x) - 4); x < std::min(frame.width, int(px.x + px.w) + 4);
+             ++x) {
+            const std::uint32_t p = frame.pixels[static_cast<std::size_t>(y) * frame.width + x];
+            const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            n += r > 230 && g > 170 && g < 220 && b < 60;
+        }
+    return n;
+}
+
+TEST_P(KeyboardFocus, TheRingShowsOnceAKeyIsUsed) {
+    auto& cam = app_->tree().camera();
+    for (int step = 0; step < 12; ++step) {  // the felt, a slot, the cards of every pile
+        engine::Node* at = play().focusedNode();
+        const bool shown = step > 0;
+        screen_->draw(app_->tree(), true);
+        const engine::Rect px = cam.worldToScreen(at->worldRect());
+        const int amber = ringPixels(screen_->capture(), px);
+        if (shown)
+            EXPECT_GT(amber, int(px.w + px.h)) << "round " << engine::SceneTree::pathOf(*at);
+        else
+            EXPECT_LT(amber, int(px.w + px.h) / 4) << "no ring before a key";
+        run(step % 3 == 2 ? "key down" : "key tab");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, KeyboardFocus,
+                         ::testing::Values(Table{"klondike", "GameSceneZorarured", 61},
+                                           Table{"spider", "GameSceneSpider", 1},
+                                           Table{"freecell", "GameSceneFreeCell", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cards::test
