@@ -24,10 +24,10 @@
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/spider/CardSpider.h"
 #include "games/spider/GamePrefSpider.h"
-#include "tests/freecell/FreeCellFixture.h"
 #include "tests/games/cards/RandomPlay.h"
-#include "tests/klondike/KlondikeFixture.h"
-#include "tests/spider/SpiderFixture.h"
+#include "tests/games/freecell/FreeCellFixture.h"
+#include "tests/games/klondike/KlondikeFixture.h"
+#include "tests/games/spider/SpiderFixture.h"
 
 namespace cards::test {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "games/cards/Flip.h"
 #include "games/cards/Glide.h"
-#include "tests/freecell/FreeCellFixture.h"
-#include "tests/klondike/KlondikeFixture.h"
-#include "tests/spider/SpiderFixture.h"
+#include "tests/games/freecell/FreeCellFixture.h"
+#include "tests/games/klondike/KlondikeFixture.h"
+#include "tests/games/spider/SpiderFixture.h"
 
 namespace cards::test {
 namespace {

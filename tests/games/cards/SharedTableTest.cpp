@@ -28,9 +28,9 @@
 #include "games/spider/CardSpider.h"
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
-#include "tests/freecell/FreeCellFixture.h"
-#include "tests/klondike/KlondikeFixture.h"
-#include "tests/spider/SpiderFixture.h"
+#include "tests/games/freecell/FreeCellFixture.h"
+#include "tests/games/klondike/KlondikeFixture.h"
+#include "tests/games/spider/SpiderFixture.h"
 
 namespace cards::test {
 namespace {
