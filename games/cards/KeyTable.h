@@ -40,6 +40,8 @@ class KeyTable {
     virtual std::string words(const std::string& tag) const = 0;
     // Says `text` when reading aloud is on; never waits for the speech.
     virtual void say(const std::string& text) = 0;
+    // H: light the first move of a winning line.
+    virtual void hint() {}
 };
 
 }  // namespace cards

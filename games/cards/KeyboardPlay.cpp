@@ -352,6 +352,8 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
         turnStock();
     } else if (key.isLetter('i')) {
         table_->say(table_->counterWords());
+    } else if (key.isLetter('h')) {
+        table_->hint();
     } else {
         used_ = wasUsed;
         return false;

@@ -79,6 +79,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     // Lights the first move of a winning line from the table as it lies, or says that none
     // wins (or that none was found in time).
     void showHint();
+    void hint() override { showHint(); }
     // The next deal: a number asked for, a new number, or the shared stream's shuffle.
     LaidDeal chooseDeal();
     static std::uint32_t newDealNumber(const engine::Prefs& prefs);

@@ -77,6 +77,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     // Lights the first move of a winning line from the table as it lies, or says that none
     // wins (or that none was found in time).
     void showHint();
+    void hint() override { showHint(); }
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
     std::vector<Card> chooseDeck();
     // The name of the mode's table of deals proven winnable ("klondike-poker-1").

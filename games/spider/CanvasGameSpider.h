@@ -87,6 +87,7 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     // Lights the first move of a winning line from the table as it lies, or says that none
     // wins (or that none was found in time).
     void showHint();
+    void hint() override { showHint(); }
     // Whether the solver proves new deals of `mode` fast enough to deal only winnable ones.
     static bool provesDealsFast(int mode);
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.

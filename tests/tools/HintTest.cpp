@@ -1,5 +1,5 @@
-// The hint button on each table: the first move of the line `solve` prints is lit, then goes
-// out; a table that can no longer be won says so.
+// The hint button and the H key on each table: the first move of the line `solve` prints is lit,
+// then goes out; a table that can no longer be won says so.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -55,11 +55,14 @@ TEST_F(Hint, LightsTheFirstMoveOfTheWinningLineForAFewSeconds) {
         std::string verb, card;
         words >> verb >> card;
         if (card.rfind("Card", 0) != 0) continue;  // a tap of the stock
-        EXPECT_FALSE(lit(card));
-        run("tap ButtonHint\nwait 0.1\n");
-        EXPECT_TRUE(lit(card)) << card;
-        run("wait 3.5\n");
-        EXPECT_FALSE(lit(card)) << card << " still lit";
+        // The button and the H key light the same move.
+        for (const std::string press : {"tap ButtonHint", "key h"}) {
+            EXPECT_FALSE(lit(card)) << press;
+            run(press + "\nwait 0.1\n");
+            EXPECT_TRUE(lit(card)) << card << " after " << press;
+            run("wait 3.5\n");
+            EXPECT_FALSE(lit(card)) << card << " still lit after " << press;
+        }
     }
 }
 
