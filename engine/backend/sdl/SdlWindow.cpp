@@ -14,6 +14,7 @@
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
 #include "engine/backend/sdl/DisplayDpi.h"
+#include "engine/backend/sdl/WindowManager.h"
 #include "engine/device/Device.h"
 #include "engine/render/Renderer.h"
 
@@ -119,6 +120,8 @@ std::optional<engine::KeyPress> keyPressOf(const SDL_Keysym& sym) {
 // A window manager frames a window a moment after it is mapped; until then SDL knows no frame
 // to allow for. Waits briefly for it (a desktop without frames never sends one).
 void awaitFrame(SDL_Window* window) {
+    // Without a window manager no frame comes: the first picture must not wait for one.
+    if (!windowManagerRuns(window)) return;
     constexpr int kTries = 60;
     for (int i = 0; i < kTries; ++i) {
         SDL_PumpEvents();
