@@ -203,6 +203,12 @@ void menuContinueButton(engine::SceneTree& tree, Node& menu, const std::string& 
     });
 }
 
+void menuStatisticsButton(engine::SceneTree& tree, Node& menu, const std::string& screen) {
+    menuPlainButton(menu, "ButtonStatistics", "statistics").addListener([&tree, screen] {
+        tree.loadScreen(screen);
+    });
+}
+
 void menuShopButton(engine::SceneTree& tree, Node& menu) {
     Node& store = placed(menu, "ButtonShop", {0, 0, 0}, {1.8f, 1.8f});
     store.addComponent<Image>("store_plus");

@@ -80,17 +80,12 @@ bool CanvasGameFreeCell::resumeGame(const cards::KeptGame& kept) {
     return true;
 }
 
-void CanvasGameFreeCell::newDeal() {
-    if (!isTimeGo) return;
+void CanvasGameFreeCell::dealAnew() {
     tree()->loadScreen(SceneManagerZarpoFreeCell::GameSceneFreeCell);
 }
 
-void CanvasGameFreeCell::restartDeal() {
-    auto* history = node().getComponent<cards::UndoHistory>();
-    if (!history || !history->backToDeal()) return;
-    timer = 0;
+void CanvasGameFreeCell::resetPenalty() {
     segonsPenalitzacio = 5;
-    if (textTemps) textTemps->setText(cards::clockText(timer));
 }
 
 }  // namespace freecell

@@ -85,17 +85,12 @@ bool CanvasGame::resumeGame(const cards::KeptGame& kept) {
     return true;
 }
 
-void CanvasGame::newDeal() {
-    if (!isTimeGo) return;
+void CanvasGame::dealAnew() {
     tree()->loadScreen(SceneManagerZarpo::GameScene);
 }
 
-void CanvasGame::restartDeal() {
-    auto* history = node().getComponent<cards::UndoHistory>();
-    if (!history || !history->backToDeal()) return;
-    timer = 0;
+void CanvasGame::resetPenalty() {
     segons10 = 10;
-    if (textTemps) textTemps->setText(textTempsFor(timer));
 }
 
 }  // namespace klondike

@@ -115,17 +115,12 @@ bool CanvasGameSpider::resumeGame(const cards::KeptGame& kept) {
     return true;
 }
 
-void CanvasGameSpider::newDeal() {
-    if (!isTimeGo) return;
+void CanvasGameSpider::dealAnew() {
     tree()->loadScreen(SceneManagerZarpoSpider::GameScene);
 }
 
-void CanvasGameSpider::restartDeal() {
-    auto* history = node().getComponent<cards::UndoHistory>();
-    if (!history || !history->backToDeal()) return;
-    timer = 0;
+void CanvasGameSpider::resetPenalty() {
     segons10 = 10;
-    if (textTemps) textTemps->setText(tempsText());
 }
 
 }  // namespace spider
