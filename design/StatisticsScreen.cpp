@@ -95,10 +95,10 @@ constexpr StatsDesign kPortrait{
     .firstRowY = 8.0f,
     .rowStep = 2.5f,
     .rowHeight = 2.2f,
-    .labelLeft = -10.6f,
+    .labelLeft = -10.4f,
     .labelWidth = 8.4f,
     .valuesLeft = -2.0f,
-    .valuesRight = 10.8f,
+    .valuesRight = 10.6f,
     .back = {0, -13.4f, 0},
     .backSize = {9.8f, 2.6f},
 };
