@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
@@ -14,6 +15,7 @@
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/SceneManagerZarpo.h"
+#include "shell/DealText.h"
 
 namespace klondike {
 
@@ -80,6 +82,11 @@ bool CanvasGame::resumeGame(const cards::KeptGame& kept) {
     if (!history || !history->resume(kept)) return false;
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(textTempsFor(timer));
+    // The kept game's number, written when it was dealt.
+    if (textDeal)
+        textDeal->setText(
+            shell::dealText(tree()->services().prefs(),
+                            cards::currentDeal(tree()->services().prefs(), kDealKey).number));
     isTimeGo = true;
     cards::TableClock::wakeForNextSecond(node(), timer);
     return true;
