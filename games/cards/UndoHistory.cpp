@@ -122,7 +122,8 @@ void UndoHistory::countAbandoned(int mode) {
 }
 
 bool UndoHistory::newDeal() {
-    if (!base_->isTimeGo) return false;
+    // Refused as undo is: a game finishing on its own is as good as won.
+    if (!base_->isTimeGo || !table_->mayUndo()) return false;
     if (touched()) {
         // Forgotten before it is counted: a kill between the two never counts it twice.
         forgetKept();

@@ -54,8 +54,9 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     bool redo();
     // The table as it was dealt; false when nothing was played yet.
     bool backToDeal();
-    // A new deal (F2, Ctrl+N, the table's button); false, changing nothing, before the deal
-    // is done or after the end. A game touched by the player counts as played and lost.
+    // A new deal (F2, Ctrl+N, the table's button); false, changing nothing, while dealing,
+    // finishing on its own or after the end. A game touched by the player counts as played
+    // and lost.
     bool newDeal();
     // The same deal from its start, the clock from zero (Ctrl+R, the table's button); false,
     // changing nothing, when refused as undo is or nothing was played. The game given up
