@@ -121,9 +121,13 @@ void UndoHistory::countAbandoned(int mode) {
     if (!game_.empty()) Statistics::abandoned(tree()->services().prefs(), game_, mode);
 }
 
-bool UndoHistory::newDeal() {
+bool UndoHistory::mayDealAnew() const {
     // Refused as undo is: a game finishing on its own is as good as won.
-    if (!base_->isTimeGo || !table_->mayUndo()) return false;
+    return base_->isTimeGo && table_->mayUndo();
+}
+
+bool UndoHistory::newDeal() {
+    if (!mayDealAnew()) return false;
     if (touched()) {
         // Forgotten before it is counted: a kill between the two never counts it twice.
         forgetKept();

@@ -49,6 +49,8 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
 
     bool mayUndo() const;
     bool mayRedo() const;
+    // Whether newDeal would be taken now.
+    bool mayDealAnew() const;
     // False, changing nothing, when refused.
     bool undo();
     bool redo();
