@@ -52,7 +52,6 @@ void DialogDealNumber::shown() {
 
 void DialogDealNumber::typeDigit(char digit) {
     if (digit < '0' || digit > '9' || digits_.size() >= kMaxDigits) return;
-    if (digits_.empty() && digit == '0') return;  // no number starts with 0
     digits_ += digit;
     if (textMessage) textMessage->setText("");
     showDigits();

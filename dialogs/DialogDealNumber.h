@@ -25,8 +25,9 @@ namespace dialogs {
 // at onKey.
 class DialogDealNumber : public engine::ComponentOf<DialogDealNumber> {
   public:
-    // The longest number the entry takes: more digits are not typed.
-    static constexpr std::size_t kMaxDigits = 9;
+    // The longest number the entry takes (one digit past the highest deal, so that a number
+    // too high is refused in words rather than by a key that does nothing).
+    static constexpr std::size_t kMaxDigits = 10;
 
     // Set in the design.
     std::uint32_t maxNumber = 999999999;
