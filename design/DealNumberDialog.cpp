@@ -97,11 +97,11 @@ void layInner(Node& panel) {
     for (Node* key : keypad.children())
         if (Node* label = key->find("Text")) label->setSize(key->size() - Vec2{0.4f, 0.3f});
 
-    const float half = (kKeypadWidth - kKeyGap) / 2;
-    Node& buttons = *panel.find("Buttons");
-    put(buttons.find("ButtonClose"), {-(half + kKeyGap) / 2, 0, 0}, {half, 2.5f});
-    put(buttons.find("ButtonPlay"), {(half + kKeyGap) / 2, 0, 0}, {half, 2.5f});
-    for (Node* b : buttons.children()) b->find("Text")->setSize(b->size() - Vec2{0.6f, 0.2f});
+    for (const char* name : {"ButtonClose", "ButtonDeal"}) {
+        Node& b = *panel.find(name);
+        b.setSize({(kKeypadWidth - kKeyGap) / 2, 2.5f});
+        b.find("Text")->setSize(b.size() - Vec2{0.6f, 0.2f});
+    }
 
     panel.find("FieldNumber/TextNumber")->setSize({11.4f, 2.2f});
     Node& modes = *panel.find("GridModes");
@@ -147,8 +147,7 @@ dialogs::DialogDealNumber& buildDealNumberDialog(
     for (std::size_t i = 0; i < choices.modePictures.size(); ++i) {
         Node& b = made(modes, "ButtonDealMode" + std::to_string(i));
         b.addComponent<Image>(choices.modePictures[i]);
-        b.addComponent<Button>().addListener(
-            [&deal, i] { deal.choose(static_cast<int>(i)); });
+        b.addComponent<Button>().addListener([&deal, i] { deal.choose(static_cast<int>(i)); });
         Node& mark = made(b, "Mark");
         mark.addComponent<Image>("dialog_button", kMark).setRaycastTarget(false);
         deal.modeMarks.push_back(&mark);
@@ -168,13 +167,14 @@ dialogs::DialogDealNumber& buildDealNumberDialog(
     }
     keyButton(keypad, "ButtonErase", "\u232b").addListener([&deal] { deal.erase(); });
 
-    Node& buttons = made(panel, "Buttons");
-    keyButton(buttons, "ButtonClose", "")
-        .addListener([&deal] { deal.close(); });
-    buttons.find("ButtonClose/Text")->addComponent<i18n::TextScript>("purchase_cancel");
-    keyButton(buttons, "ButtonPlay", "").addListener([&deal] { deal.submit(); });
-    buttons.find("ButtonPlay/Text")->addComponent<i18n::TextScript>("play");
-    for (Node* b : buttons.children()) b->find("Text")->getComponent<Text>()->setWrap(true);
+    // The answers' row; the answers lie in the panel itself, where the back key finds Cancel.
+    made(panel, "Buttons");
+    keyButton(panel, "ButtonClose", "").addListener([&deal] { deal.close(); });
+    keyButton(panel, "ButtonDeal", "").addListener([&deal] { deal.submit(); });
+    panel.find("ButtonClose/Text")->addComponent<i18n::TextScript>("purchase_cancel");
+    panel.find("ButtonDeal/Text")->addComponent<i18n::TextScript>("play");
+    for (const char* name : {"ButtonClose", "ButtonDeal"})
+        panel.find(std::string(name) + "/Text")->getComponent<Text>()->setWrap(true);
 
     layInner(panel);
     body.setActive(false);
@@ -201,6 +201,10 @@ void layDealNumberDialog(Node& root, engine::Layout layout) {
         column(*panel, kEntry, 0, height / 2 - kPadding, kWidth);
         column(*panel, kKeys, 0, height / 2 - kPadding - entry - kGap, kKeypadWidth);
     }
+    const Vec3 row = panel->find("Buttons")->localPosition();
+    const float apart = (panel->find("ButtonClose")->size().x + kKeyGap) / 2;
+    panel->find("ButtonClose")->setLocalPosition(row - Vec3{apart, 0, 0});
+    panel->find("ButtonDeal")->setLocalPosition(row + Vec3{apart, 0, 0});
 }
 
 }  // namespace design

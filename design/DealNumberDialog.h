@@ -32,7 +32,7 @@ struct DealNumberChoices {
 // title, the number typed ("TextNumber"), the range ("TextRange"), the reason a number was
 // refused ("TextMessage"), the modes ("GridModes/ButtonDealMode<i>", the chosen one marked, its
 // name in "TextMode"), the digit buttons ("Keypad/ButtonDigit0" to 9, "Keypad/ButtonErase"),
-// "ButtonClose" and "ButtonPlay". `play` deals the number in the mode.
+// "ButtonClose" and "ButtonDeal". `play` deals the number in the mode.
 dialogs::DialogDealNumber& buildDealNumberDialog(
     engine::Node& library, const DealNumberChoices& choices,
     std::function<void(std::uint32_t number, int mode)> play);

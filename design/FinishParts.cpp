@@ -30,8 +30,8 @@ engine::ui::Button& finishReplayButton(engine::SceneTree& tree, Node& parent,
                                        const std::string& game, std::function<void()> next,
                                        const std::string& picture, engine::Vec2 size,
                                        float fontSize, engine::Color ink) {
-    auto& button =
-        finishButton(parent, "ButtonReplay", "deal_replay", picture, {0, 0, 0}, size, fontSize, ink);
+    auto& button = finishButton(parent, "ButtonReplay", "deal_replay", picture, {0, 0, 0}, size,
+                                fontSize, ink);
     engine::Prefs& prefs = tree.services().prefs();
     const std::uint32_t number = cards::currentDeal(prefs, game).number;
     button.node().setActive(number != 0);

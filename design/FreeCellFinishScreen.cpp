@@ -160,15 +160,15 @@ void buildFreeCellFinishScreen(engine::SceneTree& tree, Node& root) {
     finishButton(screen, "ButtonShare", "share", "button_gold", {0, 0, 0}, {12, 2.4f}, 1.05f,
                  kButtonInk)
         .addListener([&finish] { finish.sharePoints(); });
-    finishButton(screen, "ButtonLeaderBoard", "leaderboard", "button_gold", {0, 0, 0},
-                 {9.6f, 2.4f}, 1.05f, kButtonInk)
+    finishButton(screen, "ButtonLeaderBoard", "leaderboard", "button_gold", {0, 0, 0}, {9.6f, 2.4f},
+                 1.05f, kButtonInk)
         .addListener([&finish] { finish.openLeaderBoard(); });
     finishButton(screen, "ButtonAchievements", "achievements", "button_gold", {0, 0, 0},
                  {9.6f, 2.4f}, 1.05f, kButtonInk)
         .addListener([&finish] { finish.openAchivements(); });
-    finishReplayButton(tree, screen, freecell::CanvasGameFreeCell::kDealKey,
-                       [&finish] { finish.buttonClickSiguiente(); }, "button_gold", {12, 2.4f},
-                       1.05f, kButtonInk);
+    finishReplayButton(
+        tree, screen, freecell::CanvasGameFreeCell::kDealKey,
+        [&finish] { finish.buttonClickSiguiente(); }, "button_gold", {12, 2.4f}, 1.05f, kButtonInk);
     placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());

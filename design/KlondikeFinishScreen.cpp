@@ -91,11 +91,8 @@ constexpr FinishDesign kLandscape{
     .modes = {10, 3.2f, 0},
     .panelScale = 0.92f,
     .bag = {-17.6f, -3.6f, 0},
-    .buttons = {{-5.4f, -3.3f, 0},
-                {5.4f, -3.3f, 0},
-                {-5.4f, -6.4f, 0},
-                {5.4f, -6.4f, 0},
-                {0, -9.5f, 0}},
+    .buttons =
+        {{-5.4f, -3.3f, 0}, {5.4f, -3.3f, 0}, {-5.4f, -6.4f, 0}, {5.4f, -6.4f, 0}, {0, -9.5f, 0}},
 };
 
 const FinishDesign& designFor(engine::Layout layout) {
@@ -208,9 +205,9 @@ void buildKlondikeFinishScreen(engine::SceneTree& tree, Node& root) {
     finishButton(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, kButton, 0.95f,
                  kDarkInk)
         .addListener([&finish] { finish.buttonClickSiguiente(); });
-    finishReplayButton(tree, screen, klondike::CanvasGame::kDealKey,
-                       [&finish] { finish.buttonClickSiguiente(); }, "hud_panel", kButton, 0.95f,
-                       kInk);
+    finishReplayButton(
+        tree, screen, klondike::CanvasGame::kDealKey, [&finish] { finish.buttonClickSiguiente(); },
+        "hud_panel", kButton, 0.95f, kInk);
 
     layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());
 }

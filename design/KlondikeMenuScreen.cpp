@@ -101,16 +101,15 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     DealNumberChoices deals;
     deals.maxNumber = cards::kMaxDealNumber;
     for (int mode = GamePref::SPANISH_1; mode <= GamePref::POCKER_3; ++mode) {
-        deals.modePictures.push_back(art::modeName(mode <= GamePref::SPANISH_3,
-                                                   mode % 2 == 0 ? 1 : 3));
+        deals.modePictures.push_back(
+            art::modeName(mode <= GamePref::SPANISH_3, mode % 2 == 0 ? 1 : 3));
         deals.modeTags.emplace_back(kCaptions[mode]);
     }
-    buildDealNumberDialog(*root.find("DialogsLibrary"), deals,
-                          [&nav, &tree](std::uint32_t number, int mode) {
-                              cards::requestDeal(tree.services().prefs(),
-                                                 klondike::CanvasGame::kDealKey, number);
-                              nav.openScene(mode);
-                          });
+    buildDealNumberDialog(
+        *root.find("DialogsLibrary"), deals, [&nav, &tree](std::uint32_t number, int mode) {
+            cards::requestDeal(tree.services().prefs(), klondike::CanvasGame::kDealKey, number);
+            nav.openScene(mode);
+        });
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 

@@ -169,8 +169,8 @@ void put(Node& menu, const char* name, Vec3 at) {
 
 // Rows of `perRow` parts, each row centred, `slot` apart across and `step` apart down from y.
 // A row that would reach the banner's band (below `floor`) takes only the slots beside it.
-void rows(const std::vector<Node*>& parts, int perRow, float y, float step, float slot,
-          float scale, float floor = -1e9f) {
+void rows(const std::vector<Node*>& parts, int perRow, float y, float step, float slot, float scale,
+          float floor = -1e9f) {
     const auto per = static_cast<std::size_t>(perRow);
     for (std::size_t i = 0, row = 0; i < parts.size(); ++row) {
         const float rowY = y - step * static_cast<float>(row);

@@ -224,9 +224,9 @@ void buildSpiderFinishScreen(engine::SceneTree& tree, Node& root) {
     finishButton(screen, "ButtonShare", "share", "button_plain", {0, 0, 0}, {6.8f, 2.2f}, 0.75f,
                  kInk)
         .addListener([&finish] { finish.sharePoints(); });
-    finishReplayButton(tree, screen, spider::CanvasGameSpider::kDealKey,
-                       [&finish] { finish.buttonClickSiguiente(); }, "button_plain", {11, 2.2f},
-                       0.9f, kInk);
+    finishReplayButton(
+        tree, screen, spider::CanvasGameSpider::kDealKey,
+        [&finish] { finish.buttonClickSiguiente(); }, "button_plain", {11, 2.2f}, 0.9f, kInk);
     placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());

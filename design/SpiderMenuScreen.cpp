@@ -88,12 +88,11 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
         deals.modePictures.push_back(art::spiderModeName(mode));
         deals.modeTags.emplace_back(kCaptions[mode]);
     }
-    buildDealNumberDialog(*root.find("DialogsLibrary"), deals,
-                          [&nav, &tree](std::uint32_t number, int mode) {
-                              cards::requestDeal(tree.services().prefs(),
-                                                 spider::CanvasGameSpider::kDealKey, number);
-                              nav.openScene(mode);
-                          });
+    buildDealNumberDialog(
+        *root.find("DialogsLibrary"), deals, [&nav, &tree](std::uint32_t number, int mode) {
+            cards::requestDeal(tree.services().prefs(), spider::CanvasGameSpider::kDealKey, number);
+            nav.openScene(mode);
+        });
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 

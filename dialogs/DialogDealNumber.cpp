@@ -40,8 +40,8 @@ void DialogDealNumber::close() {
 void DialogDealNumber::shown() {
     const auto& prefs = tree()->services().prefs();
     if (textRange)
-        textRange->setText(replaced(i18n::Idioma::getText(prefs, "deal_range"), "{n}",
-                                    std::to_string(maxNumber)));
+        textRange->setText(
+            replaced(i18n::Idioma::getText(prefs, "deal_range"), "{n}", std::to_string(maxNumber)));
     if (textNote && classicDeals > 0)
         textNote->setText(replaced(i18n::Idioma::getText(prefs, "deal_classic"), "{n}",
                                    std::to_string(classicDeals)));

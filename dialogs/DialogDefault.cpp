@@ -59,7 +59,9 @@ void DialogDefault::created() {
 void DialogDefault::shown() {
     // An advertisement over everything keeps the key it holds.
     engine::Input& input = tree()->input();
-    if (!input.backKeyTaker) input.takeBackKey(this, [this] { backKey(); }, keys);
+    if (!input.backKeyTaker)
+        input.takeBackKey(
+            this, [this] { backKey(); }, keys);
 }
 
 void DialogDefault::hidden() {

@@ -37,6 +37,7 @@ void Toggle::onTap(const PointerEvent&) {
 }
 
 void Toggle::describe(DumpFields& f) const {
+    f.set("interactable", interactable());
     f.set("on", on_);
 }
 
