@@ -37,7 +37,6 @@ void Toggle::onTap(const PointerEvent&) {
 }
 
 void Toggle::describe(DumpFields& f) const {
-    f.set("interactable", interactable());
     f.set("on", on_);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/ui/Toggle.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -192,13 +193,16 @@ TEST(WinnableDealsToggle, IsStoredPerGameAndSaysUnprovenWhereNothingIsProven) {
         const std::string on = m.provable ? "true" : "false";
         const std::string load = std::string("load ") + m.screen + "\nwait 3\n";
         std::string script = load + "expect ToggleWinnable on " + on +
-                             "\nexpect ToggleWinnable interactable " + on +
                              "\nexpect CanvasMenu/ToggleWinnable/Label text " + m.label + "\n";
+        // A greyed toggle stays off when pressed.
+        script += "tap ToggleWinnable\nwait 0.3\n" + load + "expect ToggleWinnable on false\n";
         if (m.provable)
-            script += "tap ToggleWinnable\nwait 0.3\n" + load + "expect ToggleWinnable on false\n" +
-                      "tap ToggleWinnable\nwait 0.3\n" + load + "expect ToggleWinnable on true\n";
+            script += "tap ToggleWinnable\nwait 0.3\n" + load + "expect ToggleWinnable on true\n";
         const Ran r = p.run(script);
         EXPECT_EQ(r.status, 0) << m.screen << r.err;
+        const engine::Node* toggle = p.app->tree().findByName("ToggleWinnable");
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->getComponent<engine::ui::Toggle>()->interactable(), m.provable);
         EXPECT_EQ(p.app->prefs().hasKey(m.key), m.provable) << m.screen;
         if (m.provable) {
             EXPECT_EQ(p.app->prefs().getInt(m.key, -1), 1) << m.screen;
