@@ -6,6 +6,8 @@
 #include "engine/FocusMark.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/ButtonFocus.h"
+#include "engine/ui/Selectable.h"
 #include "games/cards/CardDrag.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/KeyTable.h"
@@ -129,6 +131,62 @@ std::vector<int> KeyboardPlay::readingOrder() const {
     return order;
 }
 
+std::vector<engine::ui::Selectable*> KeyboardPlay::tableButtons() const {
+    auto buttons = engine::ui::ButtonFocus::reachable(*tree());
+    auto parts = table_->keyPiles();
+    if (Node* stock = table_->stockTap()) parts.push_back(stock);
+    std::erase_if(buttons, [&](engine::ui::Selectable* b) {
+        return std::any_of(parts.begin(), parts.end(), [&](Node* p) {
+            return &b->node() == p || b->node().isDescendantOf(*p);
+        });
+    });
+    return buttons;
+}
+
+void KeyboardPlay::adoptButtonFocus() {
+    auto* now = tree()->input().buttonFocus().focused();
+    if (!now) {
+        onButton_ = false;
+        return;
+    }
+    if (onButton_) return;
+    const auto buttons = tableButtons();
+    onButton_ = std::find(buttons.begin(), buttons.end(), now) != buttons.end();
+}
+
+void KeyboardPlay::leaveButtons() {
+    onButton_ = false;
+    auto& buttons = tree()->input().buttonFocus();
+    if (buttons.focused()) buttons.show(*tree(), nullptr);
+}
+
+void KeyboardPlay::stepCycle(int direction) {
+    const auto order = readingOrder();
+    const auto buttons = tableButtons();
+    auto& focus = tree()->input().buttonFocus();
+    const int n = static_cast<int>(order.size());
+    if (n == 0) return;
+    if (onButton_) {
+        const auto at = std::find(buttons.begin(), buttons.end(), focus.focused());
+        const long i = (at - buttons.begin()) + direction;
+        if (at != buttons.end() && i >= 0 && i < static_cast<long>(buttons.size())) {
+            focus.show(*tree(), buttons[static_cast<std::size_t>(i)]);
+            return;
+        }
+        leaveButtons();
+        focusPile(direction > 0 ? order.front() : order.back());
+        return;
+    }
+    const auto at = std::find(order.begin(), order.end(), pile_);
+    const int i = at == order.end() ? 0 : static_cast<int>(at - order.begin()) + direction;
+    if ((i < 0 || i >= n) && !buttons.empty()) {
+        onButton_ = true;
+        focus.show(*tree(), direction > 0 ? buttons.front() : buttons.back());
+        return;
+    }
+    focusPile(order[static_cast<std::size_t>((i % n + n) % n)]);
+}
+
 void KeyboardPlay::stepPile(int direction) {
     const auto order = readingOrder();
     const int n = static_cast<int>(order.size());
@@ -199,9 +257,14 @@ void KeyboardPlay::press() {
     Node* before = pileOf(card);
     tap->onTap({});
     if (pileOf(card) == before)
-        table_->say(table_->words("key_no_place"));
+        table_->say(noPlace(*card));
     else
         table_->say(fill(table_->words("key_moved"), table_->cardWords(*card)));
+}
+
+std::string KeyboardPlay::noPlace(const Node& card) const {
+    const std::string why = table_->whyNoPlace(card);
+    return why.empty() ? table_->words("key_no_place") : why;
 }
 
 void KeyboardPlay::pick() {
@@ -216,7 +279,7 @@ void KeyboardPlay::pick() {
         if (i != pile_ && piles[i] != table_->stockPile() && table_->takes(*piles[i], *card))
             targets_.push_back(i);
     if (targets_.empty()) {
-        table_->say(table_->words("key_no_place"));
+        table_->say(noPlace(*card));
         return;
     }
     held_ = card_;
@@ -266,7 +329,11 @@ void KeyboardPlay::putBack() {
 void KeyboardPlay::turnStock() {
     Node* stock = table_->stockTap();
     if (!stock) return;
-    if (auto* tap = topTap(*stock)) {
+    auto* tap = topTap(*stock);
+    const auto* button = dynamic_cast<engine::ui::Selectable*>(tap);
+    if (table_->stockEmpty()) {
+        table_->say(table_->words("key_stock_empty"));
+    } else if (tap && (!button || button->interactable())) {
         tap->onTap({});
         table_->say(table_->words("key_stock"));
     } else {
@@ -301,12 +368,36 @@ void KeyboardPlay::announce() {
     table_->say(text);
 }
 
+bool KeyboardPlay::refuseBusy(const engine::KeyPress& key) {
+    const bool plays =
+        key.is(Key::Enter) || key.is(Key::Space) || key.isLetter('m') || key.isLetter('s');
+    // Enter on a button the menus' focus holds is that button's press.
+    if (!plays || tree()->input().buttonFocus().focused()) return false;
+    table_->say(table_->words("key_busy"));
+    return true;
+}
+
 bool KeyboardPlay::onKey(const engine::KeyPress& key) {
-    if (!table_->mayPlayKeys()) return false;
+    if (!table_->mayPlayKeys()) return refuseBusy(key);
     const bool wasUsed = used_;
     used_ = true;
-    const bool moves = key.is(Key::Tab) || key.is(Key::Tab, false, true) || key.is(Key::Left) ||
-                       key.is(Key::Right) || key.is(Key::Up) || key.is(Key::Down);
+    const bool forward = key.is(Key::Tab) || key.is(Key::Right) || key.is(Key::Down);
+    const bool back = key.is(Key::Tab, false, true) || key.is(Key::Left) || key.is(Key::Up);
+    const bool moves = forward || back;
+    if (!holding()) adoptButtonFocus();
+    if (onButton_ && !holding()) {
+        if (moves) {
+            stepCycle(forward ? 1 : -1);
+            if (!onButton_) announce();
+            showRing();
+            return true;
+        }
+        if (key.is(Key::Enter) || key.is(Key::Space) || key.isLetter('m')) {
+            used_ = wasUsed;
+            return false;  // the button's own press
+        }
+    }
+    if (moves && !holding()) leaveButtons();  // a ring the menus' focus left on the stock
     if (!wasUsed && moves) {
         // The first move of the focus only shows it, on the first pile.
         const auto order = readingOrder();
@@ -333,9 +424,9 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
             return false;
         }
     } else if (key.is(Key::Tab)) {
-        stepPile(1), moved = true;
+        stepCycle(1), moved = !onButton_;
     } else if (key.is(Key::Tab, false, true)) {
-        stepPile(-1), moved = true;
+        stepCycle(-1), moved = !onButton_;
     } else if (key.is(Key::Right)) {
         stepPile(1), moved = true;
     } else if (key.is(Key::Left)) {
@@ -369,6 +460,11 @@ void KeyboardPlay::showRing() {
     Node* ring = nullptr;
     for (Node* child : layer->children())
         if (child->name() == kRingName) ring = child;
+    if (onButton_) {
+        // The menus' focus draws its own ring on the button.
+        if (ring) ring->setActive(false);
+        return;
+    }
     Node* target = used_ ? focusedNode() : nullptr;
     for (Node* n : engine::FocusMark::marked(*tree()))
         if (n != target) engine::FocusMark::unmark(*n);
@@ -405,6 +501,7 @@ void KeyboardPlay::started() {
 }
 
 void KeyboardPlay::frame() {
+    if (onButton_ && !tree()->input().buttonFocus().focused()) onButton_ = false;  // it went
     if (used_) {
         if (!holding()) settle();
         showRing();

@@ -11,6 +11,9 @@
 namespace engine {
 class Node;
 class SceneTree;
+namespace ui {
+class Selectable;
+}
 }  // namespace engine
 
 namespace cards {
@@ -32,8 +35,9 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
 
     bool onKey(const engine::KeyPress& key) override;
 
-    // The focused pile (its index in keyPiles) and card (null when the pile itself is focused).
-    int focusedPile() const { return pile_; }
+    // The focused pile (its index in keyPiles; -1 while a table button holds the focus) and card
+    // (null when the pile itself is focused).
+    int focusedPile() const { return onButton_ ? -1 : pile_; }
     engine::Node* focusedCard() const;
     // The node the focus ring stands on.
     engine::Node* focusedNode() const;
@@ -53,11 +57,21 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     void settle();
     void focusPile(int index);
     void stepPile(int direction);
+    // Tab: the piles in reading order, then the table's buttons, and round again.
+    void stepCycle(int direction);
+    // The buttons a press reaches now that are not part of a pile (the stock's is the stock).
+    std::vector<engine::ui::Selectable*> tableButtons() const;
+    // Takes over a table button the menus' focus stands on (reached while the deal was laid).
+    void adoptButtonFocus();
+    void leaveButtons();
+    // Keys that play, pressed while the table cannot be played: said why.
+    bool refuseBusy(const engine::KeyPress& key);
     void stepRow(int direction);
     void stepCard(int direction);
     void stepTarget(int direction);
     void press();
     void pick();
+    std::string noPlace(const engine::Node& card) const;
     void drop();
     void putBack();
     void turnStock();
@@ -73,6 +87,7 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     int heldFrom_ = 0;
     std::vector<int> targets_;
     bool used_ = false;
+    bool onButton_ = false;  // the focus is on one of tableButtons(), kept by the menus' focus
 };
 
 }  // namespace cards

@@ -1,7 +1,9 @@
 // The won games of the three tables played again with keys alone: each tap on a card becomes the
 // focus brought to it and Enter, each drag a pick-up with M, the arrows to the target and
-// Enter, each tap on the stock S. The key script made so is replayed by the program to the
-// finish screen, and again with reading aloud on, which says a line for each move.
+// Enter, each tap on the stock S, each tap on a menu's button Tab to it and Enter. The key
+// script made so is replayed by the program to the finish screen, and again with reading aloud
+// on, which says a line for each move. The key scripts kept in the fixtures (written by this
+// translator, KEY_WIN_SCRIPT=PREFIX) are played from the main menu to the finish screen too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/ui/ButtonFocus.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/KeyboardPlay.h"
@@ -57,6 +60,7 @@ class KeyTranslator {
 
     const std::vector<std::string>& keys() const { return keys_; }
     std::string error;
+    int moves = 0;  // Enter on a card or a target pile
 
   private:
     bool run(const std::string& line) {
@@ -65,8 +69,17 @@ class KeyTranslator {
             error = err_.str();
             return false;
         }
-        keys_.push_back(line);
+        // What only prints stays out of the key script.
+        if (line != "prefs" && line != "service" && line != "dump") keys_.push_back(line);
         return true;
+    }
+    // Tab to the button `target` and Enter, as on a menu.
+    bool press(engine::Node* target) {
+        auto& focus = app_->tree().input().buttonFocus();
+        const auto on = [&] { return focus.focused() && &focus.focused()->node() == target; };
+        for (int i = 0; i < 60 && !on(); ++i)
+            if (!run(i % 20 == 19 ? "wait 0.5" : "key tab")) return false;
+        return (on() || fail("the focus never reached " + target->name())) && run("key enter");
     }
     KeyboardPlay* play() { return KeyboardPlay::find(app_->tree()); }
     KeyTable* table() { return dynamic_cast<KeyTable*>(play() ? findTable() : nullptr); }
@@ -106,8 +119,9 @@ class KeyTranslator {
         if (w[0] == "tap" && w.size() == 2) {
             engine::Node* n = app_->tree().findPath(w[1]);
             if (!n) return fail("no node " + w[1]);
-            if (isCard(n)) return focus(n) && run("key enter");
+            if (isCard(n)) return focus(n) && run("key enter") && ++moves;
             if (isStock(n)) return run("key s");
+            return press(n);
         }
         if (w[0] == "drag" && w.size() == 3) {
             engine::Node* card = app_->tree().findPath(w[1]);
@@ -117,7 +131,7 @@ class KeyTranslator {
             if (!focus(card) || !run("key m")) return false;
             for (int i = 0; i < 30 && play()->holding() && play()->focusedPile() != pile; ++i)
                 if (!run("key right")) return false;
-            return run("key enter");
+            return run("key enter") && ++moves;
         }
         if (w[0] == "expect" && w.size() == 4 && w[2] == "text" &&
             (w[1].find("Point") != std::string::npos || w[1].find("Punts") != std::string::npos ||
@@ -141,14 +155,11 @@ TEST_P(KeyOnlyWin, TheKeysWinTheDealAndSayEachMove) {
     ASSERT_TRUE(fixture) << game.fixture;
     KeyTranslator translator(game.seed);
     ASSERT_TRUE(translator.translate(fixture)) << translator.error;
-    int moves = 0;
     for (const std::string& line : translator.keys()) {
         EXPECT_NE(line.rfind("drag", 0), 0u) << line;
-        const bool cardTap =
-            line.rfind("tap Card", 0) == 0 || line.find("/Card") != std::string::npos;
-        EXPECT_FALSE(line.rfind("tap", 0) == 0 && cardTap) << line;
-        moves += line == "key enter";
+        EXPECT_NE(line.rfind("tap", 0), 0u) << line;
     }
+    const int moves = translator.moves;
     if (const char* out = std::getenv("KEY_WIN_SCRIPT")) {
         std::ofstream file(std::string(out) + "-" + game.name + ".script");
         for (const std::string& line : translator.keys()) file << line << "\n";
