@@ -1,5 +1,6 @@
 #include "shell/FocusVoice.h"
 
+#include "app/ComponentSo.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
@@ -18,11 +19,24 @@ void gather(const engine::Node& n, std::string& out) {
     for (const engine::Node* child : n.children()) gather(*child, out);
 }
 
+// Buttons that show only a picture, by their node's name.
+std::string pictureWords(const engine::SceneTree& tree, const std::string& name) {
+    if (name == "ButtonMenu") return tableWords(tree, "key_button_menu");
+    if (name == "ButtonShop") return tableWords(tree, "key_button_shop");
+    if (name == "ButtonSound")
+        return tableWords(tree, "key_button_sound") + ", " +
+               tableWords(
+                   tree, app::ComponentSo::isSound(tree.services().prefs()) ? "key_on" : "key_off");
+    if (name == "CloseArea") return tableWords(tree, "close");
+    return {};
+}
+
 }  // namespace
 
 std::string focusedWords(const engine::SceneTree& tree, const engine::ui::Selectable& focused) {
     std::string text;
     gather(focused.node(), text);
+    if (text.empty()) text = pictureWords(tree, focused.node().name());
     if (const auto* toggle = dynamic_cast<const engine::ui::Toggle*>(&focused))
         text +=
             (text.empty() ? "" : ", ") + tableWords(tree, toggle->isOn() ? "key_on" : "key_off");

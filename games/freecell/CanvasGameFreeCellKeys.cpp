@@ -45,7 +45,7 @@ std::string CanvasGameFreeCell::whyNoPlace(const Node& card) const {
     for (int n = 0; n < static_cast<int>(pilonsTauler.size()); ++n)
         if (isPiloTaulerPossible(n, &card))
             if (const int limit = getMaxCartesMoureNOPossible(n, &card); limit >= 0)
-                return shell::numberedWords(*tree(), "key_too_many", limit);
+                return maxCardsMoveText(tree()->services().prefs(), limit);
     return {};
 }
 

@@ -19,6 +19,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/KeyboardPlay.h"
+#include "i18n/Idioma.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -194,6 +195,101 @@ INSTANTIATE_TEST_SUITE_P(Tables, KeyOnlyWin,
                                            WonGame{"spider", "spider/one_suit_win.txt", 1},
                                            WonGame{"freecell", "freecell/win_seed_5.txt", 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The kept key scripts, from the main menu to the finish screen: run as they stand, and with
+// reading aloud on in three languages, each move is said, in that language, and so is the
+// finish screen.
+struct KeyFixture {
+    const char* name;
+    const char* fixture;
+    std::uint32_t seed;
+};
+
+struct KeyRun {
+    std::vector<engine::RecordingSpeech::Utterance> said;
+    int moves = 0;  // Enter on the table, which each plays a card in a won script
+    std::string screen;
+    std::string finishWords;  // the finish screen's reading in the language of the run
+};
+
+KeyRun runKeys(const KeyFixture& f, const char* language) {
+    std::ifstream fixture(std::string(TEST_FIXTURES_DIR) + "/" + f.fixture);
+    EXPECT_TRUE(fixture) << f.fixture;
+    auto app = tools::AppContext::headless(f.seed);
+    app->tree().camera().setScreenSize(720, 1280);
+    engine::HeadlessScreen screen(720, 1280, app->pictures(), app->text());
+    std::ostringstream out, err;
+    tools::ScriptRunner runner(*app, screen, out, err);
+    KeyRun run;
+    std::vector<std::string> lines;
+    if (language) lines = {"set-int sonido 1", std::string("set-string IDIOMA ") + language};
+    for (std::string line; std::getline(fixture, line);) {
+        const auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        EXPECT_TRUE(w[0] != "tap" && w[0] != "drag") << line;
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) {
+        KeyboardPlay* play = KeyboardPlay::find(app->tree());
+        run.moves += line == "key enter" && play && play->focusedPile() >= 0;
+        std::istringstream one(line);
+        if (runner.run(one, f.fixture) != 0) {
+            ADD_FAILURE() << f.fixture << ": " << err.str();
+            break;
+        }
+    }
+    run.said = app->recordingSpeech()->spoken();
+    run.screen = app->tree().activeScreen();
+    std::string finish = i18n::Idioma::getText(app->tree().services().prefs(), "read_finish");
+    run.finishWords = finish.substr(0, finish.find('{'));
+    return run;
+}
+
+bool hasLetters(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80);
+    });
+}
+
+class KeyOnlyFixture : public ::testing::TestWithParam<KeyFixture> {};
+
+TEST_P(KeyOnlyFixture, KeysAloneGoFromTheMainMenuToTheFinishScreen) {
+    const KeyRun silent = runKeys(GetParam(), nullptr);
+    EXPECT_NE(silent.screen.find("Finish"), std::string::npos) << silent.screen;
+    EXPECT_GT(silent.moves, 20);
+    EXPECT_TRUE(silent.said.empty()) << "reading aloud starts off";
+
+    std::vector<KeyRun> runs;
+    for (const char* language : {"en", "de", "th"}) {
+        runs.push_back(runKeys(GetParam(), language));
+        const KeyRun& r = runs.back();
+        const std::string moved = language == std::string("en")   ? " moved"
+                                  : language == std::string("de") ? " gelegt"
+                                                                  : "ย้าย";
+        const int said =
+            static_cast<int>(std::count_if(r.said.begin(), r.said.end(), [&](const auto& u) {
+                return u.text.find(moved) != std::string::npos;
+            }));
+        EXPECT_EQ(said, silent.moves) << language;
+        ASSERT_FALSE(r.said.empty()) << language;
+        EXPECT_EQ(r.said.back().text.rfind(r.finishWords, 0), 0u)
+            << language << ": the finish screen is read last, not " << r.said.back().text;
+    }
+    // The same lines in each language, none left in English.
+    for (std::size_t l = 1; l < runs.size(); ++l) {
+        ASSERT_EQ(runs[l].said.size(), runs[0].said.size());
+        for (std::size_t i = 0; i < runs[0].said.size(); ++i)
+            if (hasLetters(runs[0].said[i].text))
+                EXPECT_NE(runs[l].said[i].text, runs[0].said[i].text) << "line " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, KeyOnlyFixture,
+    ::testing::Values(KeyFixture{"klondike", "klondike/keys-win-mode3-seed61.script", 61},
+                      KeyFixture{"spider", "spider/keys-win-one-suit-seed1.script", 1},
+                      KeyFixture{"freecell", "freecell/keys-win-seed5.script", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cards::test

@@ -1,4 +1,5 @@
-// Keyboard play on each table: the focus goes through the piles in reading order, a pick-up
+// Keyboard play on each table: the focus goes through the piles in reading order, then the
+// table's buttons, a pick-up
 // nothing would take leaves the table as it was, Escape puts a held run back without leaving
 // the table, and the focus stays on a card that moved.
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/FocusMark.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/ui/Button.h"
 #include "games/cards/CardDrag.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/KeyTable.h"
@@ -105,9 +108,21 @@ TEST_P(KeyboardFocus, TabGoesThroughThePilesInReadingOrderAndBack) {
     std::vector<int> all(seen);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::unique(all.begin(), all.end()) - all.begin(), n) << "every pile once";
-    run("key tab");
+    // Then the table's buttons, whatever they are, Hint among them.
+    std::vector<std::string> buttons;
+    for (run("key tab"); play().focusedPile() < 0 && buttons.size() < 20; run("key tab")) {
+        const auto marked = engine::FocusMark::marked(app_->tree());
+        ASSERT_EQ(marked.size(), 1u);
+        EXPECT_TRUE(marked[0]->getComponent<engine::ui::Button>()) << marked[0]->name();
+        buttons.push_back(marked[0]->name());
+    }
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "ButtonHint"), buttons.end());
     EXPECT_EQ(play().focusedPile(), seen.front()) << "round to the first again";
-    run("key shift+tab");
+    // And back: the buttons in the reverse order, then the last pile.
+    std::vector<std::string> back;
+    for (run("key shift+tab"); play().focusedPile() < 0 && back.size() < 20; run("key shift+tab"))
+        back.push_back(engine::FocusMark::marked(app_->tree()).at(0)->name());
+    EXPECT_EQ(back, std::vector<std::string>(buttons.rbegin(), buttons.rend()));
     EXPECT_EQ(play().focusedPile(), seen.back());
     std::ostringstream path;
     path << "expect " << engine::SceneTree::pathOf(*play().focusedNode()) << " focused true";
@@ -180,10 +195,13 @@ int ringPixels(const engine::Image& frame, const engine::Rect& px) {
 TEST_P(KeyboardFocus, TheRingShowsOnceAKeyIsUsed) {
     auto& cam = app_->tree().camera();
     for (int step = 0; step < 12; ++step) {  // the felt, a slot, the cards of every pile
-        engine::Node* at = play().focusedNode();
+        // On a card, a pile or one of the table's buttons, whose ring is its own.
+        const auto marked = engine::FocusMark::marked(app_->tree());
+        engine::Node* at = marked.empty() ? play().focusedNode() : marked.front();
         const bool shown = step > 0;
         screen_->draw(app_->tree(), true);
-        const engine::Rect px = cam.worldToScreen(at->worldRect());
+        engine::Node* ring = at->find("FocusRing");
+        const engine::Rect px = cam.worldToScreen((ring ? ring : at)->worldRect());
         const int amber = ringPixels(screen_->capture(), px);
         if (shown)
             EXPECT_GT(amber, int(px.w + px.h)) << "round " << engine::SceneTree::pathOf(*at);
