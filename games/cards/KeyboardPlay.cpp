@@ -10,6 +10,8 @@
 #include "engine/ui/Selectable.h"
 #include "games/cards/CardDrag.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/Flip.h"
+#include "games/cards/Glide.h"
 #include "games/cards/KeyTable.h"
 
 namespace cards {
@@ -47,7 +49,29 @@ std::string fill(std::string text, const std::string& value) {
     return text;
 }
 
+// Some card under `n` glides or turns.
+bool moving(const Node& n) {
+    for (const auto& c : n.components())
+        if (c->isLive() &&
+            (dynamic_cast<const Glide*>(c.get()) || dynamic_cast<const Flip*>(c.get())))
+            return true;
+    for (const Node* child : n.children())
+        if (moving(*child)) return true;
+    return false;
+}
+
 }  // namespace
+
+bool KeyboardPlay::cardsMoving() const {
+    auto piles = table_->keyPiles();
+    if (Node* layer = table_->ringLayer()) piles.push_back(layer);
+    return std::any_of(piles.begin(), piles.end(), [](const Node* p) { return moving(*p); });
+}
+
+std::string KeyboardPlay::nothingWords() const {
+    // A pile whose cards still move, or will be given back their handlers once they stop.
+    return table_->words(cardsMoving() ? "key_busy" : "key_nothing");
+}
 
 KeyboardPlay* KeyboardPlay::find(engine::SceneTree& tree) {
     KeyboardPlay* found = nullptr;
@@ -249,7 +273,7 @@ void KeyboardPlay::press() {
     }
     Node* card = focusedCard();
     if (!card) {
-        table_->say(table_->words("key_nothing"));
+        table_->say(nothingWords());
         return;
     }
     auto* tap = dynamic_cast<engine::TapHandler*>(dragOf(*card));
@@ -270,7 +294,7 @@ std::string KeyboardPlay::noPlace(const Node& card) const {
 void KeyboardPlay::pick() {
     Node* card = focusedCard();
     if (!card) {
-        table_->say(table_->words("key_nothing"));
+        table_->say(nothingWords());
         return;
     }
     targets_.clear();

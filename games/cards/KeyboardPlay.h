@@ -72,6 +72,9 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     void press();
     void pick();
     std::string noPlace(const engine::Node& card) const;
+    // "No card to move", or, while cards still glide or turn, that they are moving.
+    std::string nothingWords() const;
+    bool cardsMoving() const;
     void drop();
     void putBack();
     void turnStock();
