@@ -278,9 +278,10 @@ TEST_P(KeyOnlyFixture, KeysAloneGoFromTheMainMenuToTheFinishScreen) {
     // The same lines in each language, none left in English.
     for (std::size_t l = 1; l < runs.size(); ++l) {
         ASSERT_EQ(runs[l].said.size(), runs[0].said.size());
-        for (std::size_t i = 0; i < runs[0].said.size(); ++i)
-            if (hasLetters(runs[0].said[i].text))
-                EXPECT_NE(runs[l].said[i].text, runs[0].said[i].text) << "line " << i;
+        for (std::size_t i = 0; i < runs[0].said.size(); ++i) {
+            if (!hasLetters(runs[0].said[i].text)) continue;
+            EXPECT_NE(runs[l].said[i].text, runs[0].said[i].text) << "line " << i;
+        }
     }
 }
 
