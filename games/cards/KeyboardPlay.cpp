@@ -12,6 +12,7 @@
 #include "games/cards/CardNodes.h"
 #include "games/cards/Flip.h"
 #include "games/cards/Glide.h"
+#include "games/cards/HintLight.h"
 #include "games/cards/KeyTable.h"
 
 namespace cards {
@@ -61,6 +62,35 @@ bool moving(const Node& n) {
 }
 
 }  // namespace
+
+void KeyboardPlay::sayHint() {
+    // The hint lights the card to move and the place it goes: said as which card goes where.
+    std::vector<Node*> lit;
+    const auto piles = table_->keyPiles();
+    const auto collect = [&](auto& self, Node& n) -> void {
+        if (const auto* glow = n.getComponent<HintGlow>(); glow && !glow->removed())
+            lit.push_back(&n);
+        for (Node* child : n.children()) self(self, *child);
+    };
+    for (Node* p : piles) collect(collect, *p);
+    const auto pileFor = [&](Node* n) -> Node* {
+        if (std::find(piles.begin(), piles.end(), n) != piles.end()) return n;
+        Node* p = pileOf(n);
+        return std::find(piles.begin(), piles.end(), p) != piles.end() ? p : nullptr;
+    };
+    for (Node* card : lit)
+        for (Node* place : lit) {
+            Node* to = pileFor(place);
+            if (card == place || !isCard(card) || !dragOf(*card) || !to || to == pileOf(card) ||
+                !table_->takes(*to, *card))
+                continue;
+            std::string text = table_->words("key_hint");
+            text.replace(text.find("{c}"), 3, table_->cardWords(*card));
+            text.replace(text.find("{p}"), 3, table_->pileWords(*to));
+            table_->say(text);
+            return;
+        }
+}
 
 bool KeyboardPlay::cardsMoving() const {
     auto piles = table_->keyPiles();
@@ -469,6 +499,7 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
         table_->say(table_->counterWords());
     } else if (key.isLetter('h')) {
         table_->hint();
+        sayHint();
     } else {
         used_ = wasUsed;
         return false;

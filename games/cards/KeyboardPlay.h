@@ -79,6 +79,7 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     void putBack();
     void turnStock();
     void announce();
+    void sayHint();
     void showRing();
 
     KeyTable* table_;

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "games/cards/CardDrag.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/HintLight.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
@@ -177,6 +178,33 @@ TEST_P(KeyboardFocus, TheFocusFollowsTheCardThatMoved) {
         EXPECT_EQ(pile(play().focusedPile()), pileOf(card)) << how;
         EXPECT_NE(lastSpoken().find(" moved"), std::string::npos) << how;
     }
+}
+
+TEST_P(KeyboardFocus, HSaysWhichCardTheHintLightsAndWhere) {
+    run("key tab\nkey h");
+    std::vector<engine::Node*> lit;
+    const auto collect = [&](auto& self, engine::Node& n) -> void {
+        if (n.getComponent<HintGlow>()) lit.push_back(&n);
+        for (engine::Node* child : n.children()) self(self, *child);
+    };
+    for (engine::Node* p : table().keyPiles()) collect(collect, *p);
+    if (lit.empty()) {
+        // No line found in the hint's budget: the table's own words, no card named.
+        EXPECT_EQ(lastSpoken().rfind("hint:", 0), std::string::npos) << lastSpoken();
+        return;
+    }
+    ASSERT_EQ(lit.size(), 2u) << "the card and its place";
+    // The card that moves is the one whose pile is not the other's.
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* card = lit[static_cast<std::size_t>(i)];
+        engine::Node* place = lit[static_cast<std::size_t>(1 - i)];
+        engine::Node* to = isPile(place) ? place : pileOf(place);
+        if (!isCard(card) || !table().takes(*to, *card)) continue;
+        EXPECT_EQ(lastSpoken(),
+                  "hint: " + table().cardWords(*card) + " to " + table().pileWords(*to));
+        return;
+    }
+    ADD_FAILURE() << "no lit card that the other lit place takes";
 }
 
 // Amber pixels of the ring along the focused node's edge, counted in a drawn frame.
