@@ -63,6 +63,29 @@ bool moving(const Node& n) {
 
 }  // namespace
 
+void KeyboardPlay::readPile() {
+    Node* pile = pileNode(pile_);
+    if (!pile) return;
+    std::vector<Node*> cards;
+    for (Node* child : pile->children())
+        if (isCard(child))
+            for (Node* c = child; c; c = cardOn(c)) cards.push_back(c);
+    std::string text = table_->pileWords(*pile);
+    if (cards.empty()) {
+        table_->say(text + ", " + table_->words("key_empty"));
+        return;
+    }
+    // A stacked pile (foundation, waste) shows only its top card; a tableau pile every card
+    // turned up.
+    const bool stacked = cards.size() > 1 && cards[1]->parent() == pile;
+    int down = 0;
+    for (Node* c : cards) down += isFaceDown(c);
+    if (down > 0) text += ", " + fill(table_->words("key_face_down_count"), std::to_string(down));
+    for (std::size_t i = stacked ? cards.size() - 1 : 0; i < cards.size(); ++i)
+        if (!isFaceDown(cards[i])) text += ", " + table_->cardWords(*cards[i]);
+    table_->say(text);
+}
+
 void KeyboardPlay::sayHint() {
     // The hint lights the card to move and the place it goes: said as which card goes where.
     std::vector<Node*> lit;
@@ -495,6 +518,8 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
         pick();
     } else if (key.isLetter('s')) {
         turnStock();
+    } else if (key.isLetter('p')) {
+        readPile();
     } else if (key.isLetter('i')) {
         table_->say(table_->counterWords());
     } else if (key.isLetter('h')) {

@@ -21,11 +21,11 @@ namespace cards {
 class KeyTable;
 
 // Playing a table with the keys. A focus moves between the piles (arrows, Tab and Shift+Tab in
-// reading order) and within a pile between the cards that may be moved (Up and Down); Enter or
-// Space does what a tap does, M picks the focused run up and the arrows then go only to the
-// piles that would take it, Enter drops it, Escape puts it back; S (or Enter on the stock) turns
-// the stock; I reads the counters. The focus stays on a card that moves, and the ring shows
-// once a key was used.
+// reading order; Tab goes on to the table's buttons) and within a pile between the cards that
+// may be moved (Up and Down); Enter or Space does what a tap does, M picks the focused run up and
+// the arrows then go only to the piles that would take it, Enter drops it, Escape puts it back;
+// S (or Enter on the stock) turns the stock; I reads the counters, P the focused pile's cards,
+// H says the hint. The focus stays on a card that moves, and the ring shows once a key was used.
 class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::KeyHandler {
   public:
     explicit KeyboardPlay(KeyTable& table) : table_(&table) {}
@@ -80,6 +80,8 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     void turnStock();
     void announce();
     void sayHint();
+    // P: the focused pile's cards, from the bottom.
+    void readPile();
     void showRing();
 
     KeyTable* table_;

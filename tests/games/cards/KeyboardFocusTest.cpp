@@ -247,3 +247,51 @@ INSTANTIATE_TEST_SUITE_P(Tables, KeyboardFocus,
 
 }  // namespace
 }  // namespace cards::test
+
+namespace cards::test {
+namespace {
+
+struct PileReading {
+    const char* name;
+    const char* screen;
+    std::uint32_t seed;
+    int pile;  // in keyPiles
+    const char* said;
+};
+
+class ReadPile : public ::testing::TestWithParam<PileReading> {};
+
+TEST_P(ReadPile, PSaysTheFocusedPileFromTheBottom) {
+    const PileReading& c = GetParam();
+    auto app = tools::AppContext::headless(c.seed);
+    engine::HeadlessScreen screen(720, 1280, app->pictures(), app->text());
+    const auto run = [&](const std::string& lines) {
+        std::istringstream in(lines);
+        std::ostringstream out, err;
+        ASSERT_EQ(tools::ScriptRunner(*app, screen, out, err).run(in, "test"), 0) << err.str();
+    };
+    run(std::string("set-int sonido 1\nset-string IDIOMA en\nload ") + c.screen + "\nwait 8");
+    KeyboardPlay* play = KeyboardPlay::find(app->tree());
+    run("key tab");
+    for (int i = 0; i < 30 && play->focusedPile() != c.pile; ++i) run("key tab");
+    ASSERT_EQ(play->focusedPile(), c.pile);
+    run("key p");
+    EXPECT_EQ(app->recordingSpeech()->spoken().back().text, c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, ReadPile,
+    ::testing::Values(
+        // Every card of a cascade; the face-down cards counted; a foundation by its top card.
+        PileReading{"FreeCellCascade", "GameSceneFreeCell", 5, 8,
+                    "pile 1, queen of spades, nine of spades, king of hearts, king of diamonds, "
+                    "eight of diamonds, three of hearts"},
+        PileReading{"FreeCellEmptyCell", "GameSceneFreeCell", 5, 0, "free cell 1, empty"},
+        PileReading{"KlondikeTableau", "GameSceneZorarured", 61, 7,
+                    "pile 2, 5 face down, eight of spades"},
+        PileReading{"SpiderPile", "GameSceneSpider", 1, 1,
+                    "pile 1, 5 face down, three of diamonds"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cards::test
