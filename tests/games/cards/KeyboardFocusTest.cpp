@@ -165,6 +165,27 @@ TEST_P(KeyboardFocus, EscapePutsAHeldRunBackAndStaysOnTheTable) {
     EXPECT_EQ(lastSpoken(), "put back");
 }
 
+TEST_P(KeyboardFocus, AfterEveryKindOfMoveTheFocusStandsOnThePiles) {
+    // A card played, a run dropped, the stock turned, a move taken back and done again.
+    for (const char* how : {"key enter", "key m\nkey enter", "key s", "key ctrl+z", "key ctrl+y"}) {
+        if (std::string(how) == "key s" && !table().stockPile()) continue;
+        if (std::string(how).find("key enter") != std::string::npos) {
+            engine::Node* card = cardTaken(true);
+            ASSERT_TRUE(card) << how;
+            focusOn(card);
+        }
+        run(std::string(how) + "\nwait 3");
+        engine::Node* at = play().focusedNode();
+        ASSERT_TRUE(at) << how;
+        EXPECT_FALSE(at->destroyed()) << how;
+        const auto piles = table().keyPiles();
+        engine::Node* pile = isCard(at) ? pileOf(at) : at;
+        EXPECT_NE(std::find(piles.begin(), piles.end(), pile), piles.end())
+            << how << ": " << engine::SceneTree::pathOf(*at);
+        EXPECT_EQ(engine::FocusMark::marked(app_->tree()), std::vector<engine::Node*>{at}) << how;
+    }
+}
+
 TEST_P(KeyboardFocus, TheFocusFollowsTheCardThatMoved) {
     for (const char* how : {"key m\nkey enter", "key enter"}) {
         engine::Node* card = cardTaken(true);
