@@ -42,6 +42,8 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
     // The node the focus ring stands on.
     engine::Node* focusedNode() const;
     bool holding() const { return held_.get() != nullptr; }
+    // The piles' indices (in keyPiles) row by row from the top, left to right: the Tab order.
+    std::vector<int> readingOrder() const;
 
   protected:
     void started() override;
@@ -51,8 +53,6 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay>, public engine::Ke
   private:
     std::vector<engine::Node*> movable(engine::Node& pile) const;
     engine::Node* pileNode(int index) const;
-    // The piles' indices row by row from the top, left to right.
-    std::vector<int> readingOrder() const;
     // Keeps the focus on the piles as they are now (a card gone, a pile emptied).
     void settle();
     void focusPile(int index);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FocusMark.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessScreen.h"
@@ -30,6 +31,7 @@ struct WonGame {
     const char* name;
     const char* fixture;
     std::uint32_t seed;
+    const char* keys;  // the key script kept from it
 };
 
 std::vector<std::string> words(const std::string& line) {
@@ -60,6 +62,14 @@ class KeyTranslator {
     }
 
     const std::vector<std::string>& keys() const { return keys_; }
+    // The key lines up to the finish screen and the checks and waits that follow it there.
+    std::vector<std::string> toFinish() const {
+        std::size_t end = finishAt_;
+        while (end < keys_.size() &&
+               (keys_[end].rfind("expect", 0) == 0 || keys_[end].rfind("wait", 0) == 0))
+            ++end;
+        return {keys_.begin(), keys_.begin() + static_cast<long>(end)};
+    }
     std::string error;
     int moves = 0;  // Enter on a card or a target pile
 
@@ -72,6 +82,8 @@ class KeyTranslator {
         }
         // What only prints stays out of the key script.
         if (line != "prefs" && line != "service" && line != "dump") keys_.push_back(line);
+        if (finishAt_ == 0 && app_->tree().activeScreen().find("Finish") != std::string::npos)
+            finishAt_ = keys_.size();
         return true;
     }
     // Tab to the button `target` and Enter, as on a menu.
@@ -94,13 +106,17 @@ class KeyTranslator {
         const auto at = std::find(piles.begin(), piles.end(), pile);
         return at == piles.end() ? -1 : static_cast<int>(at - piles.begin());
     }
-    // Brings the focus to `card` with Tab and Up.
+    // Brings the focus to `card` with Tab or Shift+Tab, whichever stays among the piles, and Up.
     bool focus(engine::Node* card) {
         const int pile = pileIndex(pileOf(card));
         if (pile < 0) return fail("no pile holds " + card->name());
-        if (!run("key tab")) return false;  // the first key shows the focus
+        if (engine::FocusMark::marked(app_->tree()).empty() && !run("key tab"))
+            return false;  // the first key shows the focus
+        const auto order = play()->readingOrder();
+        const auto at = [&](int p) { return std::find(order.begin(), order.end(), p); };
+        const char* step = at(pile) > at(play()->focusedPile()) ? "key tab" : "key shift+tab";
         for (int i = 0; i < 30 && play()->focusedPile() != pile; ++i)
-            if (!run("key tab")) return false;
+            if (!run(step)) return false;
         for (int i = 0; i < 30 && play()->focusedCard() != card; ++i)
             if (!run("key up")) return false;
         return play()->focusedCard() == card || fail("the focus never reached " + card->name());
@@ -146,6 +162,7 @@ class KeyTranslator {
     std::ostringstream out_, err_;
     tools::ScriptRunner runner_;
     std::vector<std::string> keys_;
+    std::size_t finishAt_ = 0;
 };
 
 class KeyOnlyWin : public ::testing::TestWithParam<WonGame> {};
@@ -161,9 +178,21 @@ TEST_P(KeyOnlyWin, TheKeysWinTheDealAndSayEachMove) {
         EXPECT_NE(line.rfind("tap", 0), 0u) << line;
     }
     const int moves = translator.moves;
-    if (const char* out = std::getenv("KEY_WIN_SCRIPT")) {
-        std::ofstream file(std::string(out) + "-" + game.name + ".script");
-        for (const std::string& line : translator.keys()) file << line << "\n";
+    if (const char* dir = std::getenv("KEY_WIN_SCRIPT")) {
+        // KEY_WIN_SCRIPT=tests/fixtures writes the kept key scripts anew.
+        std::ofstream file(std::string(dir) + "/" + game.keys);
+        file
+            << "# " << game.name << ", --seed " << game.seed
+            << ", won with keys alone from the main menu to the finish screen: Tab or Shift+Tab\n"
+               "# to a button and Enter on the menus; on the table Tab, Shift+Tab and Up bring the "
+               "focus\n# to a card, Enter plays it to its best place, M picks it up, Right goes "
+               "to a pile that\n# takes it and Enter drops it there, S turns the stock. Written "
+               "from "
+            << game.fixture
+            << "\n# by tests/games/cards/KeyOnlyWinTest (KEY_WIN_SCRIPT="
+               "tests/fixtures), which plays it\n# in English, German and Thai "
+               "with reading aloud on.\n";
+        for (const std::string& line : translator.toFinish()) file << line << "\n";
     }
     // Replayed from the start, reading aloud in three languages.
     for (const char* language : {"en", "de", "th"}) {
@@ -191,9 +220,11 @@ TEST_P(KeyOnlyWin, TheKeysWinTheDealAndSayEachMove) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, KeyOnlyWin,
                          ::testing::Values(WonGame{"klondike", "klondike/win-mode3-seed61.script",
-                                                   61},
-                                           WonGame{"spider", "spider/one_suit_win.txt", 1},
-                                           WonGame{"freecell", "freecell/win_seed_5.txt", 5}),
+                                                   61, "klondike/keys-win-mode3-seed61.script"},
+                                           WonGame{"spider", "spider/one_suit_win.txt", 1,
+                                                   "spider/keys-win-one-suit-seed1.script"},
+                                           WonGame{"freecell", "freecell/win_seed_5.txt", 5,
+                                                   "freecell/keys-win-seed5.script"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The kept key scripts, from the main menu to the finish screen: run as they stand, and with
@@ -254,6 +285,8 @@ bool hasLetters(const std::string& text) {
 class KeyOnlyFixture : public ::testing::TestWithParam<KeyFixture> {};
 
 TEST_P(KeyOnlyFixture, KeysAloneGoFromTheMainMenuToTheFinishScreen) {
+    // A new button on a menu changes the Tabs to a game: KEY_WIN_SCRIPT=tests/fixtures and the
+    // key-only win test above write these scripts anew.
     const KeyRun silent = runKeys(GetParam(), nullptr);
     EXPECT_NE(silent.screen.find("Finish"), std::string::npos) << silent.screen;
     EXPECT_GT(silent.moves, 20);
