@@ -19,7 +19,8 @@ std::string mapped(std::string_view utf8) {
     if (utf8.empty()) return {};
     if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr))
         return std::string(utf8);
-    const std::unique_ptr<gchar, GFreeDeleter> out(Map(utf8.data(), static_cast<gssize>(utf8.size())));
+    const std::unique_ptr<gchar, GFreeDeleter> out(
+        Map(utf8.data(), static_cast<gssize>(utf8.size())));
     return out ? std::string(out.get()) : std::string(utf8);
 }
 }  // namespace
