@@ -49,8 +49,9 @@ struct MenuDesign {
     // The lower buttons: rows of `lowPerRow`, `lowStep` apart from lowY, `lowSlot` apart.
     int lowPerRow;
     float lowY, lowStep, lowSlot;
-    // Buttons are drawn at this scale.
+    // Buttons are drawn at this scale, the body's at its own.
     float scale;
+    float bodyScale;
 };
 
 // Upright: the header, the game service, the body one per row, the lower buttons two by two,
@@ -72,6 +73,7 @@ constexpr MenuDesign kPortrait{
     .lowStep = 3.0f,
     .lowSlot = 10.2f,
     .scale = 1.0f,
+    .bodyScale = 1.0f,
 };
 
 // Wide: the title and the game service across the top, the body two by two, one row of lower
@@ -93,11 +95,33 @@ constexpr MenuDesign kLandscape{
     .lowStep = 3.0f,
     .lowSlot = 9.8f,
     .scale = 0.95f,
+    .bodyScale = 0.95f,
 };
 
-// Upright with more lower buttons than two rows hold: the fan gives its room, the header and
-// the body close up, and the lower rows sit closer.
+// Upright with more lower buttons than two rows hold: the body a little smaller and closer,
+// the lower rows closer; the header keeps its room, where toasts stand.
 constexpr MenuDesign kPortraitCompact{
+    .coins = kPortrait.coins,
+    .shop = kPortrait.shop,
+    .fan = kPortrait.fan,
+    .title = kPortrait.title,
+    .game = kPortrait.game,
+    .gameService = kPortrait.gameService,
+    .showFan = true,
+    .bodyPerRow = 1,
+    .bodyY = 4.4f,
+    .bodyStep = 3.45f,
+    .bodySlot = 0,
+    .lowPerRow = 2,
+    .lowY = kPortrait.lowY,
+    .lowStep = 2.85f,
+    .lowSlot = kPortrait.lowSlot,
+    .scale = 1.0f,
+    .bodyScale = 0.85f,
+};
+
+// Still more: the fan gives its room and the header closes up too.
+constexpr MenuDesign kPortraitTight{
     .coins = kPortrait.coins,
     .shop = kPortrait.shop,
     .fan = kPortrait.fan,
@@ -106,14 +130,15 @@ constexpr MenuDesign kPortraitCompact{
     .gameService = {0, 11.95f, 0},
     .showFan = false,
     .bodyPerRow = 1,
-    .bodyY = 8.6f,
-    .bodyStep = 3.95f,
+    .bodyY = 8.2f,
+    .bodyStep = 3.45f,
     .bodySlot = 0,
     .lowPerRow = 2,
     .lowY = kPortrait.lowY,
     .lowStep = 2.85f,
     .lowSlot = kPortrait.lowSlot,
     .scale = 1.0f,
+    .bodyScale = 0.85f,
 };
 
 // Nothing to press may reach the banner at the foot: its height and a little more.
@@ -142,7 +167,7 @@ float bodyBottom(const std::vector<Node*>& body, const MenuDesign& d) {
     if (body.empty()) return d.bodyY;
     const int rows = rowCount(body.size(), d.bodyPerRow);
     return d.bodyY - d.bodyStep * static_cast<float>(rows - 1) -
-           body.back()->size().y * d.scale / 2;
+           body.back()->size().y * d.bodyScale / 2;
 }
 
 // The first lower row's height: as designed, or raised so the last row stays clear of the
@@ -334,10 +359,11 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
     const float floor = -world.y / 2 + kBannerTop;
     const int lowRows = rowCount(lower.size(), d.lowPerRow);
     std::optional<float> top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
-    if (!top && layout == engine::Layout::Portrait) {
-        d = kPortraitCompact;
-        top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
-    }
+    for (const MenuDesign* closer : {&kPortraitCompact, &kPortraitTight})
+        if (!top && layout == engine::Layout::Portrait) {
+            d = *closer;
+            top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
+        }
     // Wide, the rows past the first go beside the banner.
     d.lowY = layout == engine::Layout::Landscape ? d.lowY : top.value_or(d.lowY);
     menu.setSize(world);
@@ -364,7 +390,7 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
             close->setSize({world.x / unit, world.y / unit});
         }
     }
-    rows(body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
+    rows(body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.bodyScale);
     rows(lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale, floor);
     layDealNumberDialog(root, layout);
     // The dialogs' shades cover the world; their panels halve themselves in a wide one.
