@@ -43,7 +43,8 @@ constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
 const MenuParts kParts{
     .body = {"Records", "ButtonPlay"},
-    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1", "ButtonDealNumber", "ToggleWinnable"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1", "ButtonStatistics",
+              "ButtonDealNumber", "ToggleWinnable"},
 };
 
 // A record under its translated caption, inside the records' block.
@@ -101,6 +102,7 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_SPIDER ? "spider" : "klondike")
                 .addListener([&games, g] { games.goToGame(g); });
+    menuStatisticsButton(tree, menu, "StatisticsFreeCell");
     menuDealNumberButton(menu, nullptr);
     menuWinnableToggle(tree, menu, freecell::CanvasGameFreeCell::kDealKey, true);
     // Share, rate, report, more games, about and language, from the top-left corner.

@@ -36,8 +36,8 @@ using klondike::SceneManagerZarpo;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2", "ButtonMode3"},
-    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings", "ButtonDealNumber",
-              "ToggleWinnable"},
+    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings", "ButtonStatistics",
+              "ButtonDealNumber", "ToggleWinnable"},
 };
 }  // namespace
 
@@ -84,6 +84,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     menuPlainButton(menu, "ButtonSettings", "settings", "gear").addListener([&nav] {
         nav.openSceneConfig();
     });
+    menuStatisticsButton(tree, menu, "StatisticsKlondike");
     menuDealNumberButton(menu, [&tree] { return GamePref::getGameMode(tree.services().prefs()); });
     menuWinnableToggle(tree, menu, klondike::CanvasGame::kDealKey, true);
     // Share, rate, report, more games, about and language: the drop-down menu, over the rest.

@@ -42,6 +42,8 @@ engine::ui::Button& menuPlainButton(engine::Node& menu, const std::string& name,
 void menuContinueButton(engine::SceneTree& tree, engine::Node& menu, const std::string& game,
                         std::function<void(int mode)> open);
 
+// "ButtonStatistics": opens the game's statistics page `screen`.
+void menuStatisticsButton(engine::SceneTree& tree, engine::Node& menu, const std::string& screen);
 // "ButtonDealNumber": opens the menu's "Play deal number..." dialog (buildDealNumberDialog, in
 // the dialogs' library beside the menu) with the mode `mode()` answers chosen.
 void menuDealNumberButton(engine::Node& menu, std::function<int()> mode);

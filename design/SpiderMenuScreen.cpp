@@ -34,7 +34,8 @@ using spider::SceneManagerZarpoSpider;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2"},
-    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2", "ButtonDealNumber", "ToggleWinnable"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2", "ButtonStatistics",
+              "ButtonDealNumber", "ToggleWinnable"},
 };
 }  // namespace
 
@@ -68,6 +69,7 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_ZORARURED ? "klondike" : "freecell")
                 .addListener([&tree, g] { SceneManagerZarpo::goToGame(tree, g); });
+    menuStatisticsButton(tree, menu, "StatisticsSpider");
     menuDealNumberButton(menu,
                          [&tree] { return GamePrefSpider::getGameMode(tree.services().prefs()); });
     bool provable = false;

@@ -44,6 +44,9 @@ const std::vector<std::string>& screens() {
                                                  "GameSceneSpider",
                                                  "FinishGameSceneSpider",
                                                  "Shop",
+                                                 "StatisticsKlondike",
+                                                 "StatisticsSpider",
+                                                 "StatisticsFreeCell",
                                                  kLeaderboardsScreen,
                                                  kLeaderboardScreen,
                                                  kAchievementsScreen};
@@ -224,6 +227,11 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
             engine::Node& gift = toast("CanvasToastDailyCoins", tr("daily_coins"));
             check(screen + " with a notification and the daily gift");
             gift.destroy();
+            app.tree().findByName("DialogNotification")->find("Body")->setActive(false);
+            run(0.1);
+            engine::Node& alone = toast("CanvasToastDailyCoins", tr("daily_coins"));
+            check(screen + " with the daily gift");
+            alone.destroy();
             run(0.1);
         }
     }
