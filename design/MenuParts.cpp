@@ -196,32 +196,40 @@ void put(Node& menu, const char* name, Vec3 at) {
 }
 
 // Rows of `perRow` parts, each row centred, `slot` apart across and `step` apart down from y.
-// A row that would reach the banner's band (below `floor`) takes only the slots beside it.
+// A row that would reach the banner's band (below `floor`) takes only the slots beside it; the
+// parts no row holds above the window's `bottom` go to the `spare` places.
 void rows(const std::vector<Node*>& parts, int perRow, float y, float step, float slot, float scale,
-          float floor = -1e9f) {
+          float floor = -1e9f, float bottom = -1e9f, const std::vector<Vec3>& spare = {}) {
     const auto per = static_cast<std::size_t>(perRow);
-    for (std::size_t i = 0, row = 0; i < parts.size(); ++row) {
+    std::size_t i = 0;
+    const auto place = [&](Vec3 at) {
+        put(*parts[i], at);
+        parts[i]->setLocalScale({scale, scale, 1});
+        ++i;
+    };
+    for (std::size_t row = 0; i < parts.size(); ++row) {
         const float rowY = y - step * static_cast<float>(row);
+        const float half = parts[i]->size().y * scale / 2;
+        if (rowY - half < bottom) break;
         std::vector<float> xs;
         const float first = -slot * (static_cast<float>(per) - 1) / 2;
-        if (rowY - parts[i]->size().y * scale / 2 < floor) {
+        if (rowY - half < floor) {
             for (std::size_t k = 0; k < per; ++k) {
                 const float x = first + slot * static_cast<float>(k);
                 if (std::abs(x) - parts[i]->size().x * scale / 2 > kBannerWidth / 2)
                     xs.push_back(x);
             }
-            if (xs.empty()) return;  // no room: the caller chose a layout with enough rows
+            if (xs.empty()) break;
         } else {
             const std::size_t inRow = std::min(per, parts.size() - i);
             for (std::size_t k = 0; k < inRow; ++k)
                 xs.push_back(-slot * (static_cast<float>(inRow) - 1) / 2 +
                              slot * static_cast<float>(k));
         }
-        for (std::size_t k = 0; k < xs.size() && i < parts.size(); ++k, ++i) {
-            put(*parts[i], {xs[k], rowY, 0});
-            parts[i]->setLocalScale({scale, scale, 1});
-        }
+        for (std::size_t k = 0; k < xs.size() && i < parts.size(); ++k) place({xs[k], rowY, 0});
     }
+    for (const Vec3& at : spare)
+        if (i < parts.size()) place(at);
 }
 }  // namespace
 
@@ -427,7 +435,12 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
         }
     }
     rows(body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.bodyScale);
-    rows(lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale, floor);
+    // Wide, what the foot cannot hold stands beside the game service's buttons.
+    std::vector<Vec3> spare;
+    if (layout == engine::Layout::Landscape)
+        for (float side : {-1.0f, 1.0f})
+            spare.push_back({side * d.lowSlot * 1.5f, d.gameService.y, 0});
+    rows(lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale, floor, -world.y / 2, spare);
     layDealNumberDialog(root, layout);
     // The dialogs' shades cover the world; their panels halve themselves in a wide one.
     if (Node* dialogs = root.find("DialogsLibrary")) {
