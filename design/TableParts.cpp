@@ -1,9 +1,13 @@
 #include "design/TableParts.h"
 
+#include "art/CardArt.h"
 #include "design/Placement.h"
 #include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/render/PictureBank.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/CardsAndMotion.h"
 #include "i18n/TextScript.h"
 
 namespace design {
@@ -47,6 +51,19 @@ void layHud(engine::Node& table, engine::Vec3 panel, engine::Vec2 panelSize,
         put(table.find(name + "Caption"), counters[i] + engine::Vec3{0, kCaptionRise, 0},
             {counterWidth, 0.9f});
     }
+}
+
+void useStoredCardLook(engine::SceneTree& tree) {
+    const engine::Prefs& prefs = tree.services().prefs();
+    const art::CardLook look{cards::CardsAndMotion::getFourColourDeck(prefs),
+                             cards::CardsAndMotion::getLargeIndices(prefs)};
+    engine::PictureBank& bank = tree.services().pictures();
+    const std::string sample = art::pokerFaceName(1, 1);
+    if (bank.has(sample) && bank.lookOf(sample) != look.tag()) art::addCardPictures(bank, look);
+}
+
+bool leftHanded(const engine::SceneTree& tree) {
+    return cards::CardsAndMotion::getLeftHanded(tree.services().prefs());
 }
 
 }  // namespace design

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
@@ -195,7 +196,8 @@ void CanvasGameFreeCell::started() {
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept =
         history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
-    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
+    if (!kept || !resumeGame(*kept))
+        startTask(prepararTauler(), cards::CardsAndMotion::pace(*tree()));
     node().addComponent<app::ScreenOnWhileShown>();
 }
 
