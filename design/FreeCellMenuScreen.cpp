@@ -39,7 +39,7 @@ constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
 const MenuParts kParts{
     .body = {"Records", "ButtonPlay"},
-    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1", "ButtonStatistics"},
 };
 
 // A record under its translated caption, inside the records' block.
@@ -97,6 +97,7 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_SPIDER ? "spider" : "klondike")
                 .addListener([&games, g] { games.goToGame(g); });
+    menuStatisticsButton(tree, menu, "StatisticsFreeCell");
     // Share, rate, report, more games, about and language, from the top-left corner.
     addDropdown(menu, true);
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();

@@ -33,7 +33,7 @@ using klondike::SceneManagerZarpo;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2", "ButtonMode3"},
-    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings"},
+    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings", "ButtonStatistics"},
 };
 }  // namespace
 
@@ -80,6 +80,7 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     menuPlainButton(menu, "ButtonSettings", "settings", "gear").addListener([&nav] {
         nav.openSceneConfig();
     });
+    menuStatisticsButton(tree, menu, "StatisticsKlondike");
     // Share, rate, report, more games, about and language: the drop-down menu, over the rest.
     addDropdown(menu, true);
 

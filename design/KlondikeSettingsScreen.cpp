@@ -38,6 +38,7 @@ struct SettingsDesign {
     Vec3 toggles[4];  // Spanish cards, three cards, easy movements, speech
     Vec3 language;
     Vec3 links[3];  // cards and motion, report a problem, share
+    float linkHeight;
     Vec3 back;
 };
 
@@ -49,19 +50,21 @@ constexpr SettingsDesign kPortrait{
     .toggles = {{0, 12.2f, 0}, {0, 8.4f, 0}, {0, 4.6f, 0}, {0, 0.8f, 0}},
     .language = {0, -3.0f, 0},
     .links = {{0, -6.6f, 0}, {0, -9.6f, 0}, {0, -12.6f, 0}},
+    .linkHeight = kSettingsLinkHeight,
     .back = {0, -15.6f, 0},
 };
 
-// Wide: the play choices and speech on the left; the language, the other rows and back on the
-// right, all above the banner.
+// Wide: the play choices and speech on the left; the language, the other rows, thinner, and
+// back on the right, all above the banner. Above the rows a toast finds room over the title.
 constexpr SettingsDesign kLandscape{
     .rowWidth = 17.5f,
-    .title = {0, 9.75f, 0},
-    .note = {0, 7.6f, 0},
-    .toggles = {{-9.8f, 5.3f, 0}, {-9.8f, 1.75f, 0}, {-9.8f, -1.8f, 0}, {-9.8f, -5.35f, 0}},
-    .language = {9.8f, 5.3f, 0},
-    .links = {{9.8f, 2.1f, 0}, {9.8f, -0.75f, 0}, {9.8f, -3.6f, 0}},
-    .back = {9.8f, -6.5f, 0},
+    .title = {0, 9.4f, 0},
+    .note = {0, 7.3f, 0},
+    .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.4f, 0}, {-9.8f, -2.2f, 0}, {-9.8f, -5.8f, 0}},
+    .language = {9.8f, 5.0f, 0},
+    .links = {{9.8f, 1.85f, 0}, {9.8f, -0.75f, 0}, {9.8f, -3.35f, 0}},
+    .linkHeight = 2.3f,
+    .back = {9.8f, -6.1f, 0},
 };
 
 const SettingsDesign& designFor(engine::Layout layout) {
@@ -91,9 +94,9 @@ void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
                              "ToggleSonido"};
     for (int i = 0; i < 4; ++i) layToggleRow(*screen.find(toggles[i]), d.toggles[i], d.rowWidth);
     layLanguageRow(*screen.find("RowLanguage"), d.language, d.rowWidth);
-    layLinkButton(*screen.find("ButtonCardsAndMotion"), d.links[0], d.rowWidth);
-    layLinkButton(*screen.find("ButtonSendBug"), d.links[1], d.rowWidth);
-    layLinkButton(*screen.find("ButtonShare"), d.links[2], d.rowWidth);
+    layLinkButton(*screen.find("ButtonCardsAndMotion"), d.links[0], d.rowWidth, d.linkHeight);
+    layLinkButton(*screen.find("ButtonSendBug"), d.links[1], d.rowWidth, d.linkHeight);
+    layLinkButton(*screen.find("ButtonShare"), d.links[2], d.rowWidth, d.linkHeight);
     layBackButton(screen, d.back);
     // The dialogs' shades cover the whole world area; their panels are halved in a wide one by
     // the dialogs themselves.

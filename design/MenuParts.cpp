@@ -10,10 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/KeptGames.h"
+#include "i18n/FollowsLanguage.h"
 #include "i18n/TextScript.h"
 #include "shell/Appear.h"
 #include "shell/ButtonPressEventTrigger.h"
+#include "shell/DealText.h"
 
 namespace design {
 
@@ -186,11 +189,38 @@ Button& menuPlainButton(Node& menu, const std::string& name, const char* tag,
     return button;
 }
 
+namespace {
+// The kept game's number under "Continue", in the language in use.
+class KeptDealText : public engine::ComponentOf<KeptDealText, i18n::FollowsLanguage> {
+  public:
+    std::uint32_t number = 0;
+    void languageChanged() override { show(); }
+
+  protected:
+    void shown() override { show(); }
+
+  private:
+    void show() {
+        if (auto* text = node().getComponent<Text>())
+            text->setText(shell::dealText(tree()->services().prefs(), number));
+    }
+};
+}  // namespace
+
 void menuContinueButton(engine::SceneTree& tree, Node& menu, const std::string& game,
                         std::function<void(int mode)> open) {
     auto& button = menuPlainButton(menu, "ButtonContinue", "continue");
     Node& node = button.node();
     node.setActive(cards::KeptGames::of(tree).has(game));
+    // A game dealt by number shows it: the caption above, the number below.
+    if (const auto deal = cards::currentDeal(tree.services().prefs(), game); deal.number != 0) {
+        Node& label = *node.find("Label");
+        label.setLocalPosition({0, 0.45f, 0});
+        label.setSize({label.size().x, 1.3f});
+        Text& text = menuLabel(node, "TextDeal", {0, -0.65f, 0}, {label.size().x, 0.9f}, 0.7f,
+                               Color::rgb(0xcfe6d6));
+        text.node().addComponent<KeptDealText>().number = deal.number;
+    }
     button.addListener([&tree, &node, game, open = std::move(open)] {
         auto& kept = cards::KeptGames::of(tree);
         const auto found = kept.read(game);
@@ -200,6 +230,12 @@ void menuContinueButton(engine::SceneTree& tree, Node& menu, const std::string& 
         }
         kept.requestResume(game);
         open(found->mode);
+    });
+}
+
+void menuStatisticsButton(engine::SceneTree& tree, Node& menu, const std::string& screen) {
+    menuPlainButton(menu, "ButtonStatistics", "statistics").addListener([&tree, screen] {
+        tree.loadScreen(screen);
     });
 }
 

@@ -42,6 +42,9 @@ engine::ui::Button& menuPlainButton(engine::Node& menu, const std::string& name,
 void menuContinueButton(engine::SceneTree& tree, engine::Node& menu, const std::string& game,
                         std::function<void(int mode)> open);
 
+// "ButtonStatistics": opens the game's statistics page `screen`.
+void menuStatisticsButton(engine::SceneTree& tree, engine::Node& menu, const std::string& screen);
+
 // The store's button beside the coin counter; greyed out while the app has no store screen.
 void menuShopButton(engine::SceneTree& tree, engine::Node& menu);
 

@@ -33,6 +33,7 @@
 #include "design/SpiderFinishScreen.h"
 #include "design/SpiderMenuScreen.h"
 #include "design/SpiderScreen.h"
+#include "design/StatisticsScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 #include "games/klondike/SceneManagerZarpo.h"
@@ -64,6 +65,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen,
                         relayFreeCellFinishScreen);
     tree.registerScreen("Shop", buildShopScreen, relayShopScreen);
+    registerStatisticsScreens(tree);
 }
 
 void addPictures(engine::PictureBank& bank) {

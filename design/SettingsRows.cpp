@@ -66,10 +66,10 @@ void linkButton(Node& parent, const std::string& name, const char* tag,
     label.addComponent<i18n::TextScript>(tag);
 }
 
-void layLinkButton(Node& row, Vec3 at, float width) {
+void layLinkButton(Node& row, Vec3 at, float width, float height) {
     row.setLocalPosition(at);
-    row.setSize({width, kSettingsLinkHeight});
-    row.find("Label")->setSize({width - 1.6f, kSettingsLinkHeight - 0.4f});
+    row.setSize({width, height});
+    row.find("Label")->setSize({width - 1.6f, height - 0.4f});
 }
 
 Node& backButton(Node& screen, const std::string& scene) {

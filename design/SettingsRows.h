@@ -35,7 +35,8 @@ void layToggleRow(engine::Node& row, engine::Vec3 at, float width);
 // A plain row that does one thing when tapped.
 void linkButton(engine::Node& parent, const std::string& name, const char* tag,
                 std::function<void()> onClick);
-void layLinkButton(engine::Node& row, engine::Vec3 at, float width);
+void layLinkButton(engine::Node& row, engine::Vec3 at, float width,
+                   float height = kSettingsLinkHeight);
 
 // The gold back button "ButtonBack" with its caption; the screen's back key does the same.
 engine::Node& backButton(engine::Node& screen, const std::string& scene);

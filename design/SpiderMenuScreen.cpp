@@ -31,7 +31,7 @@ using spider::SceneManagerZarpoSpider;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2"},
-    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2", "ButtonStatistics"},
 };
 }  // namespace
 
@@ -65,6 +65,7 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_ZORARURED ? "klondike" : "freecell")
                 .addListener([&tree, g] { SceneManagerZarpo::goToGame(tree, g); });
+    menuStatisticsButton(tree, menu, "StatisticsSpider");
     // Share, rate, report, more games, about and language, from the top-left corner.
     addDropdown(menu, false);
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();

@@ -45,4 +45,12 @@ void useStoredCardLook(engine::SceneTree& tree);
 // Whether the stored choice puts the table's side things (the stock) on the left.
 bool leftHanded(const engine::SceneTree& tree);
 
+// The table's own actions, each a button with its translated label acting on the table's
+// history: "ButtonUndo", "ButtonRedo", "ButtonRestart" (this deal again) and "ButtonNewDeal".
+// A refused action (while dealing, finishing or after the end) changes nothing and makes no
+// sound, as the keys do.
+void makeTableActions(engine::Node& table);
+// Places them in that order from `first`, each `step` further, each `size`.
+void layTableActions(engine::Node& table, engine::Vec3 first, engine::Vec3 step, engine::Vec2 size);
+
 }  // namespace design

@@ -2,6 +2,7 @@
 
 #include "design/AdvertDesign.h"
 #include "design/Placement.h"
+#include "design/ToastPlace.h"
 #include "economy/CoinsEffect.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
@@ -42,9 +43,12 @@ Text& message(Node& plate, Vec2 at, Vec2 size) {
 
 void buildToast(engine::SceneTree& tree, Node& top) {
     toastCanvas(tree, top);
-    Node& plate = placed(top, "Toast", {0, plateY(tree, -10.5f, 3.8f), 0}, {19.5f, 3.8f});
+    constexpr Vec2 kSize{19.5f, 3.8f};
+    const float y = clearToastY(tree, kSize, plateY(tree, -10.5f, kSize.y));
+    Node& plate = placed(top, "Toast", {0, y, 0}, kSize);
     plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
     message(plate, {0, 0}, {17.8f, 3.2f});
+    top.addComponent<ToastMakesRoom>().plate = &plate;
 }
 
 void buildDailyCoinsToast(engine::SceneTree& tree, Node& top) {
@@ -54,9 +58,12 @@ void buildDailyCoinsToast(engine::SceneTree& tree, Node& top) {
     // of the banner.
     const engine::Vec2 world = tree.camera().worldSize();
     constexpr float kHeight = 5.4f;
-    const float y = tree.camera().landscape() ? world.y / 2 - 0.4f - kHeight / 2
-                                              : -world.y / 2 + kBannerHeight + 0.3f + kHeight / 2;
+    const float preferred = tree.camera().landscape()
+                                ? world.y / 2 - 0.15f - kHeight / 2
+                                : -world.y / 2 + kBannerHeight + 0.3f + kHeight / 2;
+    const float y = clearToastY(tree, {19.5f, kHeight}, preferred);
     Node& plate = placed(top, "Toast", {0, y, 0}, {19.5f, kHeight});
+    top.addComponent<ToastMakesRoom>().plate = &plate;
     plate.addComponent<Image>("toast_panel").setRaycastTarget(false);
     message(plate, {0, 1.3f}, {17.8f, 2.2f});
     Node& bag = placed(plate, "PaquetCoin", {-2.2f, -1.2f, 0}, {2.6f, 2.6f});

@@ -145,8 +145,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     std::vector<std::string> saveExtra() const override;
     void restoreExtra(const std::vector<std::string>& extra) override;
     void afterRestore() override;
-    void newDeal() override;
-    void restartDeal() override;
+    void dealAnew() override;
+    void resetPenalty() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
 

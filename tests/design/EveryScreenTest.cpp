@@ -43,6 +43,9 @@ const std::vector<std::string>& screens() {
                                                  "GameSceneSpider",
                                                  "FinishGameSceneSpider",
                                                  "Shop",
+                                                 "StatisticsKlondike",
+                                                 "StatisticsSpider",
+                                                 "StatisticsFreeCell",
                                                  kLeaderboardsScreen,
                                                  kLeaderboardScreen,
                                                  kAchievementsScreen};

@@ -78,12 +78,6 @@ Covers coversOf(const engine::SceneTree& tree) {
     return c;
 }
 
-bool inDialog(const Node& n) {
-    for (const Node* p = &n; p; p = p->parent())
-        if (p->name() == "DialogsLibrary" || p->name() == "PurchaseConfirmation") return true;
-    return false;
-}
-
 bool partOfCover(const Node& n, const Covers& c) {
     if (c.banner && within(n, c.banner)) return true;
     return std::any_of(c.toasts.begin(), c.toasts.end(),
@@ -198,9 +192,8 @@ std::vector<std::string> coverFaults(const engine::SceneTree& tree, engine::Text
     }
     for (const auto& [cover, r] : over)
         for (const auto& [part, pr] : parts)
-            // A toast passes over a screen for a few seconds, but must leave a dialog's
-            // answers in sight: the dialog waits on them.
-            if (meets(r, pr) && (cover == covers.banner || inDialog(*part)))
+            // Not even for a toast's few seconds.
+            if (meets(r, pr))
                 faults.push_back(name(*cover) + " " + describe(r) + " covers " + name(*part) + " " +
                                  describe(pr));
     return faults;

@@ -114,9 +114,11 @@ TEST(CardsAndMotionPageTest, EachRowShowsTheStoredChoiceAndATapStoresItAtOnce) {
             page.tap(std::string("CanvasConfig/") + c.row);
             EXPECT_EQ(page.prefs.getInt(c.key, -1), stored ? 0 : 1) << c.key;
             EXPECT_EQ(c.read(page.prefs), !stored);
-            for (const Choice& other : kChoices)
-                if (&other != &c)
+            for (const Choice& other : kChoices) {
+                if (&other != &c) {
                     EXPECT_FALSE(page.prefs.hasKey(other.key)) << c.key << " touched " << other.key;
+                }
+            }
         }
     }
 }
@@ -158,10 +160,25 @@ TEST(CardsAndMotionPageTest, ShowsEveryTextWholeInEveryLanguageAndBothShapes) {
             page.open("MainSceneZorarured");
             page.open(design::kCardsAndMotionScreen);
             page.stepSeconds(2);
-            for (const std::string& f : design::test::textFaults(page.tree, page.program().text()))
-                ADD_FAILURE() << language << " " << size.width << "x" << size.height << ": " << f;
-            for (const std::string& f : design::test::coverFaults(page.tree, page.program().text()))
-                ADD_FAILURE() << language << " " << size.width << "x" << size.height << ": " << f;
+            const auto check = [&](const char* with) {
+                const std::string where = std::string(language) + " " + std::to_string(size.width) +
+                                          "x" + std::to_string(size.height) + with + ": ";
+                for (const std::string& f :
+                     design::test::textFaults(page.tree, page.program().text()))
+                    ADD_FAILURE() << where << f;
+                for (const std::string& f :
+                     design::test::coverFaults(page.tree, page.program().text()))
+                    ADD_FAILURE() << where << f;
+            };
+            check("");
+            // A toast over it, with the longest message the tables raise.
+            Node* toast = page.tree.instantiate("CanvasToast");
+            ASSERT_TRUE(toast);
+            toast->find("Toast/TextToast")
+                ->getComponent<engine::ui::Text>()
+                ->setText(i18n::Idioma::getText(page.prefs, "maxCardsMove"));
+            page.stepSeconds(0.5);
+            check(" with a toast");
         }
 }
 

@@ -124,16 +124,20 @@ TEST_P(LeftHanded, KeepsEverythingInTheWindowApartAndClearOfTheBanner) {
     for (const Node* pile : table().keyPiles()) apart.push_back(pile);
     // (The stock's count is a text: its letters are checked with the other texts below.)
     for (const char* name :
-         {"HudPanel", "ButtonSound", "ButtonHint", "TextDeal", "ImageModeJoc", "SlotPalsComplets"})
+         {"HudPanel", "ButtonSound", "ButtonHint", "TextDeal", "ImageModeJoc", "SlotPalsComplets",
+          "ButtonUndo", "ButtonRedo", "ButtonRestart", "ButtonNewDeal"})
         if (const Node* n = tree.findPath(std::string("CanvasGame/") + name)) apart.push_back(n);
     EXPECT_EQ(overlapping(apart), "");
     // No card of the fanned waste lies over the foundation beside it.
-    if (const Node* waste = tree.findPath("CanvasGame/Pilo11"))
+    if (const Node* waste = tree.findPath("CanvasGame/Pilo11")) {
         for (const Node* foundation :
-             {tree.findPath("CanvasGame/Pilo07"), tree.findPath("CanvasGame/Pilo10")})
-            for (const Node* card : waste->children())
+             {tree.findPath("CanvasGame/Pilo07"), tree.findPath("CanvasGame/Pilo10")}) {
+            for (const Node* card : waste->children()) {
                 EXPECT_FALSE(overlap(card->worldRect(), foundation->worldRect()))
                     << card->name() << " over " << foundation->name();
+            }
+        }
+    }
     for (const std::string& f : design::test::coverFaults(tree, app_->text())) ADD_FAILURE() << f;
     for (const std::string& f : design::test::textFaults(tree, app_->text())) ADD_FAILURE() << f;
 }
@@ -144,10 +148,11 @@ TEST_P(LeftHanded, TabGoesThroughThePilesAsTheyLieNow) {
     run("key tab");
     const Side& s = GetParam().side;
     const char* first = GetParam().leftHanded ? s.firstLeftHanded : s.firstRightHanded;
-    if (*first)
+    if (*first) {
         EXPECT_EQ(
             engine::SceneTree::pathOf(*piles.at(static_cast<std::size_t>(play.focusedPile()))),
             first);
+    }
     std::vector<int> seen{play.focusedPile()};
     for (std::size_t i = 1; i < piles.size(); ++i) {
         run("key tab");
