@@ -28,8 +28,9 @@ bool underToast(const Node& n) {
 }
 
 bool pressable(const Node& n) {
+    // Switched on is enough: a screen built in this frame has shown nothing yet.
     auto* s = n.getComponent<engine::ui::Selectable>();
-    return s && s->isLive();
+    return s && s->enabled() && !s->removed();
 }
 
 bool insidePressable(const Node& n) {
@@ -40,12 +41,12 @@ bool insidePressable(const Node& n) {
 
 bool readable(const Node& n) {
     auto* t = n.getComponent<engine::ui::Text>();
-    return t && t->isLive() && !t->text().empty() && t->color().a > 0.01f;
+    return t && t->enabled() && !t->removed() && !t->text().empty() && t->color().a > 0.01f;
 }
 
 bool draggable(const Node& n) {
     for (const auto& c : n.components())
-        if (dynamic_cast<const engine::DragHandler*>(c.get()) && c->isLive()) return true;
+        if (dynamic_cast<const engine::DragHandler*>(c.get()) && c->enabled()) return true;
     return false;
 }
 
@@ -56,14 +57,35 @@ struct Part {
     bool text;    // a text alone, which may step aside; what is pressed never does
 };
 
+// An open dialog: while it waits, only its own parts can be pressed or need reading.
+bool isDialog(const Node& n) {
+    return (n.name() == "Body" && n.parent() && n.parent()->parent() &&
+            n.parent()->parent()->name() == "DialogsLibrary") ||
+           n.name() == "PurchaseConfirmation";
+}
+
+const Node* dialogOf(const Node& n) {
+    for (const Node* p = &n; p; p = p->parent())
+        if (isDialog(*p)) return p;
+    return nullptr;
+}
+
 // What a player presses or reads on the screen, the banner included; large backgrounds and
-// what lies outside the window are not parts.
+// what lies outside the window are not parts. A dialog's texts never step aside.
 std::vector<Part> partsOf(const engine::SceneTree& tree) {
     const Vec2 world = tree.camera().worldSize();
+    const Node* dialog = nullptr;
+    tree.forEachInDrawOrder(
+        [&](Node& n) {
+            if (isDialog(n)) dialog = &n;
+        },
+        true);
     std::vector<Part> parts;
     tree.forEachInDrawOrder(
         [&](Node& n) {
             if (underToast(n)) return;
+            if (dialog && n.name() != "AdBanner" && !n.isDescendantOf(*dialog) && &n != dialog)
+                return;
             const bool banner = n.name() == "AdBanner";
             const bool press = pressable(n);
             const bool read = readable(n) && !insidePressable(n);
@@ -73,8 +95,8 @@ std::vector<Part> partsOf(const engine::SceneTree& tree) {
             if (r.x + r.w < -world.x / 2 || r.x > world.x / 2 || r.y + r.h < -world.y / 2 ||
                 r.y > world.y / 2)
                 return;
-            parts.push_back(
-                {&n, r, n.getComponent<shell::Appear>() != nullptr, !banner && !press && read});
+            parts.push_back({&n, r, n.getComponent<shell::Appear>() != nullptr,
+                             !banner && !press && read && !dialogOf(n)});
         },
         true);
     return parts;
@@ -91,7 +113,7 @@ Rect plateAt(Vec2 size, float y) {
 }
 }  // namespace
 
-float clearToastY(const engine::SceneTree& tree, Vec2 plateSize, float preferredY) {
+std::optional<float> clearToastY(const engine::SceneTree& tree, Vec2 plateSize, float preferredY) {
     const std::vector<Part> parts = partsOf(tree);
     const float half = tree.camera().worldSize().y / 2 - plateSize.y / 2 - kMargin;
     const auto freeAt = [&](float y, bool textsCount) {
@@ -106,7 +128,7 @@ float clearToastY(const engine::SceneTree& tree, Vec2 plateSize, float preferred
             if (freeAt(preferredY - d, textsCount)) return preferredY - d;
             if (freeAt(preferredY + d, textsCount)) return preferredY + d;
         }
-    return preferredY;
+    return std::nullopt;
 }
 
 // Each frame, for a screen still filling its texts in or sliding its parts home.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,10 +18,11 @@ class Text;
 
 namespace design {
 
-// A toast must not hide what the player presses or reads: it takes the free height of the
-// screen nearest the one its design prefers; on a screen with no such room it stands where it
-// prefers, clear of what is pressed, and the texts it would cover step aside until it goes.
-float clearToastY(const engine::SceneTree& tree, engine::Vec2 plateSize, float preferredY);
+// A toast must not hide what the player presses or reads: the free height of the screen nearest
+// the one its design prefers for a plate of `plateSize`; else the nearest where only texts lie,
+// which step aside while it stands (ToastMakesRoom); none on a screen without such room.
+std::optional<float> clearToastY(const engine::SceneTree& tree, engine::Vec2 plateSize,
+                                 float preferredY);
 
 // Switches off, while the toast lives, the texts of the screen its plate would cover.
 class ToastMakesRoom : public engine::ComponentOf<ToastMakesRoom> {

@@ -154,6 +154,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     std::vector<engine::Node*> keyPiles() const override;
     bool mayPlayKeys() const override { return isTimeGo; }
     bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    std::string whyNoPlace(const engine::Node& card) const override;
     engine::Node* dropZoneOf(const engine::Node& pile) const override;
     engine::Node* ringLayer() const override;
     std::string cardWords(const engine::Node& card) const override;

@@ -189,6 +189,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     engine::Node* dropZoneOf(const engine::Node& pile) const override;
     engine::Node* stockPile() const override { return piloBarallaTapat; }
     engine::Node* stockTap() const override;
+    bool stockEmpty() const override;
     engine::Node* ringLayer() const override { return capaSuperior; }
     std::string cardWords(const engine::Node& card) const override;
     std::string pileWords(const engine::Node& pile) const override;

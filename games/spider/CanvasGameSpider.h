@@ -160,6 +160,7 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     bool takes(const engine::Node& pile, const engine::Node& card) const override;
     engine::Node* dropZoneOf(const engine::Node& pile) const override;
     engine::Node* stockPile() const override { return piloTapat; }
+    bool stockEmpty() const override { return getNStacks() == 0; }
     engine::Node* ringLayer() const override { return capaSuperior; }
     std::string cardWords(const engine::Node& card) const override;
     std::string pileWords(const engine::Node& pile) const override;

@@ -190,10 +190,20 @@ std::vector<std::string> coverFaults(const engine::SceneTree& tree, engine::Text
         if (covers.banner && meets(r, over.front().second))
             faults.push_back("the banner covers the toast " + name(*toast));
     }
+    // While a dialog waits, what lies beneath it can be neither pressed nor read.
+    const Node* dialog = nullptr;
+    tree.forEachInDrawOrder(
+        [&](Node& n) {
+            if ((n.name() == "Body" && n.parent() && n.parent()->parent() &&
+                 n.parent()->parent()->name() == "DialogsLibrary") ||
+                n.name() == "PurchaseConfirmation")
+                dialog = &n;
+        },
+        true);
     for (const auto& [cover, r] : over)
         for (const auto& [part, pr] : parts)
             // Not even for a toast's few seconds.
-            if (meets(r, pr))
+            if (meets(r, pr) && (cover == covers.banner || !dialog || within(*part, dialog)))
                 faults.push_back(name(*cover) + " " + describe(r) + " covers " + name(*part) + " " +
                                  describe(pr));
     return faults;
