@@ -52,8 +52,9 @@ struct MenuDesign {
     // The lower buttons: rows of `lowPerRow`, `lowStep` apart from lowY, `lowSlot` apart.
     int lowPerRow;
     float lowY, lowStep, lowSlot;
-    // Buttons are drawn at this scale.
+    // Buttons are drawn at this scale, the body's at its own.
     float scale;
+    float bodyScale;
 };
 
 // Upright: the header, the game service, the body one per row, the lower buttons two by two,
@@ -75,6 +76,7 @@ constexpr MenuDesign kPortrait{
     .lowStep = 3.0f,
     .lowSlot = 10.2f,
     .scale = 1.0f,
+    .bodyScale = 1.0f,
 };
 
 // Wide: the title and the game service across the top, the body two by two, one row of lower
@@ -96,11 +98,33 @@ constexpr MenuDesign kLandscape{
     .lowStep = 3.0f,
     .lowSlot = 9.8f,
     .scale = 0.95f,
+    .bodyScale = 0.95f,
 };
 
-// Upright with more lower buttons than two rows hold: the fan gives its room, the header and
-// the body close up, and the lower rows sit closer.
+// Upright with more lower buttons than two rows hold: the body a little smaller and closer,
+// the lower rows closer; the header keeps its room, where toasts stand.
 constexpr MenuDesign kPortraitCompact{
+    .coins = kPortrait.coins,
+    .shop = kPortrait.shop,
+    .fan = kPortrait.fan,
+    .title = kPortrait.title,
+    .game = kPortrait.game,
+    .gameService = kPortrait.gameService,
+    .showFan = true,
+    .bodyPerRow = 1,
+    .bodyY = 4.4f,
+    .bodyStep = 3.45f,
+    .bodySlot = 0,
+    .lowPerRow = 2,
+    .lowY = kPortrait.lowY,
+    .lowStep = 2.85f,
+    .lowSlot = kPortrait.lowSlot,
+    .scale = 1.0f,
+    .bodyScale = 0.85f,
+};
+
+// Still more: the fan gives its room and the header closes up too.
+constexpr MenuDesign kPortraitTight{
     .coins = kPortrait.coins,
     .shop = kPortrait.shop,
     .fan = kPortrait.fan,
@@ -109,14 +133,15 @@ constexpr MenuDesign kPortraitCompact{
     .gameService = {0, 11.95f, 0},
     .showFan = false,
     .bodyPerRow = 1,
-    .bodyY = 8.6f,
-    .bodyStep = 3.95f,
+    .bodyY = 8.2f,
+    .bodyStep = 3.45f,
     .bodySlot = 0,
     .lowPerRow = 2,
     .lowY = kPortrait.lowY,
     .lowStep = 2.85f,
     .lowSlot = kPortrait.lowSlot,
     .scale = 1.0f,
+    .bodyScale = 0.85f,
 };
 
 // Nothing to press may reach the banner at the foot: its height and a little more.
@@ -145,7 +170,7 @@ float bodyBottom(const std::vector<Node*>& body, const MenuDesign& d) {
     if (body.empty()) return d.bodyY;
     const int rows = rowCount(body.size(), d.bodyPerRow);
     return d.bodyY - d.bodyStep * static_cast<float>(rows - 1) -
-           body.back()->size().y * d.scale / 2;
+           body.back()->size().y * d.bodyScale / 2;
 }
 
 // The first lower row's height: as designed, or raised so the last row stays clear of the
@@ -171,32 +196,40 @@ void put(Node& menu, const char* name, Vec3 at) {
 }
 
 // Rows of `perRow` parts, each row centred, `slot` apart across and `step` apart down from y.
-// A row that would reach the banner's band (below `floor`) takes only the slots beside it.
+// A row that would reach the banner's band (below `floor`) takes only the slots beside it; the
+// parts no row holds above the window's `bottom` go to the `spare` places.
 void rows(const std::vector<Node*>& parts, int perRow, float y, float step, float slot, float scale,
-          float floor = -1e9f) {
+          float floor = -1e9f, float bottom = -1e9f, const std::vector<Vec3>& spare = {}) {
     const auto per = static_cast<std::size_t>(perRow);
-    for (std::size_t i = 0, row = 0; i < parts.size(); ++row) {
+    std::size_t i = 0;
+    const auto place = [&](Vec3 at) {
+        put(*parts[i], at);
+        parts[i]->setLocalScale({scale, scale, 1});
+        ++i;
+    };
+    for (std::size_t row = 0; i < parts.size(); ++row) {
         const float rowY = y - step * static_cast<float>(row);
+        const float half = parts[i]->size().y * scale / 2;
+        if (rowY - half < bottom) break;
         std::vector<float> xs;
         const float first = -slot * (static_cast<float>(per) - 1) / 2;
-        if (rowY - parts[i]->size().y * scale / 2 < floor) {
+        if (rowY - half < floor) {
             for (std::size_t k = 0; k < per; ++k) {
                 const float x = first + slot * static_cast<float>(k);
                 if (std::abs(x) - parts[i]->size().x * scale / 2 > kBannerWidth / 2)
                     xs.push_back(x);
             }
-            if (xs.empty()) return;  // no room: the caller chose a layout with enough rows
+            if (xs.empty()) break;
         } else {
             const std::size_t inRow = std::min(per, parts.size() - i);
             for (std::size_t k = 0; k < inRow; ++k)
                 xs.push_back(-slot * (static_cast<float>(inRow) - 1) / 2 +
                              slot * static_cast<float>(k));
         }
-        for (std::size_t k = 0; k < xs.size() && i < parts.size(); ++k, ++i) {
-            put(*parts[i], {xs[k], rowY, 0});
-            parts[i]->setLocalScale({scale, scale, 1});
-        }
+        for (std::size_t k = 0; k < xs.size() && i < parts.size(); ++k) place({xs[k], rowY, 0});
     }
+    for (const Vec3& at : spare)
+        if (i < parts.size()) place(at);
 }
 }  // namespace
 
@@ -370,10 +403,11 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
     const float floor = -world.y / 2 + kBannerTop;
     const int lowRows = rowCount(lower.size(), d.lowPerRow);
     std::optional<float> top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
-    if (!top && layout == engine::Layout::Portrait) {
-        d = kPortraitCompact;
-        top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
-    }
+    for (const MenuDesign* closer : {&kPortraitCompact, &kPortraitTight})
+        if (!top && layout == engine::Layout::Portrait) {
+            d = *closer;
+            top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
+        }
     // Wide, the rows past the first go beside the banner.
     d.lowY = layout == engine::Layout::Landscape ? d.lowY : top.value_or(d.lowY);
     menu.setSize(world);
@@ -400,8 +434,13 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
             close->setSize({world.x / unit, world.y / unit});
         }
     }
-    rows(body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
-    rows(lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale, floor);
+    rows(body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.bodyScale);
+    // Wide, what the foot cannot hold stands beside the game service's buttons.
+    std::vector<Vec3> spare;
+    if (layout == engine::Layout::Landscape)
+        for (float side : {-1.0f, 1.0f})
+            spare.push_back({side * d.lowSlot * 1.5f, d.gameService.y, 0});
+    rows(lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale, floor, -world.y / 2, spare);
     layDealNumberDialog(root, layout);
     // The dialogs' shades cover the world; their panels halve themselves in a wide one.
     if (Node* dialogs = root.find("DialogsLibrary")) {
