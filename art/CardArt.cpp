@@ -42,24 +42,33 @@ std::string spanishKingSlotName() {
     return "slot_spanish_king";
 }
 
-void addCardPictures(engine::PictureBank& bank) {
+void addCardPictures(engine::PictureBank& bank, const CardLook& look) {
     // One font for every painter, alive as long as the bank keeps any of them.
     const auto font = std::make_shared<const RankFont>();
+    const std::string tag = look.tag();
     for (int pal = 1; pal <= 4; ++pal) {
         for (int numero = 1; numero <= 13; ++numero) {
-            bank.add(pokerFaceName(numero, pal), [font, numero, pal](int w, int h) {
-                return paintPokerFace(w, h, *font, numero, pal);
-            });
+            bank.add(
+                pokerFaceName(numero, pal),
+                [font, numero, pal, look](int w, int h) {
+                    return paintPokerFace(w, h, *font, numero, pal, look);
+                },
+                tag);
         }
         for (int numero = 1; numero <= 12; ++numero) {
-            bank.add(spanishFaceName(numero, pal), [font, numero, pal](int w, int h) {
-                return paintSpanishFace(w, h, *font, numero, pal);
-            });
+            bank.add(
+                spanishFaceName(numero, pal),
+                [font, numero, pal, look](int w, int h) {
+                    return paintSpanishFace(w, h, *font, numero, pal, look);
+                },
+                tag);
         }
-        bank.add(pokerAceSlotName(pal),
-                 [pal](int w, int h) { return paintPokerAceSlot(w, h, pal); });
-        bank.add(spanishAceSlotName(pal),
-                 [pal](int w, int h) { return paintSpanishAceSlot(w, h, pal); });
+        bank.add(
+            pokerAceSlotName(pal),
+            [pal, look](int w, int h) { return paintPokerAceSlot(w, h, pal, look); }, tag);
+        bank.add(
+            spanishAceSlotName(pal),
+            [pal, look](int w, int h) { return paintSpanishAceSlot(w, h, pal, look); }, tag);
     }
     bank.add(backName(), paintCardBack);
     bank.add(pokerKingSlotName(), [font](int w, int h) { return paintPokerKingSlot(w, h, *font); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/CardLook.h"
 #include "art/CardSound.h"
 
 namespace engine {
@@ -10,8 +11,9 @@ class PictureBank;
 
 namespace art {
 
-// Registers every card picture in the bank: both decks' faces, the back and the empty slots.
-void addCardPictures(engine::PictureBank& bank);
+// Registers every card picture in the bank: both decks' faces, the back and the empty slots,
+// painted in `look`. Registering again with another look replaces them under the same names.
+void addCardPictures(engine::PictureBank& bank, const CardLook& look = {});
 
 // "poker_07_3": numero 1 (ace) to 13 (king), pal 1 clubs, 2 hearts, 3 spades, 4 diamonds.
 std::string pokerFaceName(int numero, int pal);

@@ -31,6 +31,11 @@ void paintFaceBase(const CairoCanvas& canvas, const CardBox& box);
 double drawRankText(cairo_t* cr, const RankFont& font, std::string_view text, double x, double y,
                     double capHeight, double maxWidth);
 
+// Adds the glyphs of drawRankText to the path without squeezing's weight, drawing nothing;
+// returns their width.
+double rankTextPath(cairo_t* cr, const RankFont& font, std::string_view text, double x, double y,
+                    double capHeight, double maxWidth);
+
 // The width drawRankText would give.
 double rankTextWidth(cairo_t* cr, const RankFont& font, std::string_view text, double capHeight,
                      double maxWidth);
@@ -41,9 +46,13 @@ inline constexpr double kCornerColumn = 0.12;
 
 // Rank and suit side by side in the top band, and the rank over a small suit sign in the
 // top-right corner; both again upside down at the bottom right and left.
-// The suit symbol is `suitScale` cap heights tall.
+// The suit symbol is `suitScale` cap heights tall. `large` fills the strip a covered card shows.
 void drawCornerIndices(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
-                       unsigned rgb, const Symbol& suit, double suitScale);
+                       unsigned rgb, const Symbol& suit, double suitScale, bool large = false);
+
+// One large rank over its suit in the middle of the card, in place of the pips.
+void drawLargeCentre(cairo_t* cr, const CardBox& box, const RankFont& font, std::string_view rank,
+                     unsigned rgb, const Symbol& suit);
 
 // Paints `piece` with its top-left at whole pixel (x, y), and again turned half about the
 // card's centre, as the double-ended parts of a card are.

@@ -42,20 +42,26 @@ void drawSlotFrame(const CairoCanvas& canvas, const CardBox& box) {
     cairo_stroke(cr);
 }
 
-engine::Image paintPokerAceSlot(int w, int h, int pal) {
+engine::Image paintPokerAceSlot(int w, int h, int pal, const CardLook& look) {
     CairoCanvas canvas(w, h);
     const CardBox box(w, h);
     drawSlotFrame(canvas, box);
+    const double height = 0.34 * box.hs;
     drawSymbol(canvas.cr(), pokerSuitSymbol(pal, 0xffffff, kMarkAlpha), box.w / 2, box.h / 2,
-               0.34 * box.hs);
+               height);
+    if (look.fourColour) {
+        // Inside the pale mark, so a black or blue suit still reads on the dark felt.
+        drawSymbol(canvas.cr(), pokerSuitSymbol(pal, pokerInk(pal, look), 0.85), box.w / 2,
+                   box.h / 2, 0.8 * height);
+    }
     return canvas.finish();
 }
 
-engine::Image paintSpanishAceSlot(int w, int h, int pal) {
+engine::Image paintSpanishAceSlot(int w, int h, int pal, const CardLook& look) {
     CairoCanvas canvas(w, h);
     const CardBox box(w, h);
     drawSlotFrame(canvas, box);
-    const Symbol s = spanishSuitSymbol(pal);
+    const Symbol s = spanishSuitSymbol(pal, look);
     cairo_t* cr = canvas.cr();
     // The Spanish pictures keep their colours, faded: a coin's outline alone is a plain disc.
     cairo_push_group(cr);

@@ -15,6 +15,27 @@ void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height,
     cairo_restore(cr);
 }
 
+Symbol hued(const Symbol& s, unsigned rgb) {
+    return {s.aspect, [draw = s.draw, rgb](cairo_t* cr) {
+                cairo_push_group(cr);
+                draw(cr);
+                cairo_pattern_t* shape = cairo_pop_group(cr);
+                cairo_push_group(cr);
+                cairo_set_source(cr, shape);
+                cairo_paint(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_HSL_COLOR);
+                ink(cr, rgb);
+                cairo_paint(cr);
+                // The blend coloured the clear parts too: only the picture's own pixels stay.
+                cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+                cairo_set_source(cr, shape);
+                cairo_paint(cr);
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+                cairo_pattern_destroy(shape);
+            }};
+}
+
 SymbolStamp::SymbolStamp(const Symbol& s, double height)
     // Leaves and knots may reach past the nominal width, so the stamp is at least square.
     : w_(static_cast<int>(std::ceil(height * std::max(1.0, s.aspect))) + 2),

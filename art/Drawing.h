@@ -16,6 +16,10 @@ struct Symbol {
 // Draws `s` centred at (x, y), `height` pixels tall, turned by `angle` radians.
 void drawSymbol(cairo_t* cr, const Symbol& s, double x, double y, double height, double angle = 0);
 
+// `s` with its colours turned to the hue and saturation of `rgb`, keeping their lightness: a
+// picture of several colours reads as one colour and keeps its shading.
+Symbol hued(const Symbol& s, unsigned rgb);
+
 // A symbol painted once into a small surface of its own and copied wherever it is needed:
 // symbols of many parts cost far more to rasterise than to copy.
 class SymbolStamp {

@@ -314,20 +314,19 @@ void drawJack(cairo_t* cr, const Dress& d) {
     hand(cr, 0.62, 0.47);
 }
 
-void drawHalfFigure(cairo_t* cr, int numero, int pal) {
+void drawHalfFigure(cairo_t* cr, int numero, int pal, unsigned suitInk) {
     const Dress d = dressOf(numero, pal);
     if (numero == 13) drawKing(cr, d);
     if (numero == 12) drawQueen(cr, d);
     if (numero == 11) drawJack(cr, d);
     // The king's sceptre stands where the others' corner is free.
-    drawSymbol(cr, pokerSuitSymbol(pal, pokerInk(pal)), numero == 13 ? 0.91 : 0.09, 0.08, 0.13);
+    drawSymbol(cr, pokerSuitSymbol(pal, suitInk), numero == 13 ? 0.91 : 0.09, 0.08, 0.13);
 }
 
 }  // namespace
 
-void drawPokerCourt(cairo_t* cr, const CardBox& box, int numero, int pal) {
+void drawPokerCourt(cairo_t* cr, const CardBox& box, int numero, int pal, unsigned rgb) {
     const auto [px, py, pw, ph] = courtFrame(box);
-    const unsigned rgb = pokerInk(pal);
     const double lw = std::max(1.0, 0.012 * box.u);
     cairo_rectangle(cr, px, py, pw, ph);
     ink(cr, 0xfbf2da);
@@ -345,7 +344,7 @@ void drawPokerCourt(cairo_t* cr, const CardBox& box, int numero, int pal) {
     cairo_scale(hc, s, s);
     cairo_set_line_join(hc, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(hc, CAIRO_LINE_CAP_ROUND);
-    drawHalfFigure(hc, numero, pal);
+    drawHalfFigure(hc, numero, pal, rgb);
     cairo_surface_flush(half.surface());
     copyTurned(cr, box, half.surface(), ox, oy);
     cairo_move_to(cr, px, py + ph / 2);

@@ -56,16 +56,19 @@ std::string rankText(int numero) {
 
 }  // namespace
 
-engine::Image paintPokerFace(int w, int h, const RankFont& font, int numero, int pal) {
+engine::Image paintPokerFace(int w, int h, const RankFont& font, int numero, int pal,
+                             const CardLook& look) {
     CairoCanvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const CardBox box(w, h);
     paintFaceBase(canvas, box);
-    const unsigned rgb = pokerInk(pal);
+    const unsigned rgb = pokerInk(pal, look);
     const Symbol suit = pokerSuitSymbol(pal, rgb);
-    drawCornerIndices(cr, box, font, rankText(numero), rgb, suit, 0.95);
+    drawCornerIndices(cr, box, font, rankText(numero), rgb, suit, 0.95, look.largeIndices);
     const double cx = box.w / 2, cy = box.h / 2;
-    if (numero == 1) {
+    if (look.largeIndices && numero <= 10) {
+        drawLargeCentre(cr, box, font, rankText(numero), rgb, suit);
+    } else if (numero == 1) {
         // The ace of spades is traditionally the grand one.
         drawSymbol(cr, suit, cx, cy, (pal == 3 ? 0.44 : 0.34) * box.hs);
     } else if (numero <= 10) {
@@ -74,7 +77,7 @@ engine::Image paintPokerFace(int w, int h, const RankFont& font, int numero, int
         drawPips(cr, suit, pipsOf(numero), {cx - spanX / 2, cy - spanY / 2, spanX, spanY},
                  pipHeight);
     } else {
-        drawPokerCourt(cr, box, numero, pal);
+        drawPokerCourt(cr, box, numero, pal, rgb);
     }
     return canvas.finish();
 }

@@ -70,12 +70,13 @@ constexpr std::array<Layout, 9> kTall = {{{t1, 0.5},
 
 }  // namespace
 
-engine::Image paintSpanishFace(int w, int h, const RankFont& font, int numero, int pal) {
+engine::Image paintSpanishFace(int w, int h, const RankFont& font, int numero, int pal,
+                               const CardLook& look) {
     CairoCanvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const CardBox box(w, h);
     paintFaceBase(canvas, box);
-    const Symbol suit = spanishSuitSymbol(pal);
+    const Symbol suit = spanishSuitSymbol(pal, look);
     const bool tall = suit.aspect < 0.5;
     const unsigned rgb = spanishColors(pal).ink;
     // Thin pictures stand taller and wider in the index so they read as well as a coin.
@@ -87,7 +88,12 @@ engine::Image paintSpanishFace(int w, int h, const RankFont& font, int numero, i
     drawCornerIndices(cr, box, font, std::to_string(numero), rgb, indexSuit,
                       tall                ? 1.3
                       : suit.aspect < 0.8 ? 1.15
-                                          : 1.0);
+                                          : 1.0,
+                      look.largeIndices);
+    if (look.largeIndices && numero <= 9) {
+        drawLargeCentre(cr, box, font, std::to_string(numero), rgb, suit);
+        return canvas.finish();
+    }
     if (numero >= 10) {
         drawSpanishCourt(cr, box, numero, pal);
         return canvas.finish();

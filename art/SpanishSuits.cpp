@@ -218,4 +218,9 @@ Symbol spanishSuitSymbol(int pal) {
     }
 }
 
+Symbol spanishSuitSymbol(int pal, const CardLook& look) {
+    const Symbol plain = spanishSuitSymbol(pal);
+    return look.fourColour ? hued(plain, spanishColors(pal).ink) : plain;
+}
+
 }  // namespace art

@@ -134,4 +134,20 @@ void BM_PaintSpanishCourtCard(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSpanishCourtCard)->Unit(benchmark::kMillisecond);
 
+// A Spanish number card whose pictures take their suit's hue (the four-colour deck) and the same
+// card with its large rank and suit: what a table opened in those looks paints per card.
+void BM_PaintSpanishCardInLook(benchmark::State& state) {
+    engine::PictureBank bank;
+    art::addCardPictures(bank, {state.range(0) != 0, state.range(1) != 0});
+    const std::string name = art::spanishFaceName(7, 4);
+    for (auto _ : state) benchmark::DoNotOptimize(bank.paint(name, 140, 200));
+}
+BENCHMARK(BM_PaintSpanishCardInLook)
+    ->ArgNames({"four", "large"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -121,8 +121,9 @@ Node& pile(Node& parent, const std::string& kind, int number, const std::string&
 }
 
 // Places every node of the table for `d`, cards and drop zones included: the piles carry their
-// cards along.
-void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game, Vec2 world) {
+// cards along. Left-handed, the foundations lie over columns 0-3 and the free cells over 4-7.
+void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game, Vec2 world,
+              bool left) {
     table.setSize(world);
     table.find("Background")->setSize(world);
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, d.counterWidth);
@@ -132,8 +133,11 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
     put(table.find("TextDeal"), d.deal, d.dealSize);
     layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
-    for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
-    for (int k = 0; k < 4; ++k) put(game.pilonsFinal[k], {d.column(4 + k), d.topRowY, 0}, d.card);
+    const int cells = left ? 4 : 0, foundations = left ? 0 : 4;
+    for (int j = 0; j < 4; ++j)
+        put(game.pilonsFreecell[j], {d.column(cells + j), d.topRowY, 0}, d.card);
+    for (int k = 0; k < 4; ++k)
+        put(game.pilonsFinal[k], {d.column(foundations + k), d.topRowY, 0}, d.card);
     for (int i = 0; i < 8; ++i) put(game.pilonsTauler[i], {d.column(i), d.tableauY, 0}, d.card);
     // A point, not a place on the table: the cards leave it at once.
     put(game.piloSortida, d.sortida, {0, 0});
@@ -166,6 +170,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
 }  // namespace
 
 void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
+    useStoredCardLook(tree);
     Node& table = made(root, "CanvasGame");
     auto& game = table.addComponent<CanvasGameFreeCell>();
     table.addComponent<shell::BackButton>().scene =
@@ -236,7 +241,7 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     game.plantillaCarta = &templ;
 
     const engine::Camera& camera = tree.camera();
-    layTable(table, designFor(camera.layout()), game, camera.worldSize());
+    layTable(table, designFor(camera.layout()), game, camera.worldSize(), leftHanded(tree));
 }
 
 void relayFreeCellScreen(engine::SceneTree& tree, Node& root) {
@@ -245,7 +250,7 @@ void relayFreeCellScreen(engine::SceneTree& tree, Node& root) {
     if (!game) return;
     const cards::PileShift shift(*table);
     const engine::Camera& camera = tree.camera();
-    layTable(*table, designFor(camera.layout()), *game, camera.worldSize());
+    layTable(*table, designFor(camera.layout()), *game, camera.worldSize(), leftHanded(tree));
     shift.carry(*table);
     // Mid-drag the zones wait over the cascades' new tops.
     if (game->pilonsDropZone->activeSelf()) game->habilitarDropZonePilons();

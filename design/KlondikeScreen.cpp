@@ -131,7 +131,9 @@ Node& zone(Node& parent, int number) {
 }
 
 // Places every node of the table for `d`, cards included: the piles carry their cards along.
-void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 world) {
+// Left-handed, the top row is mirrored: the stock over column 0, the waste beside it fanning
+// rightward, the foundations over columns 3-6.
+void layTable(Node& table, const TableDesign& d, CanvasGame& game, Vec2 world, bool left) {
     table.setSize(world);
     table.find("Background")->setSize(world);
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, 6);
@@ -142,18 +144,21 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
     put(table.find("TextDeal"), d.deal, d.dealSize);
     layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
-    const Vec3 stock{d.column(6), d.topRowY, 0};
+    auto top = [&](int column) { return Vec3{d.column(left ? 6 - column : column), d.topRowY, 0}; };
+    const Vec3 stock = top(6);
     for (int k = 0; k < 4; ++k) {
-        const Vec3 at{d.column(k), d.topRowY, 0};
+        const Vec3 at = top(left ? 3 - k : k);
         put(game.pilonsFinal[k], at, d.card);
         put(game.pilonsFinalDropZone[k], at, {d.pitch - 0.1f, d.card.y + 0.4f});
         put(game.pilonsFinalPujar[k], {d.column(2 * k), 0, 0}, d.card);
     }
-    put(game.piloBarallaDestapat, {d.column(5), d.topRowY, 0}, d.card);
+    put(game.piloBarallaDestapat, top(5), d.card);
+    game.wasteFanStep = left ? 0.7f : -0.7f;
     put(&game.imagePiloBaralla->node(), stock, d.card);
     put(game.piloBarallaTapat, stock, d.card);
     put(&game.buttonPiloBarallTapat->node(), stock, d.card);
-    put(&game.textNCartes->node(), d.stockCount, {3, 0.8f});
+    const Vec3 count{left ? -d.stockCount.x : d.stockCount.x, d.stockCount.y, 0};
+    put(&game.textNCartes->node(), count, {3, 0.8f});
     for (int i = 0; i < 7; ++i) {
         const Vec3 at{d.column(i), d.tableauY, 0};
         put(game.pilonsTauler[i], at, d.card);
@@ -177,6 +182,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
 }  // namespace
 
 void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
+    useStoredCardLook(tree);
     const bool spanish = klondike::GamePref::getIsSpanishCards(tree.services().prefs());
     const bool three = klondike::GamePref::getIsDestapades3Cartes(tree.services().prefs());
 
@@ -222,7 +228,8 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     game.textDeal->setWrap(false);
     makeTableActions(table);
 
-    // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
+    // Top row: foundations on the left, waste and stock on the right (the fan opens leftward), or
+    // the other way round for the left hand.
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.
     for (int k = 0; k < 4; ++k)
         game.pilonsFinal.push_back(&pile(table, 7 + k, art::pokerAceSlotName(k + 1)));
@@ -285,7 +292,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     placed(table, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     const engine::Camera& camera = tree.camera();
-    layTable(table, designFor(camera.layout()), game, camera.worldSize());
+    layTable(table, designFor(camera.layout()), game, camera.worldSize(), leftHanded(tree));
 }
 
 void relayKlondikeScreen(engine::SceneTree& tree, Node& root) {
@@ -294,7 +301,7 @@ void relayKlondikeScreen(engine::SceneTree& tree, Node& root) {
     if (!game) return;
     const cards::PileShift shift(*table);
     const engine::Camera& camera = tree.camera();
-    layTable(*table, designFor(camera.layout()), *game, camera.worldSize());
+    layTable(*table, designFor(camera.layout()), *game, camera.worldSize(), leftHanded(tree));
     shift.carry(*table);
     // Mid-drag the zones wait over the piles' new tops.
     if (game->pilonsFinalDropZone.front()->activeSelf()) game->habilitarDropZonePilons();

@@ -1,22 +1,21 @@
 #include "design/KlondikeSettingsScreen.h"
 
-#include <functional>
 #include <string>
 
 #include "app/TextToSpeechZarpo.h"
 #include "app/Util.h"
+#include "design/CardsAndMotionScreen.h"
 #include "design/DialogsDesign.h"
 #include "design/LanguageChooser.h"
 #include "design/Placement.h"
+#include "design/SettingsRows.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "games/klondike/CanvasConfig.h"
 #include "i18n/TextScript.h"
-#include "shell/BackButton.h"
 
 namespace design {
 
@@ -26,13 +25,10 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::ui::Image;
 using engine::ui::Text;
-using engine::ui::Toggle;
 
 namespace {
-constexpr Color kInk = Color::rgb(0xfdfbf5);
-constexpr float kRowHeight = 3.4f;
-constexpr float kLinkHeight = 2.6f;
-constexpr float kBoxSide = 2.2f;
+constexpr Color kInk = kSettingsInk;
+constexpr float kRowHeight = kSettingsRowHeight;
 
 // Where the screen's rows lie in one layout.
 struct SettingsDesign {
@@ -41,69 +37,38 @@ struct SettingsDesign {
     Vec3 note;        // the card and play choices hold from the next deal
     Vec3 toggles[4];  // Spanish cards, three cards, easy movements, speech
     Vec3 language;
-    Vec3 links[2];  // report a problem, share
+    Vec3 links[3];  // cards and motion, report a problem, share
+    float linkHeight;
     Vec3 back;
 };
 
 // Upright: one column, the back button at the foot.
 constexpr SettingsDesign kPortrait{
     .rowWidth = 19.5f,
-    .title = {0, 15.0f, 0},
-    .note = {0, 12.5f, 0},
-    .toggles = {{0, 10.0f, 0}, {0, 6.2f, 0}, {0, 2.4f, 0}, {0, -1.4f, 0}},
-    .language = {0, -5.2f, 0},
-    .links = {{0, -8.8f, 0}, {0, -11.8f, 0}},
+    .title = {0, 17.0f, 0},
+    .note = {0, 14.6f, 0},
+    .toggles = {{0, 12.2f, 0}, {0, 8.4f, 0}, {0, 4.6f, 0}, {0, 0.8f, 0}},
+    .language = {0, -3.0f, 0},
+    .links = {{0, -6.6f, 0}, {0, -9.6f, 0}, {0, -12.6f, 0}},
+    .linkHeight = kSettingsLinkHeight,
     .back = {0, -15.6f, 0},
 };
 
-// Wide: the play choices and speech on the left; the language, the other rows and back on the
-// right, row for row, all above the banner.
+// Wide: the play choices and speech on the left; the language, the other rows, thinner, and
+// back on the right, all above the banner. Above the rows a toast finds room over the title.
 constexpr SettingsDesign kLandscape{
     .rowWidth = 17.5f,
     .title = {0, 9.4f, 0},
     .note = {0, 7.3f, 0},
     .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.4f, 0}, {-9.8f, -2.2f, 0}, {-9.8f, -5.8f, 0}},
     .language = {9.8f, 5.0f, 0},
-    .links = {{9.8f, 1.4f, 0}, {9.8f, -2.2f, 0}},
-    .back = {9.8f, -5.8f, 0},
+    .links = {{9.8f, 1.85f, 0}, {9.8f, -0.75f, 0}, {9.8f, -3.35f, 0}},
+    .linkHeight = 2.3f,
+    .back = {9.8f, -6.1f, 0},
 };
 
 const SettingsDesign& designFor(engine::Layout layout) {
     return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
-}
-
-// Nodes are made where they start (`made`) and placed by laySettings, for either layout.
-Image& picture(Node& parent, const std::string& name, const std::string& pic) {
-    auto& image = made(parent, name).addComponent<Image>(pic);
-    image.setRaycastTarget(false);
-    return image;
-}
-
-// A whole row takes the tap: its caption on the left, the check box on the right.
-Toggle& toggleRow(Node& parent, const std::string& name) {
-    Node& row = made(parent, name);
-    row.addComponent<Image>("hud_panel");
-    auto& toggle = row.addComponent<Toggle>();
-    picture(row, "Box", "toggle_off");
-    Node& check = made(row, "Checkmark");
-    check.addComponent<Image>("toggle_on").setRaycastTarget(false);
-    toggle.setCheckmark(&check);
-    made(row, "Label").addComponent<Text>("", 1.05f, kInk).setAlign(engine::TextAlign::Left);
-    return toggle;
-}
-
-void layToggleRow(Node& row, Vec3 at, float width) {
-    row.setLocalPosition(at);
-    row.setSize({width, kRowHeight});
-    const float boxX = width / 2 - kBoxSide / 2 - 0.7f;
-    for (const char* part : {"Box", "Checkmark"}) {
-        row.find(part)->setLocalPosition({boxX, 0, 0});
-        row.find(part)->setSize({kBoxSide, kBoxSide});
-    }
-    const float labelWidth = width - kBoxSide - 2.4f;
-    Node& label = *row.find("Label");
-    label.setLocalPosition({-width / 2 + 0.8f + labelWidth / 2, 0, 0});
-    label.setSize({labelWidth, kRowHeight - 0.4f});
 }
 
 void layLanguageRow(Node& row, Vec3 at, float width) {
@@ -115,29 +80,6 @@ void layLanguageRow(Node& row, Vec3 at, float width) {
     row.find("TextIdioma")->setSize({5.6f, kRowHeight - 0.4f});
     row.find("ButtonLanguage")->setLocalPosition({width / 2 - 2.4f, 0, 0});
     row.find("ButtonLanguage")->setSize({3.3f, 2.2f});
-}
-
-// A plain row that does one thing when tapped.
-void linkButton(Node& parent, const std::string& name, const char* tag,
-                std::function<void()> onClick) {
-    Node& row = made(parent, name);
-    row.addComponent<Image>("hud_panel");
-    row.addComponent<engine::ui::Button>().addListener(std::move(onClick));
-    Node& label = made(row, "Label");
-    label.addComponent<Text>("", 1.05f, kInk);
-    label.addComponent<i18n::TextScript>(tag);
-}
-
-void layLinkButton(Node& row, Vec3 at, float width) {
-    row.setLocalPosition(at);
-    row.setSize({width, kLinkHeight});
-    row.find("Label")->setSize({width - 1.6f, kLinkHeight - 0.4f});
-}
-
-// The caption of a toggle row: it carries the translated text, so a change of language re-texts
-// it at once.
-Node& caption(const Toggle& row) {
-    return *row.node().find("Label");
 }
 
 void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
@@ -152,13 +94,10 @@ void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
                              "ToggleSonido"};
     for (int i = 0; i < 4; ++i) layToggleRow(*screen.find(toggles[i]), d.toggles[i], d.rowWidth);
     layLanguageRow(*screen.find("RowLanguage"), d.language, d.rowWidth);
-    layLinkButton(*screen.find("ButtonSendBug"), d.links[0], d.rowWidth);
-    layLinkButton(*screen.find("ButtonShare"), d.links[1], d.rowWidth);
-    Node& back = *screen.find("ButtonBack");
-    back.setLocalPosition(d.back);
-    back.setSize({9, 2.6f});
-    back.find("Label")->setLocalPosition({0.7f, 0, 0});
-    back.find("Label")->setSize({6.8f, 2.2f});
+    layLinkButton(*screen.find("ButtonCardsAndMotion"), d.links[0], d.rowWidth, d.linkHeight);
+    layLinkButton(*screen.find("ButtonSendBug"), d.links[1], d.rowWidth, d.linkHeight);
+    layLinkButton(*screen.find("ButtonShare"), d.links[2], d.rowWidth, d.linkHeight);
+    layBackButton(screen, d.back);
     // The dialogs' shades cover the whole world area; their panels are halved in a wide one by
     // the dialogs themselves.
     Node& dialogs = *screen.find("DialogsLibrary");
@@ -173,7 +112,7 @@ void laySettings(Node& screen, engine::Layout layout, Vec2 world) {
 void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     Node& screen = made(root, "CanvasConfig");
     auto& config = screen.addComponent<klondike::CanvasConfig>();
-    picture(screen, "Background", "table_felt");
+    settingsPicture(screen, "Background", "table_felt");
 
     Node& title = made(screen, "TextTitle");
     title.addComponent<Text>("", 2.2f, kInk).setBold(true);
@@ -182,14 +121,11 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     note.addComponent<Text>("", 0.7f, kInk);
     note.addComponent<i18n::TextScript>("settings_next_deal");
 
-    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards");
-    caption(*config.toggleSpanishCards).addComponent<i18n::TextScript>("spanish_cards");
-    config.toggleDestapades3Cartes = &toggleRow(screen, "ToggleDestapades3Cartes");
-    caption(*config.toggleDestapades3Cartes).addComponent<i18n::TextScript>("turn_three_cards");
-    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements");
-    caption(*config.toggleEasyMovements).addComponent<i18n::TextScript>("easy_movements");
-    config.toggleSonido = &toggleRow(screen, "ToggleSonido");
-    caption(*config.toggleSonido).addComponent<i18n::TextScript>("speech");
+    config.toggleSpanishCards = &toggleRow(screen, "ToggleSpanishCards", "spanish_cards");
+    config.toggleDestapades3Cartes =
+        &toggleRow(screen, "ToggleDestapades3Cartes", "turn_three_cards");
+    config.toggleEasyMovements = &toggleRow(screen, "ToggleEasyMovements", "easy_movements");
+    config.toggleSonido = &toggleRow(screen, "ToggleSonido", "speech");
     screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
 
     // The language: its caption, the current language's name and flag; the flag opens the
@@ -205,17 +141,15 @@ void buildKlondikeSettingsScreen(engine::SceneTree& tree, Node& root) {
     flag.addComponent<Image>("flag_en");
     auto& opener = flag.addComponent<engine::ui::Button>();
 
+    // How the cards look and move, on a page of its own.
+    linkButton(screen, "ButtonCardsAndMotion", "cards_and_motion",
+               [&tree] { tree.loadScreen(kCardsAndMotionScreen); });
     // The problem report and sharing, until the menus carry them.
     linkButton(screen, "ButtonSendBug", "send_bug",
                [&tree] { app::Util::SendEmail(tree.services()); });
     linkButton(screen, "ButtonShare", "share", [&config] { app::Util::share(config); });
 
-    Node& back = made(screen, "ButtonBack");
-    back.addComponent<Image>("button_back");
-    screen.addComponent<shell::BackButton>().ButtonBack = &back.addComponent<engine::ui::Button>();
-    Node& backLabel = made(back, "Label");
-    backLabel.addComponent<Text>("", 1.15f, Color::rgb(0x3b2a00)).setBold(true);
-    backLabel.addComponent<i18n::TextScript>("back");
+    backButton(screen, "MainSceneZorarured");
 
     addDialogs(screen, false);
     buildLanguageChooser(*screen.find("DialogsLibrary"), &opener, &name);

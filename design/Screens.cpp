@@ -15,6 +15,7 @@
 #include "art/TableArt.h"
 #include "design/AchievementsScreen.h"
 #include "design/AdsDemoScreen.h"
+#include "design/CardsAndMotionScreen.h"
 #include "design/CoinDesign.h"
 #include "design/DemoScreen.h"
 #include "design/DialogsDesign.h"
@@ -46,6 +47,8 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("GameSceneZorarured", buildKlondikeScreen, relayKlondikeScreen);
     tree.registerScreen("ConfigGameSceneZorarured", buildKlondikeSettingsScreen,
                         relayKlondikeSettingsScreen);
+    tree.registerScreen(kCardsAndMotionScreen, buildCardsAndMotionScreen,
+                        relayCardsAndMotionScreen);
     tree.registerScreen(klondike::SceneManagerZarpo::FinishScene, buildKlondikeFinishScreen,
                         relayKlondikeFinishScreen);
     tree.registerScreen(kLeaderboardsScreen, buildLeaderboardsScreen, relayLeaderboardsScreen);

@@ -154,7 +154,9 @@ bool near(Vec3 a, Vec3 b) {
 }
 
 // Places every node of the table for `d`, cards included: the piles carry their cards along.
-void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, Vec2 world) {
+// Left-handed, the stock and the completed suits change sides, each fanning the other way.
+void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, Vec2 world,
+              bool left) {
     table.setSize(world);
     table.find("Background")->setSize(world);
     layHud(table, d.hudPanel, d.hudPanelSize, d.counters, d.counterWidth);
@@ -164,16 +166,19 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
     put(table.find("TextDeal"), d.deal, d.dealSize);
     layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
-    put(table.find("SlotPalsComplets"), d.suits, d.card);
+    const float side = left ? -1.0f : 1.0f;  // the stock's side
+    const Vec3 suits{side * d.suits.x, d.suits.y, 0}, stock{side * d.stock.x, d.stock.y, 0};
+    put(table.find("SlotPalsComplets"), suits, d.card);
     for (std::size_t k = 0; k < game.imagesPiloFinal.size(); ++k)
         put(&game.imagesPiloFinal[k]->node(),
-            d.suits + Vec3{static_cast<float>(k) * d.suitStep, 0, 0}, d.card);
+            suits + Vec3{side * static_cast<float>(k) * d.suitStep, 0, 0}, d.card);
 
-    // The stacks still in the stock: 0 to 4 fan out leftward, 5 to 10 lie on the last of them.
-    put(game.piloTapat, d.stock, d.card);
+    // The stacks still in the stock: 0 to 4 fan out toward the table, 5 to 10 lie on the last
+    // of them.
+    put(game.piloTapat, stock, d.card);
     for (Node* stack : game.piloTapat->children())
         if (const int i = stackNumber(*stack); i >= 0)
-            put(stack, {-kStackStep * static_cast<float>(4 - std::min(i, 4)), 0, 0}, d.card);
+            put(stack, {-side * kStackStep * static_cast<float>(4 - std::min(i, 4)), 0, 0}, d.card);
 
     for (std::size_t i = 0; i < game.pilonsTauler.size(); ++i) {
         const Vec3 at{d.column(static_cast<int>(i)), d.tableauY, 0};
@@ -194,6 +199,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
 }  // namespace
 
 void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
+    useStoredCardLook(tree);
     Node& table = made(root, "CanvasGame");
     table.addComponent<shell::BackButton>().scene = spider::SceneManagerZarpoSpider::MainScene;
     auto& game = table.addComponent<CanvasGameSpider>();
@@ -282,7 +288,7 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
     made(table, "FullBanner").addComponent<economy::FullBanner>();
 
     const engine::Camera& camera = tree.camera();
-    layTable(table, designFor(camera.layout()), game, camera.worldSize());
+    layTable(table, designFor(camera.layout()), game, camera.worldSize(), leftHanded(tree));
 }
 
 void relaySpiderScreen(engine::SceneTree& tree, Node& root) {
@@ -294,7 +300,7 @@ void relaySpiderScreen(engine::SceneTree& tree, Node& root) {
         pictures.push_back(picture->node().position());
     const cards::PileShift shift(*table);
     const engine::Camera& camera = tree.camera();
-    layTable(*table, designFor(camera.layout()), *game, camera.worldSize());
+    layTable(*table, designFor(camera.layout()), *game, camera.worldSize(), leftHanded(tree));
     shift.carry(*table);
     // A completed suit on its way to its picture goes on to where the picture lies now.
     for (Node* king : game->capaSortida->children())

@@ -1,10 +1,14 @@
 #include "design/TableParts.h"
 
+#include "art/CardArt.h"
 #include "design/Placement.h"
 #include "engine/Node.h"
+#include "engine/SceneTree.h"
+#include "engine/render/PictureBank.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/UndoHistory.h"
 #include "i18n/TextScript.h"
 
@@ -86,6 +90,19 @@ void layTableActions(engine::Node& table, engine::Vec3 first, engine::Vec3 step,
         if (b) put(b->find("Label"), {0, 0, 0}, {size.x - 0.4f, size.y - 0.4f});
         at = at + step;
     }
+}
+
+void useStoredCardLook(engine::SceneTree& tree) {
+    const engine::Prefs& prefs = tree.services().prefs();
+    const art::CardLook look{cards::CardsAndMotion::getFourColourDeck(prefs),
+                             cards::CardsAndMotion::getLargeIndices(prefs)};
+    engine::PictureBank& bank = tree.services().pictures();
+    const std::string sample = art::pokerFaceName(1, 1);
+    if (bank.has(sample) && bank.lookOf(sample) != look.tag()) art::addCardPictures(bank, look);
+}
+
+bool leftHanded(const engine::SceneTree& tree) {
+    return cards::CardsAndMotion::getLeftHanded(tree.services().prefs());
 }
 
 }  // namespace design

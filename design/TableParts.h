@@ -6,6 +6,7 @@
 
 namespace engine {
 class Node;
+class SceneTree;
 namespace ui {
 class Text;
 }
@@ -36,6 +37,13 @@ HudCounters makeHud(engine::Node& table);
 // Places the panel and the counters, each caption just above its counter.
 void layHud(engine::Node& table, engine::Vec3 panel, engine::Vec2 panelSize,
             const engine::Vec3 (&counters)[3], float counterWidth);
+
+// The card pictures painted in the stored look (four colours, large indices), which a table
+// reads when it is built; painted again only when the look changed.
+void useStoredCardLook(engine::SceneTree& tree);
+
+// Whether the stored choice puts the table's side things (the stock) on the left.
+bool leftHanded(const engine::SceneTree& tree);
 
 // The table's own actions, each a button with its translated label acting on the table's
 // history: "ButtonUndo", "ButtonRedo", "ButtonRestart" (this deal again) and "ButtonNewDeal".

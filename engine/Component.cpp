@@ -40,8 +40,13 @@ void Component::setEnabled(bool on) {
 }
 
 void Component::startTask(Task task) {
+    startTask(std::move(task), 1);
+}
+
+void Component::startTask(Task task, double pace) {
     Task::Handle h = task.handle();
     if (!h) return;
+    h.promise().pace = pace > 0 ? pace : 1;
     if (!isLive()) {
         diagnostic("warning: task not started: " + className() + " on \"" +
                    (node_ ? node_->name() : "?") + "\" is not active");

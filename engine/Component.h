@@ -58,6 +58,8 @@ class Component {
     // Starts a timed task owned by this component; it runs at once up to its first wait and ends
     // when this component is hidden or removed.
     void startTask(Task task);
+    // The same, each of its waits `pace` times shorter (an animation played faster).
+    void startTask(Task task, double pace);
     // Ends every task of this component.
     void stopTasks();
     bool hasTasks() const { return !tasks_.empty(); }

@@ -49,6 +49,7 @@ class Services {
     Speech& speech() const { return need(speech_, "speech"); }
     Http& http() const { return need(http_, "HTTP"); }
     PurchaseService& purchases() const { return need(purchases_, "purchase"); }
+    bool hasPrefs() const { return prefs_ != nullptr; }
     bool hasClock() const { return clock_ != nullptr; }
     bool hasGameService() const { return gameService_ != nullptr; }
     bool hasDevice() const { return device_ != nullptr; }

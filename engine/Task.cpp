@@ -29,7 +29,8 @@ void schedule(Task::Handle h, double seconds) {
         p.cancelled = true;
         return;
     }
-    p.wakeAt = seconds < 0 ? -std::numeric_limits<double>::infinity() : tree->time() + seconds;
+    p.wakeAt =
+        seconds < 0 ? -std::numeric_limits<double>::infinity() : tree->time() + seconds / p.pace;
     p.wakeFrame = tree->frameCount() + 1;
 }
 }  // namespace

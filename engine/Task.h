@@ -17,6 +17,7 @@ class Task {
     struct promise_type {
         Component* owner = nullptr;
         double wakeAt = 0;            // game time at which a wait is over
+        double pace = 1;              // its waits last 1/pace of the seconds asked
         std::uint64_t wakeFrame = 0;  // first frame in which the task may resume
         bool cancelled = false;
         std::exception_ptr error;

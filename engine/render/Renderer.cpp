@@ -107,8 +107,8 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     if (px.x + px.w <= 0 || px.y + px.h <= 0 || px.x >= cam.screenWidth() ||
                         px.y >= cam.screenHeight())
                         continue;
-                    const std::string key =
-                        img->picture() + '@' + std::to_string(tw) + 'x' + std::to_string(th);
+                    const std::string key = pictures_.keyOf(img->picture()) + '@' +
+                                            std::to_string(tw) + 'x' + std::to_string(th);
                     // A smooth picture is painted small and stretched to the size shown (pixels
                     // copied, not blended: as fast as a full-size copy, and its steps are
                     // finer than the picture's own colour steps).

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
+#include "games/cards/CardsAndMotion.h"
 
 namespace cards {
 
@@ -13,7 +14,12 @@ constexpr double kDegreesPerSecond = 180.0 / Flip::SECONDS_GIR;
 constexpr double kEndSlack = 1e-3;  // degrees
 }  // namespace
 
+double Flip::degreesPerSecond() const {
+    return kDegreesPerSecond * pace_;
+}
+
 void Flip::started() {
+    pace_ = CardsAndMotion::pace(*tree());
     node().setRotationY(180);
     isFlip = true;
 }
@@ -26,7 +32,7 @@ void Flip::fixedStep() {
     }
     // The turn is over on reaching 360°. The float rate falls a hair short of it after 20
     // steps, and a turn carried one step past it would leave the card lying askew.
-    const double angle = node().rotationY() + kDegreesPerSecond * tree()->deltaTime();
+    const double angle = node().rotationY() + degreesPerSecond() * tree()->deltaTime();
     const bool over = angle >= 360.0 - kEndSlack;
     node().setRotationY(over ? 0.0f : static_cast<float>(angle));
     if (!imatgeCanviada && angle > 270) {
@@ -39,7 +45,7 @@ void Flip::fixedStep() {
 
 void Flip::poseAhead(double ahead) {
     if (!isFlip) return;
-    const double angle = std::min(node().rotationY() + kDegreesPerSecond * ahead, 360.0);
+    const double angle = std::min(node().rotationY() + degreesPerSecond() * ahead, 360.0);
     node().setRotationY(angle >= 360.0 - kEndSlack ? 0.0f : static_cast<float>(angle));
     if (!imatgeCanviada && angle > 270)
         if (auto* image = node().getComponent<engine::ui::Image>()) {

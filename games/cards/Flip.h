@@ -32,6 +32,9 @@ class Flip : public engine::Component {
     virtual void turnEnded() {}
 
   private:
+    double degreesPerSecond() const;
+
+    double pace_ = 1;                       // reduced motion turns faster
     std::optional<std::string> posedOver_;  // the picture poseAhead replaced, until unpose
 };
 

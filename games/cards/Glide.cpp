@@ -3,10 +3,12 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 
 namespace cards {
 
 void Glide::started() {
+    pace_ = static_cast<float>(CardsAndMotion::pace(*tree()));
     if (isDalt && capaSuperior) {
         pare = node().parent();
         reparentCard(node(), *capaSuperior);
@@ -18,12 +20,12 @@ void Glide::fixedStep() {
 }
 
 void Glide::poseAhead(double ahead) {
-    node().setPosition(
-        engine::moveTowards(node().position(), currentAim(), speed * static_cast<float>(ahead)));
+    node().setPosition(engine::moveTowards(node().position(), currentAim(),
+                                           pacedSpeed() * static_cast<float>(ahead)));
 }
 
 bool Glide::stepTowards(engine::Vec3 aim) {
-    const float step = speed * static_cast<float>(tree()->deltaTime());
+    const float step = pacedSpeed() * static_cast<float>(tree()->deltaTime());
     const engine::Vec3 next = engine::moveTowards(node().position(), aim, step);
     node().setPosition(next);
     return next == aim;

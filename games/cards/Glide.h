@@ -16,7 +16,7 @@ namespace cards {
 class Glide : public engine::Component {
   public:
     engine::Vec3 endPosition;
-    float speed = 30;                      // world units per second
+    float speed = 30;                      // world units per second, at the normal pace
     engine::Node* capaSuperior = nullptr;  // the top layer
     bool isDalt = false;                   // fly through the top layer
     engine::Node* pare = nullptr;          // where a flight lands: the parent it left
@@ -46,8 +46,13 @@ class Glide : public engine::Component {
     // point aimed at: read back through a moved parent, the position can differ in the last bit
     // and the glide would never end.
     bool stepTowards(engine::Vec3 aim);
+    // World units per second at the table's pace (reduced motion glides faster).
+    float pacedSpeed() const { return speed * pace_; }
     // The hook: the card has arrived (or was landed), just before the glide removes itself.
     virtual void arrived() {}
+
+  private:
+    float pace_ = 1;
 };
 
 }  // namespace cards

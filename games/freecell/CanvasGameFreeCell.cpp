@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
@@ -195,7 +196,8 @@ void CanvasGameFreeCell::started() {
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept =
         history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });
-    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
+    if (!kept || !resumeGame(*kept))
+        startTask(prepararTauler(), cards::CardsAndMotion::pace(*tree()));
     node().addComponent<app::ScreenOnWhileShown>();
 }
 
@@ -264,13 +266,14 @@ engine::Task CanvasGameFreeCell::prepararTauler() {
     // Each pile becomes a chain once its cards have landed: a card chained on one still flying
     // would ride on with it, and after a turn of the window the cards dealt before the turn
     // fly longer ways than those dealt after it.
-    const double dealt = tree()->time();
-    while (dealGliding() && tree()->time() - dealt < 1) co_await engine::nextFrame();
+    // A second after the last card left, at the table's pace (this task's waits run at it).
+    const double dealt = tree()->time(), pace = cards::CardsAndMotion::pace(*tree());
+    while (dealGliding() && (tree()->time() - dealt) * pace < 1) co_await engine::nextFrame();
     for (Node* pile : pilonsTauler)
         while (pile->childCount() > 1)
             cards::reparentCard(*pile->child(pile->childCount() - 1),
                                 *pile->child(pile->childCount() - 2));
-    co_await engine::wait(std::max(0.0, 1 - (tree()->time() - dealt)));
+    co_await engine::wait(std::max(0.0, 1 - (tree()->time() - dealt) * pace));
     updateDraggables();
     updateColorCartesTauler();
     incrementarPunts(200);

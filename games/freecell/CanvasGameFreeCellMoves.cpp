@@ -6,6 +6,7 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Image.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "i18n/Idioma.h"
@@ -73,7 +74,7 @@ void CanvasGameFreeCell::collocarPiloTauler(Node* carta, int nPilo) {
     if (isCarta(dest)) end.y -= separacioCartesPilo;
     moureCartaEffect(carta, dest, end);
     incrementarMoviement();
-    startTask(nextMovimentAutomatic(carta));
+    startTask(nextMovimentAutomatic(carta), cards::CardsAndMotion::pace(*tree()));
 }
 
 void CanvasGameFreeCell::collocarPiloFreecell(Node* carta, int nPilo) {
@@ -83,7 +84,7 @@ void CanvasGameFreeCell::collocarPiloFreecell(Node* carta, int nPilo) {
     untint(*carta);
     moureCartaEffect(carta, cell, cell->position());
     incrementarMoviement();
-    startTask(nextMovimentAutomatic(carta));
+    startTask(nextMovimentAutomatic(carta), cards::CardsAndMotion::pace(*tree()));
 }
 
 void CanvasGameFreeCell::collocarPiloFinal(Node* carta, int nPilo) {
@@ -100,7 +101,7 @@ void CanvasGameFreeCell::collocarPiloFinal(Node* carta, int nPilo) {
         return;
     }
     checkMilestones();
-    startTask(nextMovimentAutomatic(carta));
+    startTask(nextMovimentAutomatic(carta), cards::CardsAndMotion::pace(*tree()));
 }
 
 std::string CanvasGameFreeCell::maxCardsMoveText(const engine::Prefs& prefs, int limit) {

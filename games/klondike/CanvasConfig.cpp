@@ -5,6 +5,7 @@
 #include "engine/SceneTree.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Toggle.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/klondike/GamePref.h"
 #include "i18n/TextScript.h"
 
@@ -40,6 +41,14 @@ void CanvasConfig::started() {
     bind(toggleEasyMovements, prefs, GamePref::getIsEasyMovements, GamePref::saveIsEasyMovements);
     bind(toggleSpanishCards, prefs, GamePref::getIsSpanishCards, GamePref::saveIsSpanishCards);
     bind(toggleSonido, prefs, app::TextToSpeechZarpo::isSound, app::TextToSpeechZarpo::saveSound);
+    using cards::CardsAndMotion;
+    bind(toggleFourColourDeck, prefs, CardsAndMotion::getFourColourDeck,
+         CardsAndMotion::saveFourColourDeck);
+    bind(toggleLargeIndices, prefs, CardsAndMotion::getLargeIndices,
+         CardsAndMotion::saveLargeIndices);
+    bind(toggleReducedMotion, prefs, CardsAndMotion::getReducedMotion,
+         CardsAndMotion::saveReducedMotion);
+    bind(toggleLeftHanded, prefs, CardsAndMotion::getLeftHanded, CardsAndMotion::saveLeftHanded);
 }
 
 void CanvasConfig::remapReferences(const engine::NodeMap& map) {
@@ -47,6 +56,10 @@ void CanvasConfig::remapReferences(const engine::NodeMap& map) {
     toggleEasyMovements = map.component(toggleEasyMovements);
     toggleSpanishCards = map.component(toggleSpanishCards);
     toggleSonido = map.component(toggleSonido);
+    toggleFourColourDeck = map.component(toggleFourColourDeck);
+    toggleLargeIndices = map.component(toggleLargeIndices);
+    toggleReducedMotion = map.component(toggleReducedMotion);
+    toggleLeftHanded = map.component(toggleLeftHanded);
 }
 
 }  // namespace klondike

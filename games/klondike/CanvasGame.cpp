@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
@@ -140,7 +141,7 @@ void CanvasGame::deshabilitarDropZonePilons() {
 
 Vec3 CanvasGame::getPosicioDestapades3(int posicio) const {
     const Vec3 p = piloBarallaDestapat->position();
-    return {p.x + posicio * -0.7f, p.y, 0};
+    return {p.x + static_cast<float>(posicio) * wasteFanStep, p.y, 0};
 }
 
 void CanvasGame::posarDraggablePiloDestapades() {
@@ -178,7 +179,8 @@ void CanvasGame::started() {
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });
-    if (!kept || !resumeGame(*kept)) startTask(prepararTauler(chooseDeck()));
+    if (!kept || !resumeGame(*kept))
+        startTask(prepararTauler(chooseDeck()), cards::CardsAndMotion::pace(*tree()));
     node().addComponent<app::ScreenOnWhileShown>();
 }
 

@@ -87,6 +87,9 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     bool isAutocompletarFet = false;
     bool senseDraggables = false;  // set by treureTotsDraggables
     float separacioCartesPilo = 0.7f;
+    // How far apart the three turned cards lie in the waste: leftward, away from the stock;
+    // rightward when the design puts the stock on the left.
+    float wasteFanStep = -0.7f;
     std::int32_t segons10 = 10;
 
     // Node queries; they read nothing but the node.

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/Counter.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/UndoHistory.h"
@@ -76,7 +77,7 @@ bool CanvasGame::isAutocompletar() const {
 
 void CanvasGame::onClickAutocompletar() {
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
-    startTask(autocompletar());
+    startTask(autocompletar(), cards::CardsAndMotion::pace(*tree()));
 }
 
 bool CanvasGame::isFinish() const {
@@ -178,7 +179,7 @@ engine::Task CanvasGame::finishPartida() {
                 moureCartaEffect(card, pile, {at.x + dx, at.y - 0.5f * below, 0}, false, 30);
             }
         }
-        co_await engine::wait(0.3);
+        co_await engine::wait(0.3 / cards::CardsAndMotion::pace(*tree()));
     }
 
     co_await engine::wait(1.0);

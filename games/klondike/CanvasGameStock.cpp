@@ -2,6 +2,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
 #include "games/klondike/CardMono.h"
@@ -13,7 +14,7 @@ using engine::Node;
 
 void CanvasGame::onClickPiloBarallaTapat() {
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->recordAction();
-    startTask(destaparCarta());
+    startTask(destaparCarta(), cards::CardsAndMotion::pace(*tree()));
 }
 
 std::vector<Node*> CanvasGame::getCartaPiloBarallaTapat(int nCartes) const {

@@ -2,6 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/CanvasGame.h"
@@ -43,7 +44,8 @@ void Draggable::onTap(const engine::PointerEvent&) {
     auto* history = canvasGame->node().getComponent<cards::UndoHistory>();
     if (history) history->beginAction();
     if (canvasGame->moureCartaAutomaticament(&node(), false) && history) history->commitAction();
-    canvasGame->startTask(canvasGame->disableDraggableTemporal());
+    canvasGame->startTask(canvasGame->disableDraggableTemporal(),
+                          cards::CardsAndMotion::pace(*canvasGame->tree()));
 }
 
 }  // namespace klondike

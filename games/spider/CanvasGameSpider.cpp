@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/Counter.h"
 #include "games/cards/DealNumber.h"
 #include "games/cards/Glide.h"
@@ -219,7 +220,8 @@ void CanvasGameSpider::started() {
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });
-    if (!kept || !resumeGame(*kept)) startTask(prepararTauler());
+    if (!kept || !resumeGame(*kept))
+        startTask(prepararTauler(), cards::CardsAndMotion::pace(*tree()));
     node().addComponent<app::ScreenOnWhileShown>();
 }
 
@@ -280,7 +282,7 @@ engine::Task CanvasGameSpider::prepararTauler() {
     updateDraggables();
     isTimeGo = true;
     cards::TableClock::wakeForNextSecond(node(), timer);
-    startTask(afegirButtonPiloTapat());
+    startTask(afegirButtonPiloTapat(), cards::CardsAndMotion::pace(*tree()));
     if (auto* history = node().getComponent<cards::UndoHistory>()) history->keepNow();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
@@ -87,7 +88,7 @@ void CanvasGameSpider::collocarPiloTauler(Node* carta, int nPilo, Node* from) {
     moureCartaEffect(carta, dest, end, true);
     incrementarMoviement();
     if (srcPilo >= 0) girarUltimaCartaPilo(srcPilo);
-    startTask(elimiarPiloComplet(nPilo));
+    startTask(elimiarPiloComplet(nPilo), cards::CardsAndMotion::pace(*tree()));
 }
 
 void CanvasGameSpider::pujarCartes() {
@@ -100,7 +101,7 @@ void CanvasGameSpider::pujarCartes() {
     drawPilesLeftOnTop();
     std::replace(pilonsTapat.begin(), pilonsTapat.end(), stack, static_cast<Node*>(nullptr));
     stack->destroy();
-    startTask(afegirButtonPiloTapat());
+    startTask(afegirButtonPiloTapat(), cards::CardsAndMotion::pace(*tree()));
 }
 
 engine::Task CanvasGameSpider::afegirButtonPiloTapat() {
