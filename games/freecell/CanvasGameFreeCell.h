@@ -8,12 +8,14 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/BackgroundSearch.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 #include "games/freecell/FreeCellDeals.h"
+#include "games/freecell/FreeCellSolver.h"
 
 namespace engine {
 class AudioSource;
@@ -167,6 +169,10 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void frame() override;
 
   private:
+    // The hint's search on a worker thread, and the table it was asked on.
+    cards::BackgroundSearch<cards::SolveResult<SolverMove>> hintSearch_;
+    SolverTable hintAsked_;
+    engine::Task awaitHint();
     void checkMilestones();
     // Rebuilds the drag handlers once no card has glided for 0.2 s; whether any are on now.
     bool rebuildDraggables();

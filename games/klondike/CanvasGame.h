@@ -8,11 +8,13 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/BackgroundSearch.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
+#include "games/klondike/KlondikeSolver.h"
 
 namespace engine {
 class AudioSource;
@@ -198,6 +200,10 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     void frame() override;
 
   private:
+    // The hint's search on a worker thread, and the table it was asked on.
+    cards::BackgroundSearch<cards::SolveResult<KMove>> hintSearch_;
+    KTable hintAsked_;
+    engine::Task awaitHint();
 };
 
 }  // namespace klondike

@@ -9,11 +9,13 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/BackgroundSearch.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
+#include "games/spider/SpiderSolver.h"
 
 namespace engine {
 class AudioSource;
@@ -172,6 +174,10 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     void frame() override;
 
   private:
+    // The hint's search on a worker thread, and the table it was asked on.
+    cards::BackgroundSearch<cards::SolveResult<SMove>> hintSearch_;
+    STable hintAsked_;
+    engine::Task awaitHint();
     // The stock's stacks as the design laid them, to lay a dealt one again on undo.
     std::vector<std::shared_ptr<const engine::Node>> stackPatterns_;
     engine::Task treureCartes(engine::Node* king, float seconds);

@@ -24,6 +24,7 @@ struct STable {
     std::array<int, kPiles> down{};                // face-down cards at the bottom
     std::vector<SCard> stock;  // the cards still to deal, in the order they are dealt
     int completed = 0;         // suits that left the table
+    bool operator==(const STable&) const = default;
 };
 
 struct SMove {
