@@ -62,21 +62,22 @@ std::vector<Mode> modes() {
                  klondike::CanvasGame::tableName(spanish, draw)});
     for (const int suits : {1, 2, 4}) {
         const int mode = suits == 1 ? 0 : suits == 2 ? 1 : 2;
-        out.push_back({suits == 1   ? "Spider1"
-                       : suits == 2 ? "Spider2"
-                                    : "Spider4",
-                       [mode](std::uint32_t n, std::size_t b) {
-                           const auto r = spider::solveTable(
-                               spider::tableOf(spider::deckNumber(n, mode)), {b});
-                           return std::pair{r.verdict, r.states};
-                       },
-                       spider::CanvasGameSpider::kDealBudget, ""});
+        out.push_back(
+            {suits == 1   ? "Spider1"
+             : suits == 2 ? "Spider2"
+                          : "Spider4",
+             [mode](std::uint32_t n, std::size_t b) {
+                 const auto r =
+                     spider::solveTable(spider::tableOf(spider::deckNumber(n, mode)), {b});
+                 return std::pair{r.verdict, r.states};
+             },
+             spider::CanvasGameSpider::kDealBudget, spider::CanvasGameSpider::tableName(mode)});
     }
     return out;
 }
 
-// A thousand new deals with winnable deals on, as the table draws them. Spider, with no table,
-// shows what the retry loop costs there.
+// A thousand new deals with winnable deals on, as the table draws them. Spider four suits, with
+// no table, shows what the retry loop costs there.
 void BM_WinnableDeal(benchmark::State& state) {
     const Mode mode = modes().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(mode.name);

@@ -56,6 +56,7 @@ struct TableDesign {
     Vec2 dealSize;
     Vec3 sortida;  // dealt cards rise from below the bottom edge
     Vec3 finish;
+    ChancesPlace chances;  // the "still winnable" readout and the undo offer
 
     float column(int i) const { return (i - 3.5f) * pitch; }
 };
@@ -77,6 +78,7 @@ constexpr TableDesign kPortrait{
     .dealSize = {8.0f, 1.2f},
     .sortida = {0, -22, 0},
     .finish = {0, -12, 0},
+    .chances = {{-5.3f, 16.1f, 0}, {10.2f, 1.7f}, {5.6f, 16.1f, 0}, {10.0f, 1.6f}},
 };
 
 // Wide: the cards as large as the 22.5-unit height allows with the longest cascade there can be
@@ -99,6 +101,7 @@ constexpr TableDesign kLandscape{
     .dealSize = {5.6f, 1.2f},
     .sortida = {0, -14, 0},
     .finish = {0, -4, 0},
+    .chances = {{-16.7f, -5.6f, 0}, {5.6f, 1.7f}, {-16.7f, -7.7f, 0}, {5.6f, 1.8f}},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -121,6 +124,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layChances(table, d.chances);
 
     for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
     for (int k = 0; k < 4; ++k) put(game.pilonsFinal[k], {d.column(4 + k), d.topRowY, 0}, d.card);
@@ -185,6 +189,7 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeChances(table, game.chances, [&game] { game.undoToWinnable(); });
 
     // The piles are siblings, so that raising one draws its cards above all the others.
     for (int j = 0; j < 4; ++j)

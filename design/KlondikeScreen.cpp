@@ -58,6 +58,7 @@ struct TableDesign {
     Vec2 hintSize;
     Vec3 deal;  // the deal's number, on one line
     Vec2 dealSize;
+    ChancesPlace chances;  // the "still winnable" readout and the undo offer
 
     float column(int i) const { return (i - 3) * pitch; }
 };
@@ -80,6 +81,7 @@ constexpr TableDesign kPortrait{
     .hintSize = {4.4f, 2.4f},
     .deal = {7.2f, -14.4f, 0},
     .dealSize = {5.6f, 1.2f},
+    .chances = {{-5.3f, 16.1f, 0}, {10.2f, 1.7f}, {5.6f, 16.1f, 0}, {10.0f, 1.6f}},
 };
 
 // A window wider than tall: the cards as large as the 22.5-unit height allows, two rows and a
@@ -103,6 +105,7 @@ constexpr TableDesign kLandscape{
     .hintSize = {5.2f, 2.0f},
     .deal = {15.7f, -3.5f, 0},
     .dealSize = {6.4f, 1.2f},
+    .chances = {{-15.7f, -5.6f, 0}, {6.4f, 1.7f}, {-15.7f, -7.7f, 0}, {6.4f, 1.8f}},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -131,6 +134,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layChances(table, d.chances);
 
     const Vec3 stock{d.column(6), d.topRowY, 0};
     for (int k = 0; k < 4; ++k) {
@@ -210,6 +214,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeChances(table, game.chances, [&game] { game.undoToWinnable(); });
 
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.

@@ -63,6 +63,7 @@ struct TableDesign {
     Vec3 deal;  // the deal's number, on one line
     Vec2 dealSize;
     Vec3 finish;
+    ChancesPlace chances;  // the "still winnable" readout and the undo offer
 
     float column(int i) const { return (i - 4.5f) * pitch; }
 };
@@ -89,6 +90,7 @@ constexpr TableDesign kPortrait{
     .deal = {7.2f, -14.4f, 0},
     .dealSize = {5.6f, 1.2f},
     .finish = {0, -12, 0},
+    .chances = {{-5.3f, 16.1f, 0}, {10.2f, 1.7f}, {5.6f, 16.1f, 0}, {10.0f, 1.6f}},
 };
 
 // Wide: the tableau takes the whole height, so the cards are as large as the width left by the
@@ -114,6 +116,7 @@ constexpr TableDesign kLandscape{
     .deal = {17.3f, 3.8f, 0},
     .dealSize = {4.6f, 1.2f},
     .finish = {0, 0, 0},
+    .chances = {{-16.95f, -0.9f, 0}, {5.6f, 1.7f}, {-16.95f, -3.0f, 0}, {5.6f, 1.8f}},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -153,6 +156,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layChances(table, d.chances);
 
     put(table.find("SlotPalsComplets"), d.suits, d.card);
     for (std::size_t k = 0; k < game.imagesPiloFinal.size(); ++k)
@@ -213,6 +217,7 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeChances(table, game.chances, [&game] { game.undoToWinnable(); });
 
     // Where the completed suits show, each an ace that grows in.
     made(table, "SlotPalsComplets").addComponent<Image>("slot_spider_suit").setRaycastTarget(false);

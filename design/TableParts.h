@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -10,6 +11,10 @@ namespace ui {
 class Text;
 }
 }  // namespace engine
+
+namespace cards {
+struct ChancesView;
+}
 
 namespace design {
 
@@ -36,5 +41,17 @@ HudCounters makeHud(engine::Node& table);
 // Places the panel and the counters, each caption just above its counter.
 void layHud(engine::Node& table, engine::Vec3 panel, engine::Vec2 panelSize,
             const engine::Vec3 (&counters)[3], float counterWidth);
+
+// The "still winnable" readout ("TextWinnable") and the offer to undo back to a winnable
+// position ("ButtonUndoWinnable", pressing `undo`), both hidden until the table shows them.
+void makeChances(engine::Node& table, cards::ChancesView& view, std::function<void()> undo);
+// Where they lie in one layout: the readout's box, the offer's button.
+struct ChancesPlace {
+    engine::Vec3 readout;
+    engine::Vec2 readoutSize;
+    engine::Vec3 offer;
+    engine::Vec2 offerSize;
+};
+void layChances(engine::Node& table, const ChancesPlace& place);
 
 }  // namespace design

@@ -39,6 +39,7 @@ engine::Task CanvasGameFreeCell::awaitHint() {
         co_return;
     }
     const char* tag = r.verdict == cards::Verdict::Lost ? "hint_lost" : "hint_unknown";
+    if (r.verdict == cards::Verdict::Lost) stillWinnable_.markLost();
     showToast(i18n::Idioma::getText(tree()->services().prefs(), tag), cards::HintGlow::kSeconds);
     speech.readTraduccion(tag);
 }
@@ -53,6 +54,15 @@ void CanvasGameFreeCell::unlockArchievementsInGame(int objectiu) {
 
 void CanvasGameFreeCell::showInterstitial() {
     economy::FullBanner::showInterstitial();
+}
+
+void CanvasGameFreeCell::followChances() {
+    cards::followChances(stillWinnable_, chances, *this, *this,
+                         [this] { return readTable(*this); });
+}
+
+void CanvasGameFreeCell::undoToWinnable() {
+    cards::undoToWinnable(stillWinnable_, *this);
 }
 
 }  // namespace freecell

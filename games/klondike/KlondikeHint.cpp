@@ -36,9 +36,19 @@ engine::Task CanvasGame::awaitHint() {
         co_return;
     }
     const char* tag = r.verdict == cards::Verdict::Lost ? "hint_lost" : "hint_unknown";
+    if (r.verdict == cards::Verdict::Lost) stillWinnable_.markLost();
     app::Util::showToast(*this, i18n::Idioma::getText(tree()->services().prefs(), tag),
                          cards::HintGlow::kSeconds);
     speech.readTraduccion(tag);
+}
+
+void CanvasGame::followChances() {
+    cards::followChances(stillWinnable_, chances, *this, *this,
+                         [this] { return readTable(*this); });
+}
+
+void CanvasGame::undoToWinnable() {
+    cards::undoToWinnable(stillWinnable_, *this);
 }
 
 }  // namespace klondike

@@ -10,8 +10,10 @@
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
 #include "games/cards/BackgroundSearch.h"
+#include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
+#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
@@ -90,8 +92,15 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     // wins (or that none was found in time).
     void showHint();
     void hint() override { showHint(); }
+    // The "still winnable" readout and the offer to undo back to a winnable position, set in
+    // the screen's design.
+    cards::ChancesView chances;
+    // Undoes back to the last position of the history proven winnable.
+    void undoToWinnable();
     // Whether the solver proves new deals of `mode` fast enough to deal only winnable ones.
     static bool provesDealsFast(int mode);
+    // The name of the mode's table of deals proven winnable ("spider-1").
+    static std::string tableName(int mode);
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
     std::vector<CardSpider> chooseDeck() const;
     std::string getSprite(const CardSpider& card) const;
@@ -174,6 +183,12 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     void frame() override;
 
   private:
+    // Each position's chances, checked on a worker thread under the hint's budget.
+    cards::StillWinnable<STable> stillWinnable_{
+        [](const STable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
+        kHintBudget};
+    // Notes the position once at rest after a change, and shows its chances.
+    void followChances();
     // The hint's search on a worker thread, and the table it was asked on.
     cards::BackgroundSearch<cards::SolveResult<SMove>> hintSearch_;
     STable hintAsked_;
