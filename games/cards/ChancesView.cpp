@@ -14,8 +14,12 @@ bool ChancesView::readoutOn(const engine::Prefs& prefs) {
 
 void ChancesView::show(Verdict now, bool checking, std::optional<std::size_t> back,
                        const KeyTable& table) {
-    if (readout) {
+    // Shown or hidden only when that changes, so that the nodes are not touched every frame.
+    if (readout && readoutShown_ != on) {
         readout->node().setActive(on);
+        readoutShown_ = on;
+    }
+    if (readout) {
         if (on && !checking) {
             const char* tag = now == Verdict::Won    ? "still_winnable_won"
                               : now == Verdict::Lost ? "still_winnable_lost"
@@ -24,7 +28,11 @@ void ChancesView::show(Verdict now, bool checking, std::optional<std::size_t> ba
             if (readout->text() != text) readout->setText(text);
         }
     }
-    if (offer) offer->setActive(now == Verdict::Lost && back.has_value());
+    const bool offered = now == Verdict::Lost && back.has_value();
+    if (offer && offerShown_ != offered) {
+        offer->setActive(offered);
+        offerShown_ = offered;
+    }
 }
 
 void undoBackTo(UndoHistory& history, std::size_t depth) {

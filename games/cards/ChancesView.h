@@ -32,6 +32,9 @@ struct ChancesView {
     // The readout's text for the position's verdict (kept while a check runs), and the offer
     // while the table is lost and a winnable position lies behind.
     void show(Verdict now, bool checking, std::optional<std::size_t> back, const KeyTable& table);
+
+  private:
+    std::optional<bool> readoutShown_, offerShown_;
 };
 
 // Undoes until the history holds `depth` actions; stops early where an undo is refused.
