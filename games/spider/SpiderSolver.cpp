@@ -14,17 +14,6 @@ int suit(SCard c) {
     return c >> 4;
 }
 
-// Where the run that can be lifted begins: the longest run of one suit down to the top.
-int runStart(const STable& t, int i) {
-    const auto& p = t.piles[static_cast<std::size_t>(i)];
-    int d = static_cast<int>(p.size()) - 1;
-    while (d > t.down[static_cast<std::size_t>(i)] &&
-           rank(p[static_cast<std::size_t>(d - 1)]) == rank(p[static_cast<std::size_t>(d)]) + 1 &&
-           suit(p[static_cast<std::size_t>(d - 1)]) == suit(p[static_cast<std::size_t>(d)]))
-        --d;
-    return d;
-}
-
 // Past the limit: the run descends to an ace and the face-up cards under it rise to a king.
 bool completesRun(const STable& t, int from, int d, int to) {
     const auto& src = t.piles[static_cast<std::size_t>(from)];
@@ -101,6 +90,16 @@ STable dealTable(const std::vector<SCard>& deck) {
     return t;
 }
 
+int runStart(const STable& t, int i) {
+    const auto& p = t.piles[static_cast<std::size_t>(i)];
+    int d = static_cast<int>(p.size()) - 1;
+    while (d > t.down[static_cast<std::size_t>(i)] &&
+           rank(p[static_cast<std::size_t>(d - 1)]) == rank(p[static_cast<std::size_t>(d)]) + 1 &&
+           suit(p[static_cast<std::size_t>(d - 1)]) == suit(p[static_cast<std::size_t>(d)]))
+        --d;
+    return d;
+}
+
 int stacksLeft(const STable& t) {
     return static_cast<int>((t.stock.size() + kPiles - 1) / kPiles);
 }
@@ -170,8 +169,9 @@ void applyMove(STable& t, const SMove& m) {
     }
     auto& src = t.piles[static_cast<std::size_t>(m.from)];
     auto& dest = t.piles[static_cast<std::size_t>(m.to)];
-    const auto at =
-        std::find(src.begin() + t.down[static_cast<std::size_t>(m.from)], src.end(), m.card);
+    // Within the run that can be lifted each card is there once; below it the same card may lie
+    // again.
+    const auto at = std::find(src.begin() + runStart(t, m.from), src.end(), m.card);
     dest.insert(dest.end(), at, src.end());
     src.erase(at, src.end());
     turnTop(t, static_cast<std::size_t>(m.from));
