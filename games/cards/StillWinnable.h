@@ -65,10 +65,12 @@ class StillWinnable {
         checked_[depth_] = true;
         if (!lastWinnable()) lookBack();
     }
-    // Checks the noted positions below the current one, newest first, until one is won.
+    // Checks the noted positions below the current one, newest first, until one is won (at most
+    // kLookBack of them: a search each).
+    static constexpr std::size_t kLookBack = 30;
     void lookBack() {
         std::vector<std::pair<std::size_t, Table>> back;
-        for (std::size_t d = std::min(depth_, tables_.size()); d-- > 0;)
+        for (std::size_t d = std::min(depth_, tables_.size()); d-- > 0 && back.size() < kLookBack;)
             if (tables_[d] && !checked_[d]) back.emplace_back(d, *tables_[d]);
         if (back.empty()) return;
         search_.start(

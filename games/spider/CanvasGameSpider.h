@@ -84,8 +84,10 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     static constexpr std::size_t kDealBudget = 20000;
     // Positions a hint's or a script's `solve` may keep.
     static constexpr std::size_t kSolveBudget = 1000000;
-    // Positions a hint may keep: its answer comes within a moment.
-    static constexpr std::size_t kHintBudget = 200000;
+    // Positions a hint may keep: the same as `solve`, so that a hint on a deal from the table of
+    // proven deals finds its line. The search runs on a worker thread, by stages that each keep
+    // a few tens of thousands of positions, so it costs the frame nothing and little memory.
+    static constexpr std::size_t kHintBudget = kSolveBudget;
     // "Deal 617" on the table; empty for a deal from the seeded stream.
     engine::ui::Text* textDeal = nullptr;
     // Lights the first move of a winning line from the table as it lies, or says that none
