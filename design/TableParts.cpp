@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/ChancesView.h"
+#include "games/cards/UndoHistory.h"
 #include "i18n/TextScript.h"
 
 namespace design {
@@ -15,6 +16,18 @@ constexpr float kCaptionRise = 1.0f;
 constexpr const char* kCounters[] = {"TextPunts", "TextMoviments", "TextTemps"};
 constexpr const char* kCaptions[] = {"points", "movements", "time"};
 constexpr const char* kStarts[] = {"0", "0", "00:00"};
+
+struct TableAction {
+    const char* name;
+    const char* tag;
+    bool (cards::UndoHistory::*act)();
+};
+constexpr TableAction kActions[] = {
+    {"ButtonUndo", "undo", &cards::UndoHistory::undo},
+    {"ButtonRedo", "redo", &cards::UndoHistory::redo},
+    {"ButtonRestart", "restart_deal", &cards::UndoHistory::restartDeal},
+    {"ButtonNewDeal", "new_deal", &cards::UndoHistory::newDeal},
+};
 }  // namespace
 
 std::string two(int n) {
@@ -69,6 +82,31 @@ void layChances(engine::Node& table, const ChancesPlace& place) {
     put(table.find("ButtonUndoWinnable"), place.offer, place.offerSize);
     put(table.find("ButtonUndoWinnable/Label"), {0, 0, 0},
         {place.offerSize.x - 0.4f, place.offerSize.y - 0.3f});
+}
+
+void makeTableActions(engine::Node& table) {
+    for (const TableAction& a : kActions) {
+        engine::Node& b = made(table, a.name);
+        b.addComponent<engine::ui::Image>("menu_button_dark");
+        // The history is the table's own, made when the table starts.
+        b.addComponent<engine::ui::Button>().addListener([&table, act = a.act] {
+            if (auto* history = table.getComponent<cards::UndoHistory>()) (history->*act)();
+        });
+        engine::ui::Text& label = tableText(b, "Label", "", 0.8f);
+        label.setBold(true);
+        label.node().addComponent<i18n::TextScript>(a.tag);
+    }
+}
+
+void layTableActions(engine::Node& table, engine::Vec3 first, engine::Vec3 step,
+                     engine::Vec2 size) {
+    engine::Vec3 at = first;
+    for (const TableAction& a : kActions) {
+        engine::Node* b = table.find(a.name);
+        put(b, at, size);
+        if (b) put(b->find("Label"), {0, 0, 0}, {size.x - 0.4f, size.y - 0.4f});
+        at = at + step;
+    }
 }
 
 }  // namespace design

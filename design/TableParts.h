@@ -53,5 +53,12 @@ struct ChancesPlace {
     engine::Vec2 offerSize;
 };
 void layChances(engine::Node& table, const ChancesPlace& place);
+// The table's own actions, each a button with its translated label acting on the table's
+// history: "ButtonUndo", "ButtonRedo", "ButtonRestart" (this deal again) and "ButtonNewDeal".
+// A refused action (while dealing, finishing or after the end) changes nothing and makes no
+// sound, as the keys do.
+void makeTableActions(engine::Node& table);
+// Places them in that order from `first`, each `step` further, each `size`.
+void layTableActions(engine::Node& table, engine::Vec3 first, engine::Vec3 step, engine::Vec2 size);
 
 }  // namespace design
