@@ -8,8 +8,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "games/cards/BackgroundSearch.h"
 #include "games/cards/WinnableDeals.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/FreeCellDeals.h"
@@ -60,21 +62,22 @@ std::vector<Mode> modes() {
                  klondike::CanvasGame::tableName(spanish, draw)});
     for (const int suits : {1, 2, 4}) {
         const int mode = suits == 1 ? 0 : suits == 2 ? 1 : 2;
-        out.push_back({suits == 1   ? "Spider1"
-                       : suits == 2 ? "Spider2"
-                                    : "Spider4",
-                       [mode](std::uint32_t n, std::size_t b) {
-                           const auto r = spider::solveTable(
-                               spider::tableOf(spider::deckNumber(n, mode)), {b});
-                           return std::pair{r.verdict, r.states};
-                       },
-                       spider::CanvasGameSpider::kDealBudget, ""});
+        out.push_back(
+            {suits == 1   ? "Spider1"
+             : suits == 2 ? "Spider2"
+                          : "Spider4",
+             [mode](std::uint32_t n, std::size_t b) {
+                 const auto r =
+                     spider::solveTable(spider::tableOf(spider::deckNumber(n, mode)), {b});
+                 return std::pair{r.verdict, r.states};
+             },
+             spider::CanvasGameSpider::kDealBudget, spider::CanvasGameSpider::tableName(mode)});
     }
     return out;
 }
 
-// A thousand new deals with winnable deals on, as the table draws them. Spider, with no table,
-// shows what the retry loop costs there.
+// A thousand new deals with winnable deals on, as the table draws them. Spider four suits, with
+// no table, shows what the retry loop costs there.
 void BM_WinnableDeal(benchmark::State& state) {
     const Mode mode = modes().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(mode.name);
@@ -161,28 +164,70 @@ BENCHMARK(BM_SolveDeals)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMill
 
 namespace {
 
-// A hint on a table in mid-game: deal 617 of FreeCell and deal 5 of Klondike (poker deck, draw
-// one), a third of their winning lines played, then solved with a hint's budget.
-void BM_HintMidGame(benchmark::State& state) {
-    const bool freeCell = state.range(0) == 0;
-    state.SetLabel(freeCell ? "FreeCell" : "KlondikePoker1");
-    auto fc = freecell::tableOf(freecell::dealNumber(617));
-    auto kl = klondike::tableOf(klondike::deckNumber(5, false), false, 1);
-    if (freeCell) {
-        const auto line = freecell::solveTable(fc).line;
-        for (std::size_t i = 0; i < line.size() / 3; ++i) freecell::applyMove(fc, line[i]);
-    } else {
-        const auto line = klondike::solveTable(kl).line;
-        for (std::size_t i = 0; i < line.size() / 3; ++i) klondike::applyMove(kl, line[i]);
-    }
-    for (auto _ : state) {
-        if (freeCell)
-            benchmark::DoNotOptimize(
-                freecell::solveTable(fc, {freecell::CanvasGameFreeCell::kHintBudget}));
-        else
-            benchmark::DoNotOptimize(klondike::solveTable(kl, {klondike::CanvasGame::kHintBudget}));
-    }
+// Tables in mid-game: deal 617 of FreeCell, deal 5 of Klondike (poker deck, draw one) and deal 1
+// of one-suit Spider, a third of a winning line played.
+template <class Table, class Solve, class Apply>
+Table midGame(Table t, Solve solve, Apply apply) {
+    const auto line = solve(t).line;
+    for (std::size_t i = 0; i < line.size() / 3; ++i) apply(t, line[i]);
+    return t;
 }
-BENCHMARK(BM_HintMidGame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+struct MidGame {
+    freecell::SolverTable fc = midGame(
+        freecell::tableOf(freecell::dealNumber(617)),
+        [](const auto& t) { return freecell::solveTable(t); },
+        [](auto& t, const auto& m) { freecell::applyMove(t, m); });
+    klondike::KTable kl = midGame(
+        klondike::tableOf(klondike::deckNumber(5, false), false, 1),
+        [](const auto& t) { return klondike::solveTable(t); },
+        [](auto& t, const auto& m) { klondike::applyMove(t, m); });
+    spider::STable sp = midGame(
+        spider::tableOf(spider::deckNumber(1, 0)),
+        [](const auto& t) {
+            return spider::solveTable(t, {spider::CanvasGameSpider::kSolveBudget});
+        },
+        [](auto& t, const auto& m) { spider::applyMove(t, m); });
+};
+
+const char* kHintGames[] = {"FreeCell", "KlondikePoker1", "Spider1"};
+
+// The hint's latency: from the press to the answer in hand, the search on its worker thread
+// under the hint's budget, as the table runs it; and the longest the frame thread was held.
+void BM_HintMidGame(benchmark::State& state) {
+    static const MidGame tables;
+    const int game = static_cast<int>(state.range(0));
+    state.SetLabel(kHintGames[game]);
+    double held = 0;
+    for (auto _ : state) {
+        const auto pressed = Clock::now();
+        auto wait = [&](auto& search) {
+            held = std::max(
+                held, std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
+            while (!search.take()) std::this_thread::yield();
+        };
+        if (game == 0) {
+            cards::BackgroundSearch<cards::SolveResult<freecell::SolverMove>> search;
+            search.start([t = tables.fc](std::stop_token stop) {
+                return freecell::solveTable(t, {freecell::CanvasGameFreeCell::kHintBudget, stop});
+            });
+            wait(search);
+        } else if (game == 1) {
+            cards::BackgroundSearch<cards::SolveResult<klondike::KMove>> search;
+            search.start([t = tables.kl](std::stop_token stop) {
+                return klondike::solveTable(t, {klondike::CanvasGame::kHintBudget, stop});
+            });
+            wait(search);
+        } else {
+            cards::BackgroundSearch<cards::SolveResult<spider::SMove>> search;
+            search.start([t = tables.sp](std::stop_token stop) {
+                return spider::solveTable(t, {spider::CanvasGameSpider::kHintBudget, stop});
+            });
+            wait(search);
+        }
+    }
+    state.counters["frame_thread_ms"] = held;
+}
+BENCHMARK(BM_HintMidGame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,8 +24,8 @@ MODES = {
                          "klondike-poker-1"),
     "klondike-poker-3": ("load MainSceneZorarured\nwait 3\ntap ButtonMode3\nwait 6\n",
                          "klondike-poker-3"),
-    "spider-1": ("load MainSceneSpider\nwait 1\ntap ButtonMode0\nwait 8\n", None),
-    "spider-2": ("load MainSceneSpider\nwait 1\ntap ButtonMode1\nwait 8\n", None),
+    "spider-1": ("load MainSceneSpider\nwait 1\ntap ButtonMode0\nwait 8\n", "spider-1"),
+    "spider-2": ("load MainSceneSpider\nwait 1\ntap ButtonMode1\nwait 8\n", "spider-2"),
     "spider-4": ("load MainSceneSpider\nwait 1\ntap ButtonMode2\nwait 8\n", None),
 }
 

@@ -59,6 +59,7 @@ struct TableDesign {
     Vec2 actionSize;
     Vec3 sortida;  // dealt cards rise from below the bottom edge
     Vec3 finish;
+    ChancesPlace chances;  // the "still winnable" readout and the undo offer
 
     float column(int i) const { return (i - 3.5f) * pitch; }
 };
@@ -83,6 +84,7 @@ constexpr TableDesign kPortrait{
     .actionSize = {5.2f, 2.2f},
     .sortida = {0, -22, 0},
     .finish = {0, -12, 0},
+    .chances = {{-5.3f, 16.1f, 0}, {10.2f, 1.7f}, {5.6f, 16.1f, 0}, {10.0f, 1.6f}},
 };
 
 // Wide: the cards as large as the 22.5-unit height allows with the longest cascade there can be
@@ -108,6 +110,7 @@ constexpr TableDesign kLandscape{
     .actionSize = {5.6f, 1.9f},
     .sortida = {0, -14, 0},
     .finish = {0, -4, 0},
+    .chances = {{-16.7f, -5.6f, 0}, {5.6f, 1.7f}, {-16.7f, -7.7f, 0}, {5.6f, 1.8f}},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -131,6 +134,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layChances(table, d.chances);
     layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
     const int cells = left ? 4 : 0, foundations = left ? 0 : 4;
@@ -200,6 +204,7 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeChances(table, game.chances, [&game] { game.undoToWinnable(); });
     makeTableActions(table);
 
     // The piles are siblings, so that raising one draws its cards above all the others.

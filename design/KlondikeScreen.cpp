@@ -58,6 +58,7 @@ struct TableDesign {
     Vec2 hintSize;
     Vec3 deal;  // the deal's number, on one line
     Vec2 dealSize;
+    ChancesPlace chances;  // the "still winnable" readout and the undo offer
     Vec3 actions;  // undo, redo, restart and new deal, each `actionStep` from the one before
     Vec3 actionStep;
     Vec2 actionSize;
@@ -83,6 +84,7 @@ constexpr TableDesign kPortrait{
     .hintSize = {4.2f, 2.2f},
     .deal = {8.0f, -12.0f, 0},
     .dealSize = {5.6f, 1.2f},
+    .chances = {{-5.3f, 16.1f, 0}, {10.2f, 1.7f}, {5.6f, 16.1f, 0}, {10.0f, 1.6f}},
     .actions = {-4.45f, -14.4f, 0},
     .actionStep = {4.45f, 0, 0},
     .actionSize = {4.2f, 2.2f},
@@ -109,6 +111,7 @@ constexpr TableDesign kLandscape{
     .hintSize = {5.2f, 2.0f},
     .deal = {15.7f, -3.5f, 0},
     .dealSize = {6.4f, 1.2f},
+    .chances = {{-15.7f, -5.6f, 0}, {6.4f, 1.7f}, {-15.7f, -7.7f, 0}, {6.4f, 1.8f}},
     .actions = {15.7f, 5.8f, 0},
     .actionStep = {0, -2.2f, 0},
     .actionSize = {6.4f, 1.9f},
@@ -142,6 +145,7 @@ void layTable(Node& table, const TableDesign& d, CanvasGame& game, Vec2 world, b
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layChances(table, d.chances);
     layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
     auto top = [&](int column) { return Vec3{d.column(left ? 6 - column : column), d.topRowY, 0}; };
@@ -226,6 +230,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeChances(table, game.chances, [&game] { game.undoToWinnable(); });
     makeTableActions(table);
 
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward), or

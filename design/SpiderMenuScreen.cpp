@@ -72,9 +72,11 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
     menuStatisticsButton(tree, menu, "StatisticsSpider");
     menuDealNumberButton(menu,
                          [&tree] { return GamePrefSpider::getGameMode(tree.services().prefs()); });
-    bool provable = false;
+    // One toggle for the three modes: it promises winnable deals only where every mode keeps
+    // the promise. One and two suits deal from their tables of proven deals either way.
+    bool provable = true;
     for (int mode : {GamePrefSpider::PALS_1, GamePrefSpider::PALS_2, GamePrefSpider::PALS_4})
-        provable = provable || spider::CanvasGameSpider::provesDealsFast(mode);
+        provable = provable && spider::CanvasGameSpider::provesDealsFast(mode);
     menuWinnableToggle(tree, menu, spider::CanvasGameSpider::kDealKey, provable);
     // Share, rate, report, more games, about and language, from the top-left corner.
     addDropdown(menu, false);

@@ -66,6 +66,7 @@ struct TableDesign {
     Vec3 actionStep;
     Vec2 actionSize;
     Vec3 finish;
+    ChancesPlace chances;  // the "still winnable" readout and the undo offer
 
     float column(int i) const { return (i - 4.5f) * pitch; }
 };
@@ -95,6 +96,7 @@ constexpr TableDesign kPortrait{
     .actionStep = {4.45f, 0, 0},
     .actionSize = {4.2f, 2.2f},
     .finish = {0, -12, 0},
+    .chances = {{-5.3f, 16.1f, 0}, {10.2f, 1.7f}, {5.6f, 16.1f, 0}, {10.0f, 1.6f}},
 };
 
 // Wide: the tableau takes the whole height, so the cards are as large as the width left by the
@@ -123,6 +125,7 @@ constexpr TableDesign kLandscape{
     .actionStep = {0, -2.1f, 0},
     .actionSize = {4.8f, 1.8f},
     .finish = {0, 0, 0},
+    .chances = {{-16.95f, -0.9f, 0}, {5.6f, 1.7f}, {-16.95f, -3.0f, 0}, {5.6f, 1.8f}},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -164,6 +167,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layChances(table, d.chances);
     layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
     const float side = left ? -1.0f : 1.0f;  // the stock's side
@@ -229,6 +233,7 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeChances(table, game.chances, [&game] { game.undoToWinnable(); });
     makeTableActions(table);
 
     // Where the completed suits show, each an ace that grows in.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/CardsAndMotion.h"
+#include "games/cards/ChancesView.h"
 #include "games/cards/UndoHistory.h"
 #include "i18n/TextScript.h"
 
@@ -65,6 +66,26 @@ void layHud(engine::Node& table, engine::Vec3 panel, engine::Vec2 panelSize,
         put(table.find(name + "Caption"), counters[i] + engine::Vec3{0, kCaptionRise, 0},
             {counterWidth, 0.9f});
     }
+}
+
+void makeChances(engine::Node& table, cards::ChancesView& view, std::function<void()> undo) {
+    view.readout = &tableText(table, "TextWinnable", "", 0.75f, kTableSoftInk);
+    view.readout->node().setActive(false);
+    engine::Node& offer = made(table, "ButtonUndoWinnable");
+    offer.addComponent<engine::ui::Image>("button_gold");
+    offer.addComponent<engine::ui::Button>().addListener(std::move(undo));
+    engine::ui::Text& label = tableText(offer, "Label", "", 0.75f, engine::Color::rgb(0x3b2a00));
+    label.setBold(true);
+    label.node().addComponent<i18n::TextScript>("undo_to_winnable");
+    offer.setActive(false);
+    view.offer = &offer;
+}
+
+void layChances(engine::Node& table, const ChancesPlace& place) {
+    put(table.find("TextWinnable"), place.readout, place.readoutSize);
+    put(table.find("ButtonUndoWinnable"), place.offer, place.offerSize);
+    put(table.find("ButtonUndoWinnable/Label"), {0, 0, 0},
+        {place.offerSize.x - 0.4f, place.offerSize.y - 0.3f});
 }
 
 void makeTableActions(engine::Node& table) {

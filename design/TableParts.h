@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -11,6 +12,10 @@ namespace ui {
 class Text;
 }
 }  // namespace engine
+
+namespace cards {
+struct ChancesView;
+}
 
 namespace design {
 
@@ -45,6 +50,17 @@ void useStoredCardLook(engine::SceneTree& tree);
 // Whether the stored choice puts the table's side things (the stock) on the left.
 bool leftHanded(const engine::SceneTree& tree);
 
+// The "still winnable" readout ("TextWinnable") and the offer to undo back to a winnable
+// position ("ButtonUndoWinnable", pressing `undo`), both hidden until the table shows them.
+void makeChances(engine::Node& table, cards::ChancesView& view, std::function<void()> undo);
+// Where they lie in one layout: the readout's box, the offer's button.
+struct ChancesPlace {
+    engine::Vec3 readout;
+    engine::Vec2 readoutSize;
+    engine::Vec3 offer;
+    engine::Vec2 offerSize;
+};
+void layChances(engine::Node& table, const ChancesPlace& place);
 // The table's own actions, each a button with its translated label acting on the table's
 // history: "ButtonUndo", "ButtonRedo", "ButtonRestart" (this deal again) and "ButtonNewDeal".
 // A refused action (while dealing, finishing or after the end) changes nothing and makes no

@@ -12,7 +12,7 @@ packages=(
   libasound2-dev
   libespeak-ng-dev
   libcurl4-openssl-dev libjpeg-dev libsodium-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libabsl-dev
   fonts-noto-core fonts-dejavu-core tzdata
   desktop-file-utils dpkg-dev file
   python3 appstream lintian man-db

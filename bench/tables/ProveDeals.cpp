@@ -1,7 +1,8 @@
 // Proves deals offline for the tables of winnable deals: for each number of a range, the solver's
 // answer under a large budget, one line each ("N won|lost|unknown POSITIONS").
 //   prove-deals GAME FROM TO BUDGET   GAME: freecell, klondike-poker-1, klondike-poker-3,
-//                                     klondike-spanish-1, klondike-spanish-3, spider-1
+//                                     klondike-spanish-1, klondike-spanish-3,
+//                                     spider-1, spider-2, spider-4
 // bench/tables/pack.py turns the lines into the bit tables in assets/winnable/.
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
                 klondike::tableOf(klondike::deckNumber(n, spanish), spanish, draw), budget);
             v = r.verdict;
             states = r.states;
-        } else if (game == "spider-1") {
-            const auto r = spider::solveTable(spider::tableOf(spider::deckNumber(n, 0)), budget);
+        } else if (game == "spider-1" || game == "spider-2" || game == "spider-4") {
+            const int mode = game.back() == '1' ? 0 : game.back() == '2' ? 1 : 2;
+            const auto r = spider::solveTable(spider::tableOf(spider::deckNumber(n, mode)), budget);
             v = r.verdict;
             states = r.states;
         } else {

@@ -15,6 +15,9 @@ class WallClock {
     std::tm localNow() const;
     // Advances a virtual clock; the real one ignores it.
     virtual void advance(double /*seconds*/) {}
+    // Whether time moves only with the frames (headless runs), so that work handed to a thread
+    // is awaited by the frame that wants it, and a run repeats itself exactly.
+    virtual bool movesWithFrames() const { return false; }
 };
 
 class RealClock final : public WallClock {
@@ -27,6 +30,7 @@ class VirtualClock final : public WallClock {
   public:
     explicit VirtualClock(TimePoint start) : now_(start) {}
     TimePoint now() const override { return now_; }
+    bool movesWithFrames() const override { return true; }
     void advance(double seconds) override {
         now_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::duration<double>(seconds));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stop_token>
 #include <vector>
 
 namespace cards {
@@ -9,9 +10,11 @@ namespace cards {
 // position reachable was seen), or neither.
 enum class Verdict { Won, Lost, Unknown };
 
-// The limits a search keeps to: positions kept (each costs memory), and positions expanded.
+// The limits a search keeps to: positions kept (each costs memory), and a stop asked from
+// outside (a search on a worker thread that is no longer wanted).
 struct SolveBudget {
     std::size_t maxStates = 400000;
+    std::stop_token stop = {};
 };
 
 template <class Move>

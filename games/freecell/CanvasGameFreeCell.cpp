@@ -292,6 +292,7 @@ bool CanvasGameFreeCell::dealGliding() const {
 void CanvasGameFreeCell::frame() {
     const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
+    followChances();
     timer += elapsed;
     cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(cards::clockText(timer));

@@ -8,12 +8,16 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/BackgroundSearch.h"
+#include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
+#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 #include "games/freecell/FreeCellDeals.h"
+#include "games/freecell/FreeCellSolver.h"
 
 namespace engine {
 class AudioSource;
@@ -80,6 +84,11 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     // wins (or that none was found in time).
     void showHint();
     void hint() override { showHint(); }
+    // The "still winnable" readout and the offer to undo back to a winnable position, set in
+    // the screen's design.
+    cards::ChancesView chances;
+    // Undoes back to the last position of the history proven winnable.
+    void undoToWinnable();
     // The next deal: a number asked for, a new number, or the shared stream's shuffle.
     LaidDeal chooseDeal();
     static std::uint32_t newDealNumber(const engine::Prefs& prefs);
@@ -168,6 +177,16 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void frame() override;
 
   private:
+    // Each position's chances, checked on a worker thread under the hint's budget.
+    cards::StillWinnable<SolverTable> stillWinnable_{
+        [](const SolverTable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
+        kHintBudget};
+    // Notes the position once at rest after a change, and shows its chances.
+    void followChances();
+    // The hint's search on a worker thread, and the table it was asked on.
+    cards::BackgroundSearch<cards::SolveResult<SolverMove>> hintSearch_;
+    SolverTable hintAsked_;
+    engine::Task awaitHint();
     void checkMilestones();
     // Rebuilds the drag handlers once no card has glided for 0.2 s; whether any are on now.
     bool rebuildDraggables();

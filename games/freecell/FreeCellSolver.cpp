@@ -1,9 +1,9 @@
 #include "games/freecell/FreeCellSolver.h"
 
 #include <algorithm>
-#include <queue>
 #include <stdexcept>
-#include <unordered_set>
+
+#include "games/cards/BestFirst.h"
 
 namespace freecell {
 
@@ -50,17 +50,15 @@ SolverCard parse(const std::string& s) {
                                    16 * std::stoi(s.substr(hash + 1)));
 }
 
-std::string key(const SolverTable& t) {
-    std::vector<std::string> cols;
-    for (const auto& c : t.cascades) cols.emplace_back(c.begin(), c.end());
-    std::sort(cols.begin(), cols.end());
-    std::string k;
-    for (const auto& c : cols) k += c + '|';
-    std::array<SolverCard, 4> cells = t.cells;
-    std::sort(cells.begin(), cells.end());
-    k.append(cells.begin(), cells.end());
-    for (int f : t.foundations) k += static_cast<char>(f + 1);
-    return k;
+// Cascades may be swapped, and so may free cells, without changing anything.
+std::uint64_t canonicalHash(const SolverTable& t) {
+    std::uint64_t cascades = 0;
+    for (const auto& c : t.cascades) cascades += cards::hashBytes(c);
+    std::array<std::uint8_t, 8> rest{};
+    std::copy(t.cells.begin(), t.cells.end(), rest.begin());
+    std::sort(rest.begin(), rest.begin() + 4);
+    for (std::size_t k = 0; k < 4; ++k) rest[4 + k] = static_cast<std::uint8_t>(t.foundations[k]);
+    return cards::hashBytes(rest.data(), rest.size()) ^ (cascades * 0x9e3779b97f4a7c15ull);
 }
 
 int total(const SolverTable& t) {
@@ -79,11 +77,25 @@ int cost(const SolverTable& t) {
     return c;
 }
 
-std::vector<SolverMove> movesOf(const SolverTable& t) {
-    std::vector<SolverMove> out;
+// A move in four bytes: the card, the kind of place, the place's number.
+using Step = std::uint32_t;
+Step stepOf(SolverCard card, SolverMove::Place to, int index) {
+    return card | static_cast<Step>(to) << 8 | static_cast<Step>(index) << 12;
+}
+SolverCard cardOf(Step s) {
+    return static_cast<SolverCard>(s & 255);
+}
+SolverMove::Place placeOf(Step s) {
+    return static_cast<SolverMove::Place>(s >> 8 & 15);
+}
+int indexOf(Step s) {
+    return static_cast<int>(s >> 12);
+}
+
+void stepsOf(const SolverTable& t, std::vector<Step>& out) {
     const int free = empties(t);
     auto add = [&](SolverCard c, SolverMove::Place to, int index) {
-        out.push_back({text(c), to, index, 0});
+        out.push_back(stepOf(c, to, index));
     };
     for (int i = 0; i < 8; ++i) {
         const auto& col = t.cascades[i];
@@ -124,21 +136,21 @@ std::vector<SolverMove> movesOf(const SolverTable& t) {
             }
         }
     }
-    return out;
 }
 
-// Takes the card (and the run on it) off its place.
-std::vector<SolverCard> lift(SolverTable& t, SolverCard card) {
-    const Where w = find(t, card);
-    if (w.cell >= 0) {
-        t.cells[w.cell] = 0;
-        return {card};
-    }
-    if (w.cascade < 0) throw std::logic_error("no card " + text(card));
-    auto& col = t.cascades[w.cascade];
-    std::vector<SolverCard> run(col.begin() + w.depth, col.end());
-    col.resize(w.depth);
-    return run;
+// Takes a loose card (a cascade's top or a cell's card) off its place.
+void liftLoose(SolverTable& t, SolverCard card) {
+    for (auto& cell : t.cells)
+        if (cell == card) {
+            cell = 0;
+            return;
+        }
+    for (auto& col : t.cascades)
+        if (!col.empty() && col.back() == card) {
+            col.pop_back();
+            return;
+        }
+    throw std::logic_error("no card " + text(card));
 }
 }  // namespace
 
@@ -183,7 +195,7 @@ int riseAutomatically(SolverTable& t, SolverCard last) {
         for (int j = 0; j < 4 && !up; ++j)
             if (rises(t.cells[j])) up = t.cells[j];
         if (!up) return risen;
-        lift(t, up);
+        liftLoose(t, up);
         ++t.foundations[suit(up) - 1];
         ++risen;
         last = up;
@@ -191,21 +203,27 @@ int riseAutomatically(SolverTable& t, SolverCard last) {
     }
 }
 
-void applyMove(SolverTable& t, const SolverMove& m) {
-    const SolverCard card = parse(m.card);
-    std::vector<SolverCard> run = lift(t, card);
-    switch (m.to) {
-        case SolverMove::Place::Cascade:
-            t.cascades[m.index].insert(t.cascades[m.index].end(), run.begin(), run.end());
-            break;
-        case SolverMove::Place::Cell:
-            t.cells[m.index] = card;
-            break;
-        case SolverMove::Place::Foundation:
-            ++t.foundations[m.index];
-            break;
-    }
+namespace {
+void applyStep(SolverTable& t, SolverCard card, SolverMove::Place to, int index) {
+    const Where w = find(t, card);
+    if (w.cell >= 0)
+        t.cells[w.cell] = 0;
+    else if (w.cascade >= 0) {
+        auto& col = t.cascades[w.cascade];
+        if (to == SolverMove::Place::Cascade)
+            t.cascades[index].insert(t.cascades[index].end(), col.begin() + w.depth, col.end());
+        col.resize(w.depth);
+    } else
+        throw std::logic_error("no card " + text(card));
+    if (to == SolverMove::Place::Cascade && w.cell >= 0) t.cascades[index].push_back(card);
+    if (to == SolverMove::Place::Cell) t.cells[index] = card;
+    if (to == SolverMove::Place::Foundation) ++t.foundations[index];
     if (total(t) < 52) riseAutomatically(t, card);
+}
+}  // namespace
+
+void applyMove(SolverTable& t, const SolverMove& m) {
+    applyStep(t, parse(m.card), m.to, m.index);
 }
 
 bool isWon(const SolverTable& t) {
@@ -218,55 +236,58 @@ bool isLegal(const SolverTable& t, const SolverMove& m) {
     SolverTable after = t;
     applyMove(after, m);
     // Free cells and empty cascades are alike to the rules: the same position is the same move.
-    const std::string k = key(after);
-    for (const SolverMove& legal : movesOf(t)) {
+    const std::uint64_t k = canonicalHash(after);
+    std::vector<Step> legal;
+    stepsOf(t, legal);
+    for (const Step s : legal) {
         SolverTable next = t;
-        applyMove(next, legal);
-        if (key(next) == k) return true;
+        applyStep(next, cardOf(s), placeOf(s), indexOf(s));
+        if (canonicalHash(next) == k) return true;
     }
     return false;
 }
 
-cards::SolveResult<SolverMove> solveTable(const SolverTable& start, cards::SolveBudget budget) {
-    struct Node {
-        SolverTable table;
-        int parent;
-        SolverMove move;
-    };
-    cards::SolveResult<SolverMove> result;
-    std::vector<Node> nodes{{start, -1, {}}};
-    std::unordered_set<std::string> seen{key(start)};
-    using Entry = std::pair<int, int>;  // cost, node
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    open.push({cost(start), 0});
-    while (!open.empty()) {
-        if (nodes.size() >= budget.maxStates) {
-            result.states = nodes.size();
-            return result;
-        }
-        const int at = open.top().second;
-        open.pop();
-        if (isWon(nodes[at].table)) {
-            for (int n = at; nodes[n].parent >= 0; n = nodes[n].parent)
-                result.line.push_back(nodes[n].move);
-            std::reverse(result.line.begin(), result.line.end());
-            result.verdict = cards::Verdict::Won;
-            result.states = nodes.size();
-            return result;
-        }
-        for (SolverMove m : movesOf(nodes[at].table)) {
-            SolverTable next = nodes[at].table;
-            const int before = total(next) + (m.to == SolverMove::Place::Foundation ? 1 : 0);
-            applyMove(next, m);
-            m.automatic = total(next) - before;
-            if (!seen.insert(key(next)).second) continue;
-            nodes.push_back({std::move(next), at, m});
-            open.push({cost(nodes.back().table), static_cast<int>(nodes.size()) - 1});
-        }
+namespace {
+// The search's view of a deal: each cascade's length and cards, the cells, the foundations.
+class Search {
+  public:
+    using Table = SolverTable;
+    using Step = freecell::Step;
+    void pack(const SolverTable& t, std::vector<std::uint8_t>& out) const {
+        for (const auto& c : t.cascades) out.push_back(static_cast<std::uint8_t>(c.size()));
+        out.insert(out.end(), t.cells.begin(), t.cells.end());
+        for (int f : t.foundations) out.push_back(static_cast<std::uint8_t>(f));
+        for (const auto& c : t.cascades) out.insert(out.end(), c.begin(), c.end());
     }
-    // Every position reachable from the start was seen, and none is won.
-    result.verdict = cards::Verdict::Lost;
-    result.states = nodes.size();
+    void unpack(const std::uint8_t* b, SolverTable& t) const {
+        const std::uint8_t* cards = b + 16;
+        for (std::size_t i = 0; i < 8; ++i) {
+            t.cascades[i].assign(cards, cards + b[i]);
+            cards += b[i];
+        }
+        std::copy(b + 8, b + 12, t.cells.begin());
+        for (std::size_t k = 0; k < 4; ++k) t.foundations[k] = b[12 + k];
+    }
+    std::uint64_t hash(const SolverTable& t) const { return canonicalHash(t); }
+    int cost(const SolverTable& t) const { return freecell::cost(t); }
+    bool won(const SolverTable& t) const { return isWon(t); }
+    void steps(const SolverTable& t, std::vector<Step>& out, bool&) const { stepsOf(t, out); }
+    void apply(SolverTable& t, Step s) const { applyStep(t, cardOf(s), placeOf(s), indexOf(s)); }
+};
+}  // namespace
+
+cards::SolveResult<SolverMove> solveTable(const SolverTable& start, cards::SolveBudget budget) {
+    cards::SolveResult<SolverMove> result;
+    const auto answer = cards::bestFirst(Search{}, start, budget);
+    result.verdict = answer.verdict;
+    result.states = answer.states;
+    // The cards each move sends up by themselves, as the table will.
+    SolverTable t = start;
+    for (const Step s : answer.line) {
+        const int before = total(t) + (placeOf(s) == SolverMove::Place::Foundation ? 1 : 0);
+        applyStep(t, cardOf(s), placeOf(s), indexOf(s));
+        result.line.push_back({text(cardOf(s)), placeOf(s), indexOf(s), total(t) - before});
+    }
     return result;
 }
 

@@ -19,6 +19,7 @@ struct SolverTable {
     std::array<std::vector<SolverCard>, 8> cascades;  // bottom first
     std::array<SolverCard, 4> cells{};
     std::array<int, 4> foundations{};  // cards on foundation k (suit k + 1)
+    bool operator==(const SolverTable&) const = default;
 };
 
 struct SolverMove {

@@ -8,11 +8,15 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/BackgroundSearch.h"
+#include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
+#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
+#include "games/klondike/KlondikeSolver.h"
 
 namespace engine {
 class AudioSource;
@@ -78,6 +82,11 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     // wins (or that none was found in time).
     void showHint();
     void hint() override { showHint(); }
+    // The "still winnable" readout and the offer to undo back to a winnable position, set in
+    // the screen's design.
+    cards::ChancesView chances;
+    // Undoes back to the last position of the history proven winnable.
+    void undoToWinnable();
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
     std::vector<Card> chooseDeck();
     // The name of the mode's table of deals proven winnable ("klondike-poker-1").
@@ -202,6 +211,16 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     void frame() override;
 
   private:
+    // Each position's chances, checked on a worker thread under the hint's budget.
+    cards::StillWinnable<KTable> stillWinnable_{
+        [](const KTable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
+        kHintBudget};
+    // Notes the position once at rest after a change, and shows its chances.
+    void followChances();
+    // The hint's search on a worker thread, and the table it was asked on.
+    cards::BackgroundSearch<cards::SolveResult<KMove>> hintSearch_;
+    KTable hintAsked_;
+    engine::Task awaitHint();
 };
 
 }  // namespace klondike

@@ -41,6 +41,7 @@ std::string CanvasGame::textTempsFor(float seconds) {
 void CanvasGame::frame() {
     const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
+    followChances();
 
     timer += elapsed;
     cards::TableClock::wakeForNextSecond(node(), timer);

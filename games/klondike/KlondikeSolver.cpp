@@ -1,9 +1,8 @@
 #include "games/klondike/KlondikeSolver.h"
 
 #include <algorithm>
-#include <queue>
-#include <string>
-#include <unordered_set>
+
+#include "games/cards/BestFirst.h"
 
 namespace klondike {
 
@@ -43,22 +42,6 @@ bool safeHome(const KTable& t, KCard c) {
     return true;
 }
 
-std::string key(const KTable& t) {
-    std::array<std::string, 7> piles;
-    for (std::size_t i = 0; i < 7; ++i) {
-        piles[i].push_back(static_cast<char>(t.down[i] + 1));
-        piles[i].append(t.piles[i].begin(), t.piles[i].end());
-    }
-    std::sort(piles.begin(), piles.end());
-    std::string k;
-    for (const auto& p : piles) k += p + '|';
-    k.append(t.stock.begin(), t.stock.end());
-    k += '|';
-    k.append(t.waste.begin(), t.waste.end());
-    for (int f : t.foundations) k += static_cast<char>(f + 1);
-    return k;
-}
-
 int cost(const KTable& t) {
     int c = 0;
     for (std::size_t i = 0; i < 7; ++i) c += 12 * t.down[i];
@@ -83,16 +66,20 @@ KTable dealTable(const std::vector<KCard>& deck, bool spanish, int draw) {
     return t;
 }
 
-std::vector<KMove> legalMoves(const KTable& t) {
+namespace {
+void addMoves(const KTable& t, std::vector<KMove>& out) {
     using From = KMove::From;
     using To = KMove::To;
-    std::vector<KMove> out;
     // A card that goes home safely is the only move worth trying.
-    if (!t.waste.empty() && safeHome(t, t.waste.back()))
-        return {{From::Waste, t.waste.back(), To::Foundation, suit(t.waste.back()) - 1}};
+    if (!t.waste.empty() && safeHome(t, t.waste.back())) {
+        out.push_back({From::Waste, t.waste.back(), To::Foundation, suit(t.waste.back()) - 1});
+        return;
+    }
     for (const auto& p : t.piles)
-        if (!p.empty() && safeHome(t, p.back()))
-            return {{From::Pile, p.back(), To::Foundation, suit(p.back()) - 1}};
+        if (!p.empty() && safeHome(t, p.back())) {
+            out.push_back({From::Pile, p.back(), To::Foundation, suit(p.back()) - 1});
+            return;
+        }
     if (!t.waste.empty()) {
         const KCard w = t.waste.back();
         if (fitsFoundation(t, w)) out.push_back({From::Waste, w, To::Foundation, suit(w) - 1});
@@ -123,6 +110,12 @@ std::vector<KMove> legalMoves(const KTable& t) {
                 out.push_back({From::Foundation, c, To::Pile, j});
     }
     if (!t.stock.empty() || !t.waste.empty()) out.push_back({From::Stock, 0, To::Pile, 0});
+}
+}  // namespace
+
+std::vector<KMove> legalMoves(const KTable& t) {
+    std::vector<KMove> out;
+    addMoves(t, out);
     return out;
 }
 
@@ -174,30 +167,26 @@ void applyMove(KTable& t, const KMove& m) {
         }
         return;
     }
-    std::vector<KCard> moved;
+    const bool home = m.to == KMove::To::Foundation;
+    auto& dest = t.piles[static_cast<std::size_t>(home ? 0 : m.index)];
     if (m.from == From::Waste) {
-        moved.push_back(t.waste.back());
+        if (!home) dest.push_back(t.waste.back());
         t.waste.pop_back();
     } else if (m.from == From::Foundation) {
-        moved.push_back(m.card);
+        if (!home) dest.push_back(m.card);
         --t.foundations[static_cast<std::size_t>(suit(m.card) - 1)];
     } else {
         for (std::size_t i = 0; i < 7; ++i) {
             auto& p = t.piles[i];
-            const auto at = std::find(p.begin(), p.end(), m.card);
+            const auto at = std::find(p.begin() + t.down[i], p.end(), m.card);
             if (at == p.end()) continue;
-            moved.assign(at, p.end());
+            if (!home) dest.insert(dest.end(), at, p.end());
             p.erase(at, p.end());
             if (!p.empty() && static_cast<int>(p.size()) == t.down[i]) --t.down[i];
             break;
         }
     }
-    if (m.to == KMove::To::Foundation)
-        ++t.foundations[static_cast<std::size_t>(m.index)];
-    else {
-        auto& dest = t.piles[static_cast<std::size_t>(m.index)];
-        dest.insert(dest.end(), moved.begin(), moved.end());
-    }
+    if (home) ++t.foundations[static_cast<std::size_t>(m.index)];
 }
 
 bool finishesByItself(const KTable& t) {
@@ -219,46 +208,118 @@ bool tapDoes(const KTable& t, const KMove& m) {
     return false;
 }
 
-cards::SolveResult<KMove> solveTable(const KTable& start, cards::SolveBudget budget) {
-    struct Node {
-        KTable table;
-        int parent;
-        KMove move;
-    };
-    cards::SolveResult<KMove> result;
-    std::vector<Node> nodes{{start, -1, {}}};
-    std::unordered_set<std::string> seen{key(start)};
-    // Cost, then the newest node first: among equals the search goes deeper rather than wider.
-    using Entry = std::pair<int, int>;  // cost, minus the node's number
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    open.push({cost(start), 0});
-    while (!open.empty()) {
-        if (nodes.size() >= budget.maxStates) {
-            result.states = nodes.size();
-            return result;
+namespace {
+// A move in four bytes: where from, where to, which pile or foundation, the card.
+using Step = std::uint32_t;
+Step stepOf(const KMove& m) {
+    return static_cast<Step>(m.from) | static_cast<Step>(m.to) << 2 |
+           static_cast<Step>(m.index) << 4 | static_cast<Step>(m.card) << 8;
+}
+KMove moveOf(Step s) {
+    return {static_cast<KMove::From>(s & 3), static_cast<KCard>(s >> 8),
+            static_cast<KMove::To>(s >> 2 & 3), static_cast<int>(s >> 4 & 15)};
+}
+
+// The search's view of a deal. The face-down cards of a pile are the bottom of its pile at the
+// start, so a count names them; stock and waste only ever lose cards and keep their order round
+// the cycle (waste bottom to top, then stock top to bottom), so a mask over the start's cycle and
+// the waste's length name them.
+class Search {
+  public:
+    using Table = KTable;
+    using Step = klondike::Step;
+    explicit Search(const KTable& start) : start_(start) {
+        cycle_.assign(start.waste.begin(), start.waste.end());
+        cycle_.insert(cycle_.end(), start.stock.rbegin(), start.stock.rend());
+        for (std::size_t k = 0; k < cycle_.size(); ++k) place_[cycle_[k]] = static_cast<int>(k);
+    }
+    bool fits() const { return cycle_.size() <= 32; }
+
+    void pack(const KTable& t, std::vector<std::uint8_t>& out) const {
+        for (int d : t.down) out.push_back(static_cast<std::uint8_t>(d));
+        for (int f : t.foundations) out.push_back(static_cast<std::uint8_t>(f));
+        const std::uint32_t mask = cycleMask(t);
+        for (int b = 0; b < 32; b += 8) out.push_back(static_cast<std::uint8_t>(mask >> b));
+        out.push_back(static_cast<std::uint8_t>(t.waste.size()));
+        for (std::size_t i = 0; i < 7; ++i)
+            out.push_back(static_cast<std::uint8_t>(t.piles[i].size() - t.down[i]));
+        for (std::size_t i = 0; i < 7; ++i)
+            out.insert(out.end(), t.piles[i].begin() + t.down[i], t.piles[i].end());
+    }
+    void unpack(const std::uint8_t* b, KTable& t) const {
+        for (std::size_t i = 0; i < 7; ++i) t.down[i] = b[i];
+        for (std::size_t k = 0; k < 4; ++k) t.foundations[k] = b[7 + k];
+        const std::uint32_t mask = b[11] | b[12] << 8 | b[13] << 16 | std::uint32_t{b[14]} << 24;
+        std::size_t inWaste = b[15];
+        t.waste.clear();
+        t.stock.clear();
+        for (std::size_t k = 0; k < cycle_.size(); ++k) {
+            if (!(mask >> k & 1)) continue;
+            if (inWaste) {
+                t.waste.push_back(cycle_[k]);
+                --inWaste;
+            } else
+                t.stock.push_back(cycle_[k]);
         }
-        const int at = -open.top().second;
-        open.pop();
-        if (finishesByItself(nodes[static_cast<std::size_t>(at)].table)) {
-            for (int n = at; nodes[static_cast<std::size_t>(n)].parent >= 0;
-                 n = nodes[static_cast<std::size_t>(n)].parent)
-                result.line.push_back(nodes[static_cast<std::size_t>(n)].move);
-            std::reverse(result.line.begin(), result.line.end());
-            result.verdict = cards::Verdict::Won;
-            result.states = nodes.size();
-            return result;
-        }
-        for (const KMove& m : legalMoves(nodes[static_cast<std::size_t>(at)].table)) {
-            KTable next = nodes[static_cast<std::size_t>(at)].table;
-            applyMove(next, m);
-            if (!seen.insert(key(next)).second) continue;
-            const int c = cost(next);
-            nodes.push_back({std::move(next), at, m});
-            open.push({c, 1 - static_cast<int>(nodes.size())});
+        std::reverse(t.stock.begin(), t.stock.end());
+        const std::uint8_t* up = b + 23;
+        for (std::size_t i = 0; i < 7; ++i) {
+            auto& p = t.piles[i];
+            p.assign(start_.piles[i].begin(), start_.piles[i].begin() + t.down[i]);
+            p.insert(p.end(), up, up + b[16 + i]);
+            up += b[16 + i];
         }
     }
-    result.verdict = cards::Verdict::Lost;
-    result.states = nodes.size();
+    // Piles whose face-down cards are gone may be swapped without changing anything.
+    std::uint64_t hash(const KTable& t) const {
+        std::uint64_t piles = 0;
+        std::array<std::uint8_t, 64> buf{};
+        for (std::size_t i = 0; i < 7; ++i) {
+            std::size_t n = 0;
+            buf[n++] = t.down[i] ? static_cast<std::uint8_t>(i + 1) : 0;
+            buf[n++] = static_cast<std::uint8_t>(t.down[i]);
+            for (std::size_t k = static_cast<std::size_t>(t.down[i]); k < t.piles[i].size(); ++k)
+                buf[n++] = t.piles[i][k];
+            piles += cards::hashBytes(buf.data(), n);
+        }
+        std::size_t n = 0;
+        for (int f : t.foundations) buf[n++] = static_cast<std::uint8_t>(f);
+        const std::uint32_t mask = cycleMask(t);
+        for (int b = 0; b < 32; b += 8) buf[n++] = static_cast<std::uint8_t>(mask >> b);
+        buf[n++] = static_cast<std::uint8_t>(t.waste.size());
+        return cards::hashBytes(buf.data(), n) ^ (piles * 0x9e3779b97f4a7c15ull);
+    }
+    int cost(const KTable& t) const { return klondike::cost(t); }
+    bool won(const KTable& t) const { return finishesByItself(t); }
+    void steps(const KTable& t, std::vector<Step>& out, bool&) const {
+        moves_.clear();
+        addMoves(t, moves_);
+        for (const KMove& m : moves_) out.push_back(stepOf(m));
+    }
+    void apply(KTable& t, Step s) const { applyMove(t, moveOf(s)); }
+
+  private:
+    std::uint32_t cycleMask(const KTable& t) const {
+        std::uint32_t mask = 0;
+        for (KCard c : t.waste) mask |= 1u << place_[c];
+        for (KCard c : t.stock) mask |= 1u << place_[c];
+        return mask;
+    }
+    const KTable& start_;
+    std::vector<KCard> cycle_;
+    std::array<int, 256> place_{};
+    mutable std::vector<KMove> moves_;
+};
+}  // namespace
+
+cards::SolveResult<KMove> solveTable(const KTable& start, cards::SolveBudget budget) {
+    cards::SolveResult<KMove> result;
+    const Search search(start);
+    if (!search.fits()) return result;
+    const auto answer = cards::bestFirst(search, start, budget);
+    result.verdict = answer.verdict;
+    result.states = answer.states;
+    for (Step s : answer.line) result.line.push_back(moveOf(s));
     return result;
 }
 

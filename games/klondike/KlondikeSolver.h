@@ -26,6 +26,7 @@ struct KTable {
     int ranks = 13;                           // 12 for the Spanish deck
     bool spanish = false;
     int draw = 1;  // cards turned per tap of the stock
+    bool operator==(const KTable&) const = default;
 };
 
 struct KMove {

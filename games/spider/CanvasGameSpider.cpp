@@ -64,9 +64,16 @@ std::vector<CardSpider> CanvasGameSpider::inicialitzarBaralla() const {
     return deck;
 }
 
-bool CanvasGameSpider::provesDealsFast(int) {
-    // Measured: within a new deal's budget the solver proves too few deals of any mode.
-    return false;
+std::string CanvasGameSpider::tableName(int mode) {
+    return mode == GamePrefSpider::PALS_1   ? "spider-1"
+           : mode == GamePrefSpider::PALS_2 ? "spider-2"
+                                            : "spider-4";
+}
+
+bool CanvasGameSpider::provesDealsFast(int mode) {
+    // Within a new deal's budget the solver proves too few deals of any mode: winnable deals
+    // come only from a table proven offline, where the mode has one.
+    return !cards::WinnableTable::load(tableName(mode)).empty();
 }
 
 std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
@@ -77,7 +84,7 @@ std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
         // Where the solver cannot prove deals in time the setting stays off: "unproven".
         const bool winnable = provesDealsFast(mode) && cards::winnableOnly(prefs, kDealKey, true);
         number = cards::drawDeal(
-                     app::StringUtil::rnd(), winnable, cards::WinnableTable(),
+                     app::StringUtil::rnd(), winnable, cards::WinnableTable::load(tableName(mode)),
                      [mode](std::uint32_t n) {
                          return solveTable(tableOf(deckNumber(n, mode)), {kDealBudget}).verdict;
                      })

@@ -9,11 +9,15 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
+#include "games/cards/BackgroundSearch.h"
+#include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
+#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
+#include "games/spider/SpiderSolver.h"
 
 namespace engine {
 class AudioSource;
@@ -80,16 +84,25 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     static constexpr std::size_t kDealBudget = 20000;
     // Positions a hint's or a script's `solve` may keep.
     static constexpr std::size_t kSolveBudget = 1000000;
-    // Positions a hint may keep: its answer comes within a moment.
-    static constexpr std::size_t kHintBudget = 200000;
+    // Positions a hint may keep: the same as `solve`, so that a hint on a deal from the table of
+    // proven deals finds its line. The search runs on a worker thread, by stages that each keep
+    // a few tens of thousands of positions, so it costs the frame nothing and little memory.
+    static constexpr std::size_t kHintBudget = kSolveBudget;
     // "Deal 617" on the table; empty for a deal from the seeded stream.
     engine::ui::Text* textDeal = nullptr;
     // Lights the first move of a winning line from the table as it lies, or says that none
     // wins (or that none was found in time).
     void showHint();
     void hint() override { showHint(); }
+    // The "still winnable" readout and the offer to undo back to a winnable position, set in
+    // the screen's design.
+    cards::ChancesView chances;
+    // Undoes back to the last position of the history proven winnable.
+    void undoToWinnable();
     // Whether the solver proves new deals of `mode` fast enough to deal only winnable ones.
     static bool provesDealsFast(int mode);
+    // The name of the mode's table of deals proven winnable ("spider-1").
+    static std::string tableName(int mode);
     // The next deck: a number asked for, a new number, or the shared stream's shuffle.
     std::vector<CardSpider> chooseDeck() const;
     std::string getSprite(const CardSpider& card) const;
@@ -173,6 +186,16 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     void frame() override;
 
   private:
+    // Each position's chances, checked on a worker thread under the hint's budget.
+    cards::StillWinnable<STable> stillWinnable_{
+        [](const STable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
+        kHintBudget};
+    // Notes the position once at rest after a change, and shows its chances.
+    void followChances();
+    // The hint's search on a worker thread, and the table it was asked on.
+    cards::BackgroundSearch<cards::SolveResult<SMove>> hintSearch_;
+    STable hintAsked_;
+    engine::Task awaitHint();
     // The stock's stacks as the design laid them, to lay a dealt one again on undo.
     std::vector<std::shared_ptr<const engine::Node>> stackPatterns_;
     engine::Task treureCartes(engine::Node* king, float seconds);

@@ -103,6 +103,7 @@ std::string CanvasGameSpider::tempsText() const {
 void CanvasGameSpider::frame() {
     const float elapsed = clock_.elapsed(*tree());
     if (!isTimeGo) return;
+    followChances();
     timer += elapsed;
     cards::TableClock::wakeForNextSecond(node(), timer);
     if (textTemps) textTemps->setText(tempsText());

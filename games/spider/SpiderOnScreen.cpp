@@ -1,5 +1,7 @@
 #include "games/spider/SpiderOnScreen.h"
 
+#include <algorithm>
+
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "games/cards/CardNodes.h"
@@ -23,6 +25,14 @@ engine::Node* cardInPile(engine::Node* pile, SCard card) {
         if (!CanvasGameSpider::isCartaGirada(n) && cardOf(CanvasGameSpider::getCard(n)) == card)
             found = n;
     return found;
+}
+// The path of the card at `depth` of pile `pile` as `t` lays it: cards of one name can lie twice
+// on the table, and a path down the pile's chain names one of them.
+std::string pathIn(const CanvasGameSpider& game, const STable& t, int pile, std::size_t depth) {
+    const auto i = static_cast<std::size_t>(pile);
+    std::string path = engine::SceneTree::pathOf(*game.pilonsTauler.at(i));
+    for (std::size_t k = 0; k <= depth; ++k) path += "/" + nameOf(t.piles[i][k]);
+    return path;
 }
 }  // namespace
 
@@ -64,11 +74,15 @@ std::vector<std::string> scriptLines(const CanvasGameSpider& game, const STable&
             if (stacks == 0) break;
             out.push_back("tap " + engine::SceneTree::pathOf(*game.piloTapat->child(--stacks)));
         } else {
+            const auto& src = t.piles[static_cast<std::size_t>(m.from)];
             const auto& dest = t.piles[static_cast<std::size_t>(m.to)];
-            const std::string onto =
-                dest.empty() ? game.pilonsTauler.at(static_cast<std::size_t>(m.to))->name()
-                             : nameOf(dest.back());
-            out.push_back("drag " + nameOf(m.card) + " " + onto);
+            const auto at = std::find(src.begin() + runStart(t, m.from), src.end(), m.card);
+            const std::string onto = dest.empty() ? engine::SceneTree::pathOf(*game.pilonsTauler.at(
+                                                        static_cast<std::size_t>(m.to)))
+                                                  : pathIn(game, t, m.to, dest.size() - 1);
+            out.push_back("drag " +
+                          pathIn(game, t, m.from, static_cast<std::size_t>(at - src.begin())) +
+                          " " + onto);
         }
         applyMove(t, m);
         out.push_back(t.completed > before ? "wait 3" : m.deal ? "wait 2" : "wait 1");

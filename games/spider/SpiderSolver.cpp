@@ -1,9 +1,8 @@
 #include "games/spider/SpiderSolver.h"
 
 #include <algorithm>
-#include <queue>
-#include <string>
-#include <unordered_set>
+
+#include "games/cards/BestFirst.h"
 
 namespace spider {
 
@@ -13,17 +12,6 @@ int rank(SCard c) {
 }
 int suit(SCard c) {
     return c >> 4;
-}
-
-// Where the run that can be lifted begins: the longest run of one suit down to the top.
-int runStart(const STable& t, int i) {
-    const auto& p = t.piles[static_cast<std::size_t>(i)];
-    int d = static_cast<int>(p.size()) - 1;
-    while (d > t.down[static_cast<std::size_t>(i)] &&
-           rank(p[static_cast<std::size_t>(d - 1)]) == rank(p[static_cast<std::size_t>(d)]) + 1 &&
-           suit(p[static_cast<std::size_t>(d - 1)]) == suit(p[static_cast<std::size_t>(d)]))
-        --d;
-    return d;
 }
 
 // Past the limit: the run descends to an ace and the face-up cards under it rise to a king.
@@ -69,39 +57,24 @@ void removeComplete(STable& t, std::size_t i) {
     turnTop(t, i);
 }
 
-std::string key(const STable& t) {
-    std::array<std::string, kPiles> piles;
-    for (std::size_t i = 0; i < kPiles; ++i) {
-        piles[i].push_back(static_cast<char>(t.down[i] + 1));
-        piles[i].append(t.piles[i].begin(), t.piles[i].end());
-    }
-    // Once the stock is out, which pile is which no longer matters.
-    if (t.stock.empty()) std::sort(piles.begin(), piles.end());
-    std::string k;
-    for (const auto& p : piles) k += p + '|';
-    k += static_cast<char>(t.stock.size());
-    return k;
-}
+constexpr int kBreak = 8, kSuitBreak = 4, kEmpty = 10, kDown = 12, kStockCard = 9, kDone = 60;
 
-constexpr int kBreak = 8, kSuitBreak = 4, kEmpty = 10, kDown = 12, kUnder = 3, kStackCost = 40;
-
-// Lower is better: suits still on the table, face-down cards, breaks in the face-up cards, cards
-// under each pile's movable run, stacks still to deal; an empty pile counts for.
-
+// Lower is better, a rough count of the work left: face-down cards, breaks in the face-up
+// cards (a card not on its own suit one rank higher), cards still in the stock (each dealt one
+// lands as a break, so a deal that stays costs about nothing), suits not yet completed; an empty
+// pile counts for.
 int cost(const STable& t) {
-    int c = 200 * (8 - t.completed);
+    int c = kDone * (8 - t.completed);
     for (std::size_t i = 0; i < kPiles; ++i) {
         const auto& p = t.piles[i];
         c += kDown * t.down[i];
-        // Each break in the face-up cards: a card not on its own suit one rank higher.
         for (std::size_t k = static_cast<std::size_t>(t.down[i]) + 1; k < p.size(); ++k)
             c += rank(p[k - 1]) != rank(p[k]) + 1 ? kBreak
                  : suit(p[k - 1]) != suit(p[k])   ? kSuitBreak
                                                   : 0;
         if (p.empty()) c -= kEmpty;
-        if (!p.empty()) c += kUnder * (runStart(t, static_cast<int>(i)) - t.down[i]);
     }
-    c += kStackCost * stacksLeft(t);
+    c += kStockCard * static_cast<int>(t.stock.size());
     return c;
 }
 }  // namespace
@@ -117,16 +90,26 @@ STable dealTable(const std::vector<SCard>& deck) {
     return t;
 }
 
+int runStart(const STable& t, int i) {
+    const auto& p = t.piles[static_cast<std::size_t>(i)];
+    int d = static_cast<int>(p.size()) - 1;
+    while (d > t.down[static_cast<std::size_t>(i)] &&
+           rank(p[static_cast<std::size_t>(d - 1)]) == rank(p[static_cast<std::size_t>(d)]) + 1 &&
+           suit(p[static_cast<std::size_t>(d - 1)]) == suit(p[static_cast<std::size_t>(d)]))
+        --d;
+    return d;
+}
+
 int stacksLeft(const STable& t) {
     return static_cast<int>((t.stock.size() + kPiles - 1) / kPiles);
 }
 
 namespace {
-// Moves worth trying: a run already on its own suit one rank higher stays there (unless the move
-// completes a suit), and a whole pile never goes onto an empty one. Leaving the first kind out
-// is what keeps the search small; it also means an exhausted search proves nothing.
-std::vector<SMove> usefulMoves(const STable& t, bool& leftOut) {
-    std::vector<SMove> out;
+// Moves worth trying: a run already on its own suit one rank higher stays there unless it goes
+// to an empty pile (where it lets the cards below be sorted) or completes a suit, and a whole
+// pile never goes onto an empty one. Leaving the first kind out keeps the search small; it also
+// means an exhausted search proves nothing.
+void usefulMoves(const STable& t, std::vector<SMove>& out, bool& leftOut) {
     for (int i = 0; i < kPiles; ++i) {
         const auto& p = t.piles[static_cast<std::size_t>(i)];
         if (p.empty()) continue;
@@ -137,7 +120,8 @@ std::vector<SMove> usefulMoves(const STable& t, bool& leftOut) {
             for (int j = 0; j < kPiles; ++j) {
                 if (d == 0 && t.piles[static_cast<std::size_t>(j)].empty()) continue;
                 if (!mayMove(t, i, d, j)) continue;
-                if (seated && !(rank(p.back()) == 1 && completesRun(t, i, d, j))) {
+                if (seated && !t.piles[static_cast<std::size_t>(j)].empty() &&
+                    !(rank(p.back()) == 1 && completesRun(t, i, d, j))) {
                     leftOut = true;
                     continue;
                 }
@@ -146,7 +130,6 @@ std::vector<SMove> usefulMoves(const STable& t, bool& leftOut) {
         }
     }
     if (!t.stock.empty()) out.push_back({true, 0, 0, 0});
-    return out;
 }
 }  // namespace
 
@@ -178,17 +161,17 @@ bool isLegal(const STable& t, const SMove& m) {
 
 void applyMove(STable& t, const SMove& m) {
     if (m.deal) {
-        for (std::size_t i = 0; i < kPiles && !t.stock.empty(); ++i) {
-            t.piles[i].push_back(t.stock.front());
-            t.stock.erase(t.stock.begin());
-        }
+        const std::size_t n = std::min<std::size_t>(kPiles, t.stock.size());
+        for (std::size_t i = 0; i < n; ++i) t.piles[i].push_back(t.stock[i]);
+        t.stock.erase(t.stock.begin(), t.stock.begin() + static_cast<std::ptrdiff_t>(n));
         for (std::size_t i = 0; i < kPiles; ++i) removeComplete(t, i);
         return;
     }
     auto& src = t.piles[static_cast<std::size_t>(m.from)];
     auto& dest = t.piles[static_cast<std::size_t>(m.to)];
-    const auto at =
-        std::find(src.begin() + t.down[static_cast<std::size_t>(m.from)], src.end(), m.card);
+    // Within the run that can be lifted each card is there once; below it the same card may lie
+    // again.
+    const auto at = std::find(src.begin() + runStart(t, m.from), src.end(), m.card);
     dest.insert(dest.end(), at, src.end());
     src.erase(at, src.end());
     turnTop(t, static_cast<std::size_t>(m.from));
@@ -199,47 +182,147 @@ bool isWon(const STable& t) {
     return t.completed == 8;
 }
 
+namespace {
+// A move in four bytes: a deal, or the card, its pile and the pile it goes to.
+using Step = std::uint32_t;
+// Positions kept between stages of the search.
+constexpr std::size_t kBeam = 3;
+Step stepOf(const SMove& m) {
+    return m.deal ? 1u
+                  : static_cast<Step>(m.card) << 8 | static_cast<Step>(m.from) << 16 |
+                        static_cast<Step>(m.to) << 24;
+}
+SMove moveOf(Step s) {
+    if (s & 1) return {true, 0, 0, 0};
+    return {false, static_cast<SCard>(s >> 8 & 255), static_cast<int>(s >> 16 & 255),
+            static_cast<int>(s >> 24)};
+}
+
+// The search's view of a deal. The face-down cards of a pile are the bottom of its pile at the
+// start, so a count names them; the stock only loses cards from its front, so its size does.
+class Search {
+  public:
+    using Table = STable;
+    using Step = spider::Step;
+    // `deals`: whether dealing the stock is one of the moves.
+    Search(const STable& start, bool deals) : start_(start), deals_(deals) {}
+    void pack(const STable& t, std::vector<std::uint8_t>& out) const {
+        for (int d : t.down) out.push_back(static_cast<std::uint8_t>(d));
+        for (std::size_t i = 0; i < kPiles; ++i)
+            out.push_back(static_cast<std::uint8_t>(t.piles[i].size() - t.down[i]));
+        out.push_back(static_cast<std::uint8_t>(t.stock.size()));
+        out.push_back(static_cast<std::uint8_t>(t.completed));
+        for (std::size_t i = 0; i < kPiles; ++i)
+            out.insert(out.end(), t.piles[i].begin() + t.down[i], t.piles[i].end());
+    }
+    void unpack(const std::uint8_t* b, STable& t) const {
+        const std::uint8_t* up = b + 2 * kPiles + 2;
+        for (std::size_t i = 0; i < kPiles; ++i) {
+            t.down[i] = b[i];
+            auto& p = t.piles[i];
+            p.assign(start_.piles[i].begin(), start_.piles[i].begin() + t.down[i]);
+            p.insert(p.end(), up, up + b[kPiles + i]);
+            up += b[kPiles + i];
+        }
+        t.stock.assign(start_.stock.end() - b[2 * kPiles], start_.stock.end());
+        t.completed = b[2 * kPiles + 1];
+    }
+    // Once the stock is out, piles whose face-down cards are gone may be swapped.
+    std::uint64_t hash(const STable& t) const {
+        std::uint64_t piles = 0;
+        std::array<std::uint8_t, 128> buf{};
+        for (std::size_t i = 0; i < kPiles; ++i) {
+            std::size_t n = 0;
+            buf[n++] = t.down[i] || !t.stock.empty() ? static_cast<std::uint8_t>(i + 1) : 0;
+            buf[n++] = static_cast<std::uint8_t>(t.down[i]);
+            for (std::size_t k = static_cast<std::size_t>(t.down[i]); k < t.piles[i].size(); ++k)
+                buf[n++] = t.piles[i][k];
+            piles += cards::hashBytes(buf.data(), n);
+        }
+        const std::uint8_t rest[2] = {static_cast<std::uint8_t>(t.stock.size()),
+                                      static_cast<std::uint8_t>(t.completed)};
+        return cards::hashBytes(rest, 2) ^ (piles * 0x9e3779b97f4a7c15ull);
+    }
+    int cost(const STable& t) const { return spider::cost(t); }
+    bool won(const STable& t) const { return isWon(t); }
+    void steps(const STable& t, std::vector<Step>& out, bool& leftOut) const {
+        moves_.clear();
+        usefulMoves(t, moves_, leftOut);
+        for (const SMove& m : moves_)
+            if (deals_ || !m.deal) out.push_back(stepOf(m));
+    }
+    void apply(STable& t, Step s) const { applyMove(t, moveOf(s)); }
+
+  private:
+    const STable& start_;
+    bool deals_;
+    mutable std::vector<SMove> moves_;
+};
+}  // namespace
+
 cards::SolveResult<SMove> solveTable(const STable& start, cards::SolveBudget budget) {
-    struct Node {
-        STable table;
-        int parent;
-        SMove move;
-    };
     cards::SolveResult<SMove> result;
-    bool leftOut = false;
-    std::vector<Node> nodes{{start, -1, {}}};
-    std::unordered_set<std::string> seen{key(start)};
-    // Cost, then the newest node first: among equals the search goes deeper rather than wider.
-    using Entry = std::pair<int, int>;  // cost, minus the node's number
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    open.push({cost(start), 0});
-    while (!open.empty()) {
-        if (nodes.size() >= budget.maxStates) {
-            result.states = nodes.size();
-            return result;
+    auto finish = [&](const std::vector<Step>& line) {
+        result.verdict = cards::Verdict::Won;
+        for (const Step s : line) result.line.push_back(moveOf(s));
+        return result;
+    };
+    if (start.stock.empty()) {
+        // One search over every move: exhausted, it proves the table lost.
+        const auto answer = cards::bestFirst(Search(start, true), start, budget);
+        result.states = answer.states;
+        if (answer.verdict == cards::Verdict::Won) return finish(answer.line);
+        result.verdict = answer.verdict;
+        return result;
+    }
+    // Dealing too early buries what could still be sorted, and a search over every order of
+    // moves and deals drowns in the positions between deals. So the search goes by stages: from
+    // each of a few positions it searches the moves up to the next deal, keeps the cheapest
+    // positions it saw, deals on each, and goes on from the cheapest of those.
+    struct Candidate {
+        STable table;
+        std::vector<Step> line;
+        int cost = 0;
+    };
+    std::vector<Candidate> frontier{{start, {}, cost(start)}};
+    const auto stages = static_cast<std::size_t>(stacksLeft(start) + 1);
+    const std::size_t each = std::max<std::size_t>(budget.maxStates / (stages * kBeam), 1000);
+    std::size_t used = 0;
+    while (!frontier.empty() && used < budget.maxStates && !budget.stop.stop_requested()) {
+        std::vector<Candidate> next;
+        for (const Candidate& c : frontier) {
+            const Search search(c.table, false);
+            const auto answer = cards::bestFirst(
+                search, c.table, {std::min(each, budget.maxStates - used), budget.stop}, kBeam);
+            used += answer.states;
+            result.states = used;
+            if (answer.verdict == cards::Verdict::Won) {
+                std::vector<Step> line = c.line;
+                line.insert(line.end(), answer.line.begin(), answer.line.end());
+                return finish(line);
+            }
+            if (c.table.stock.empty()) continue;
+            for (const auto& l : answer.best) {
+                Candidate n{c.table, c.line, 0};
+                for (const Step s : l) applyMove(n.table, moveOf(s));
+                n.line.insert(n.line.end(), l.begin(), l.end());
+                applyMove(n.table, {true, 0, 0, 0});
+                n.line.push_back(stepOf({true, 0, 0, 0}));
+                n.cost = cost(n.table);
+                next.push_back(std::move(n));
+            }
+            if (used >= budget.maxStates) break;
         }
-        const auto at = static_cast<std::size_t>(-open.top().second);
-        open.pop();
-        if (isWon(nodes[at].table)) {
-            for (auto n = static_cast<int>(at); nodes[static_cast<std::size_t>(n)].parent >= 0;
-                 n = nodes[static_cast<std::size_t>(n)].parent)
-                result.line.push_back(nodes[static_cast<std::size_t>(n)].move);
-            std::reverse(result.line.begin(), result.line.end());
-            result.verdict = cards::Verdict::Won;
-            result.states = nodes.size();
-            return result;
-        }
-        for (const SMove& m : usefulMoves(nodes[at].table, leftOut)) {
-            STable next = nodes[at].table;
-            applyMove(next, m);
-            if (!seen.insert(key(next)).second) continue;
-            const int c = cost(next);
-            nodes.push_back({std::move(next), static_cast<int>(at), m});
-            open.push({c, 1 - static_cast<int>(nodes.size())});
+        std::stable_sort(next.begin(), next.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+        frontier.clear();
+        for (Candidate& n : next) {
+            if (frontier.size() == kBeam) break;
+            const bool again = std::any_of(frontier.begin(), frontier.end(),
+                                           [&](const Candidate& f) { return f.table == n.table; });
+            if (!again) frontier.push_back(std::move(n));
         }
     }
-    result.verdict = leftOut ? cards::Verdict::Unknown : cards::Verdict::Lost;
-    result.states = nodes.size();
     return result;
 }
 

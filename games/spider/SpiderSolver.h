@@ -24,6 +24,7 @@ struct STable {
     std::array<int, kPiles> down{};                // face-down cards at the bottom
     std::vector<SCard> stock;  // the cards still to deal, in the order they are dealt
     int completed = 0;         // suits that left the table
+    bool operator==(const STable&) const = default;
 };
 
 struct SMove {
@@ -37,6 +38,9 @@ struct SMove {
 // last row), the rest the stock.
 STable dealTable(const std::vector<SCard>& deck);
 int stacksLeft(const STable& t);
+// Where the run that can be lifted from pile `i` begins: the longest run of one suit down to
+// its top card.
+int runStart(const STable& t, int i);
 std::vector<SMove> legalMoves(const STable& t);
 bool isLegal(const STable& t, const SMove& m);
 void applyMove(STable& t, const SMove& m);

@@ -215,6 +215,23 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
             check(screen + " with the automatic finish");
             finish->setActive(false);
         }
+        // The "still winnable" readout with each of its texts, and the offer to undo back.
+        engine::Node* table = app.tree().findByName("CanvasGame");
+        if (engine::Node* readout = table ? table->find("TextWinnable") : nullptr) {
+            engine::Node* offer = table->find("ButtonUndoWinnable");
+            ASSERT_NE(offer, nullptr) << screen;
+            readout->setActive(true);
+            offer->setActive(true);
+            run(0.2);
+            setText(offer->find("Label"), tr("undo_to_winnable"));
+            for (const char* tag :
+                 {"still_winnable_won", "still_winnable_lost", "still_winnable_unknown"}) {
+                setText(readout, tr(tag));
+                check(screen + " with " + tag + " and the offer to undo back");
+            }
+            readout->setActive(false);
+            offer->setActive(false);
+        }
         engine::Node& t = toast("CanvasToast", tr("maxCardsMove"));
         check(screen + " with a toast");
         t.destroy();

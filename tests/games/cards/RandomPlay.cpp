@@ -82,7 +82,8 @@ Vec2 RandomPlay::anywhere() {
     // Play, not the table's own history: undo, a restart and a new deal have tests of their
     // own, and a new deal would take the table away mid-run.
     auto onHistoryButton = [this](Vec2 p) {
-        for (const char* name : {"ButtonUndo", "ButtonRedo", "ButtonRestart", "ButtonNewDeal"})
+        for (const char* name :
+             {"ButtonUndo", "ButtonRedo", "ButtonRestart", "ButtonNewDeal", "ButtonUndoWinnable"})
             if (const engine::Node* b = harness_.tree.findByName(name))
                 if (b->activeInHierarchy() && b->worldRect().contains(p)) return true;
         return false;

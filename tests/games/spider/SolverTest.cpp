@@ -90,5 +90,27 @@ TEST(SpiderSolve, AWonLineIsLegalMoveByMove) {
     EXPECT_TRUE(isWon(replay));
 }
 
+// Numbered deals of one and two suits, dealt whole with the stock: the search wins them and the
+// line replays through the rules, deals included.
+TEST(SpiderSolve, WinsNumberedDealsWithTheStock) {
+    struct Deal {
+        int mode;
+        std::uint32_t number;
+    };
+    for (const Deal& d : {Deal{GamePrefSpider::PALS_1, 518}, Deal{GamePrefSpider::PALS_2, 123}}) {
+        STable t = tableOf(deckNumber(d.number, d.mode));
+        const auto r = solveTable(t, {400000});
+        ASSERT_EQ(r.verdict, cards::Verdict::Won) << d.number << " " << r.states;
+        int deals = 0;
+        for (const SMove& m : r.line) {
+            ASSERT_TRUE(isLegal(t, m)) << d.number;
+            deals += m.deal;
+            applyMove(t, m);
+        }
+        EXPECT_TRUE(isWon(t));
+        EXPECT_EQ(deals, 5);
+    }
+}
+
 }  // namespace
 }  // namespace spider
