@@ -67,9 +67,8 @@ bool KeptGameWriter::takeJob(const Job& job, KeptWrite& out) {
 }
 
 void KeptGameWriter::write(const std::string& game, int mode, double clock, TableState table,
-                           const std::vector<TableState>& undo,
-                           const std::vector<TableState>& redo, std::size_t undoSame,
-                           std::size_t redoSame) {
+                           const std::vector<TableState>& undo, const std::vector<TableState>& redo,
+                           std::size_t undoSame, std::size_t redoSame) {
     auto shown = std::make_shared<const TableState>(std::move(table));
     {
         const std::lock_guard lock(mutex_);

@@ -44,7 +44,8 @@ std::optional<KeptGame> KeptGames::read(const std::string& game) {
 void KeptGames::write(const std::string& game, int mode, double clock, TableState table,
                       const std::vector<TableState>& undo, const std::vector<TableState>& redo,
                       std::size_t undoSame, std::size_t redoSame) {
-    if (writer_) writer_->write(game, mode, clock, std::move(table), undo, redo, undoSame, redoSame);
+    if (writer_)
+        writer_->write(game, mode, clock, std::move(table), undo, redo, undoSame, redoSame);
 }
 
 void KeptGames::forget(const std::string& game) {
