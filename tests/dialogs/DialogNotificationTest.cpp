@@ -60,10 +60,11 @@ TEST_P(NotificationTypes, ShowTheirTextsAndButtons) {
     storeRecord(c.stored);
     app::test::LogLines log;
     load();
-    if (c.said.empty())
+    if (c.said.empty()) {
         EXPECT_THAT(log.lines(), ::testing::IsEmpty());
-    else
+    } else {
         EXPECT_THAT(log.lines(), Contains(HasSubstr(c.said)));
+    }
     ASSERT_EQ(shown(kNotification), c.shown);
     EXPECT_EQ(DialogNotification::shaMostrat, c.shown);
     if (!c.shown) return;

@@ -88,10 +88,11 @@ TEST_P(NotificationNetwork, NoFrameWaitsAndNothingIsStoredWrongly) {
     EXPECT_GT(framesWhileAsking, 0) << "frames ran while the requests were on their way";
     EXPECT_TRUE(tree.findPath("DialogsLibrary/DialogNotification/Body")->activeInHierarchy())
         << "the stored message shows whatever the network does";
-    if (c.said.empty())
+    if (c.said.empty()) {
         EXPECT_THAT(log.lines(), IsEmpty());
-    else
+    } else {
         EXPECT_THAT(log.lines(), AllOf(Not(IsEmpty()), Each(HasSubstr(c.said))));
+    }
 
     const std::string stored = prefs->getString(DialogNotification::kTextInformation);
     if (c.pictureWidth == 0) {
