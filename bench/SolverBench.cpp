@@ -103,6 +103,31 @@ void BM_WinnableDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_WinnableDeal)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A thousand new deals of every mode with the menus' setting as it starts: winnable where the
+// mode's deals are proven (a table), a plain number where they are not (Spider, "unproven").
+void BM_NewDealByDefault(benchmark::State& state) {
+    const Mode mode = modes().at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(mode.name);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        engine::Random random(12345);
+        for (int i = 0; i < 1000; ++i) {
+            const auto start = Clock::now();
+            const auto table = mode.table.empty() ? cards::WinnableTable()
+                                                  : cards::WinnableTable::load(mode.table);
+            const cards::NewDeal deal = cards::drawDeal(
+                random, !mode.table.empty(), table,
+                [&](std::uint32_t n) { return mode.solve(n, mode.dealBudget).first; });
+            benchmark::DoNotOptimize(mode.solve(deal.number, 1));
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+}
+BENCHMARK(BM_NewDealByDefault)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Deals 1 to 20 under a budget of half a million positions: how many are won, proven lost, left
 // unknown, and positions kept per second.
 constexpr std::uint32_t kDeals = 20;

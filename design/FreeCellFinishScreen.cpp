@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/CoinDesign.h"
+#include "design/FinishParts.h"
 #include "design/Placement.h"
 #include "economy/CoinsHelper.h"
 #include "economy/FullBanner.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/freecell/CanvasFinishFreeCell.h"
+#include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
 #include "i18n/TextScript.h"
 #include "shell/BackButton.h"
@@ -58,6 +60,7 @@ struct FinishDesign {
     Vec3 share;
     Vec3 leaderboard;
     Vec3 achievements;
+    Vec3 replay;
 };
 
 constexpr float kGameDrop = 2.4f;  // from the title to the game's name
@@ -72,6 +75,7 @@ constexpr FinishDesign kPortrait{
     .share = {0, -12.0f, 0},
     .leaderboard = {-5.1f, -15.2f, 0},
     .achievements = {5.1f, -15.2f, 0},
+    .replay = {0, -18.2f, 0},
 };
 
 // Wide: the title and the result on the left, the coins won and the buttons on the right.
@@ -84,6 +88,7 @@ constexpr FinishDesign kLandscape{
     .share = {10.25f, -2.9f, 0},
     .leaderboard = {5.4f, -6.4f, 0},
     .achievements = {15.1f, -6.4f, 0},
+    .replay = {10.25f, -9.5f, 0},
 };
 
 const FinishDesign& designFor(engine::Layout layout) {
@@ -108,19 +113,9 @@ void layFinish(Node& screen, const FinishDesign& d, Vec2 world) {
     at(screen, "ButtonShare", d.share);
     at(screen, "ButtonLeaderBoard", d.leaderboard);
     at(screen, "ButtonAchievements", d.achievements);
+    at(screen, "ButtonReplay", d.replay);
 }
 
-engine::ui::Button& button(Node& parent, const std::string& name, const std::string& tag,
-                           const std::string& picture, Vec3 at, Vec2 size) {
-    Node& n = placed(parent, name, at, size);
-    n.addComponent<Image>(picture);
-    auto& b = n.addComponent<engine::ui::Button>();
-    Text& label =
-        text(n, "Label", "", {0, 0, 0}, {size.x - 0.6f, size.y - 0.4f}, 1.05f, kButtonInk);
-    label.setBold(true);
-    label.node().addComponent<i18n::TextScript>(tag);
-    return b;
-}
 }  // namespace
 
 void buildFreeCellFinishScreen(engine::SceneTree& tree, Node& root) {
@@ -159,14 +154,21 @@ void buildFreeCellFinishScreen(engine::SceneTree& tree, Node& root) {
     finish.textCoins = &text(screen, "TextNCoins", "+10", {0, 0, 0}, {4, 2}, 1.8f);
     finish.textCoins->setBold(true);
 
-    button(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, {12, 2.8f})
+    finishButton(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, {12, 2.8f},
+                 1.05f, kButtonInk)
         .addListener([&finish] { finish.buttonClickSiguiente(); });
-    button(screen, "ButtonShare", "share", "button_gold", {0, 0, 0}, {12, 2.4f})
+    finishButton(screen, "ButtonShare", "share", "button_gold", {0, 0, 0}, {12, 2.4f}, 1.05f,
+                 kButtonInk)
         .addListener([&finish] { finish.sharePoints(); });
-    button(screen, "ButtonLeaderBoard", "leaderboard", "button_gold", {0, 0, 0}, {9.6f, 2.4f})
+    finishButton(screen, "ButtonLeaderBoard", "leaderboard", "button_gold", {0, 0, 0}, {9.6f, 2.4f},
+                 1.05f, kButtonInk)
         .addListener([&finish] { finish.openLeaderBoard(); });
-    button(screen, "ButtonAchievements", "achievements", "button_gold", {0, 0, 0}, {9.6f, 2.4f})
+    finishButton(screen, "ButtonAchievements", "achievements", "button_gold", {0, 0, 0},
+                 {9.6f, 2.4f}, 1.05f, kButtonInk)
         .addListener([&finish] { finish.openAchivements(); });
+    finishReplayButton(
+        tree, screen, freecell::CanvasGameFreeCell::kDealKey,
+        [&finish] { finish.buttonClickSiguiente(); }, "button_gold", {12, 2.4f}, 1.05f, kButtonInk);
     placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/CoinDesign.h"
+#include "design/DealNumberDialog.h"
 #include "design/DialogsDesign.h"
 #include "design/DropdownDesign.h"
 #include "design/GameServicePanel.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "games/cards/DealNumber.h"
+#include "games/freecell/CanvasGameFreeCell.h"
+#include "games/freecell/FreeCellDeals.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
 #include "games/klondike/SceneManagerZarpo.h"
@@ -39,7 +43,8 @@ constexpr Color kSoftInk = Color::rgb(0xcfe6d6);
 
 const MenuParts kParts{
     .body = {"Records", "ButtonPlay"},
-    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame1", "ButtonStatistics",
+              "ButtonDealNumber", "ToggleWinnable"},
 };
 
 // A record under its translated caption, inside the records' block.
@@ -97,6 +102,9 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_SPIDER ? "spider" : "klondike")
                 .addListener([&games, g] { games.goToGame(g); });
+    menuStatisticsButton(tree, menu, "StatisticsFreeCell");
+    menuDealNumberButton(menu, nullptr);
+    menuWinnableToggle(tree, menu, freecell::CanvasGameFreeCell::kDealKey, true);
     // Share, rate, report, more games, about and language, from the top-left corner.
     addDropdown(menu, true);
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
@@ -105,6 +113,15 @@ void buildFreeCellMenuScreen(engine::SceneTree& tree, Node& root) {
     // Over everything, the about box and the language chooser of the drop-down menu.
     addDialogs(root, false);
     buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
+    DealNumberChoices deals;
+    deals.maxNumber = cards::kMaxDealNumber;
+    deals.classicDeals = freecell::kClassicDeals;
+    buildDealNumberDialog(*root.find("DialogsLibrary"), deals,
+                          [&nav, &tree](std::uint32_t number, int) {
+                              cards::requestDeal(tree.services().prefs(),
+                                                 freecell::CanvasGameFreeCell::kDealKey, number);
+                              nav.openScene();
+                          });
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 

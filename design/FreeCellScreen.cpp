@@ -54,6 +54,9 @@ struct TableDesign {
     Vec2 hintSize;
     Vec3 deal;  // the deal's number, on one line
     Vec2 dealSize;
+    Vec3 actions;  // undo, redo, restart and new deal, each `actionStep` from the one before
+    Vec3 actionStep;
+    Vec2 actionSize;
     Vec3 sortida;  // dealt cards rise from below the bottom edge
     Vec3 finish;
 
@@ -73,8 +76,11 @@ constexpr TableDesign kPortrait{
     .sound = {9.9f, 18.4f, 0},
     .hint = {-9.5f, 18.4f, 0},
     .hintSize = {3.2f, 2.2f},
-    .deal = {0, -14.4f, 0},
+    .deal = {0, -12.0f, 0},
     .dealSize = {8.0f, 1.2f},
+    .actions = {-8.4f, -14.4f, 0},
+    .actionStep = {5.6f, 0, 0},
+    .actionSize = {5.2f, 2.2f},
     .sortida = {0, -22, 0},
     .finish = {0, -12, 0},
 };
@@ -97,6 +103,9 @@ constexpr TableDesign kLandscape{
     .hintSize = {5.2f, 2.0f},
     .deal = {16.7f, 3.6f, 0},
     .dealSize = {5.6f, 1.2f},
+    .actions = {16.7f, 1.4f, 0},
+    .actionStep = {0, -2.2f, 0},
+    .actionSize = {5.6f, 1.9f},
     .sortida = {0, -14, 0},
     .finish = {0, -4, 0},
 };
@@ -121,6 +130,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameFreeCell& game,
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
     for (int j = 0; j < 4; ++j) put(game.pilonsFreecell[j], {d.column(j), d.topRowY, 0}, d.card);
     for (int k = 0; k < 4; ++k) put(game.pilonsFinal[k], {d.column(4 + k), d.topRowY, 0}, d.card);
@@ -185,6 +195,7 @@ void buildFreeCellScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeTableActions(table);
 
     // The piles are siblings, so that raising one draws its cards above all the others.
     for (int j = 0; j < 4; ++j)

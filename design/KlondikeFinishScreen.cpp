@@ -7,6 +7,7 @@
 
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
+#include "design/FinishParts.h"
 #include "design/Placement.h"
 #include "engine/Camera.h"
 #include "engine/SceneTree.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/klondike/CanvasFinish.h"
+#include "games/klondike/CanvasGame.h"
 #include "i18n/TextScript.h"
 #include "shell/BackButton.h"
 
@@ -24,7 +26,6 @@ using engine::Color;
 using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
-using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
 using klondike::CanvasFinish;
@@ -48,17 +49,7 @@ Text& caption(Node& parent, const std::string& name, const char* tag, Vec3 at, V
     return t;
 }
 
-// A button with a picture and a translated label.
-Button& button(Node& parent, const std::string& name, const char* tag, const char* picture, Vec3 at,
-               Color ink) {
-    Node& b = placed(parent, name, at, {10.2f, 2.6f});
-    b.addComponent<Image>(picture);
-    auto& button = b.addComponent<Button>();
-    Node& label = placed(b, "Label", {0, 0, 0}, {9.6f, 2.2f});
-    label.addComponent<Text>("", 0.95f, ink).setBold(true);
-    label.addComponent<i18n::TextScript>(tag);
-    return button;
-}
+constexpr engine::Vec2 kButton{10.2f, 2.6f};
 
 // Where the screen's parts lie in one layout. The panels' contents lie within them, the same in
 // both; wide, the panels stand side by side, a little smaller.
@@ -70,8 +61,8 @@ struct FinishDesign {
     Vec3 modes;
     float panelScale;
     Vec3 bag;  // the coin count lies beside it
-    // Leaderboard, achievements, share, next game.
-    Vec3 buttons[4];
+    // Leaderboard, achievements, share, next game, replay.
+    Vec3 buttons[5];
 };
 
 // Upright: one column, the buttons two by two at the foot.
@@ -83,7 +74,11 @@ constexpr FinishDesign kPortrait{
     .modes = {0, -1.6f, 0},
     .panelScale = 1,
     .bag = {-1.4f, -9.6f, 0},
-    .buttons = {{-5.4f, -12.4f, 0}, {5.4f, -12.4f, 0}, {-5.4f, -15.3f, 0}, {5.4f, -15.3f, 0}},
+    .buttons = {{-5.4f, -12.4f, 0},
+                {5.4f, -12.4f, 0},
+                {-5.4f, -15.3f, 0},
+                {5.4f, -15.3f, 0},
+                {0, -18.2f, 0}},
 };
 
 // Wide: the game just won on the left, the four modes on the right, the buttons two by two
@@ -96,7 +91,8 @@ constexpr FinishDesign kLandscape{
     .modes = {10, 3.2f, 0},
     .panelScale = 0.92f,
     .bag = {-17.6f, -3.6f, 0},
-    .buttons = {{-5.4f, -3.3f, 0}, {5.4f, -3.3f, 0}, {-5.4f, -6.4f, 0}, {5.4f, -6.4f, 0}},
+    .buttons =
+        {{-5.4f, -3.3f, 0}, {5.4f, -3.3f, 0}, {-5.4f, -6.4f, 0}, {5.4f, -6.4f, 0}, {0, -9.5f, 0}},
 };
 
 const FinishDesign& designFor(engine::Layout layout) {
@@ -117,8 +113,8 @@ void layFinish(Node& screen, const FinishDesign& d, Vec2 world) {
     screen.find("PaquetCoin")->setLocalPosition(d.bag);
     screen.find("TextCoins")->setLocalPosition(d.bag + Vec3{3.6f, 0, 0});
     const char* buttons[] = {"ButtonLeaderBoard", "ButtonAchievements", "ButtonShare",
-                             "ButtonSiguiente"};
-    for (int i = 0; i < 4; ++i) screen.find(buttons[i])->setLocalPosition(d.buttons[i]);
+                             "ButtonSiguiente", "ButtonReplay"};
+    for (int i = 0; i < 5; ++i) screen.find(buttons[i])->setLocalPosition(d.buttons[i]);
 }
 
 // The current mode's star beats gently.
@@ -198,15 +194,20 @@ void buildKlondikeFinishScreen(engine::SceneTree& tree, Node& root) {
     finish.textCoins = &text(screen, "TextCoins", "", {0, 0, 0}, {4, 1.8f}, 1.5f);
     finish.textCoins->setBold(true);
 
-    button(screen, "ButtonLeaderBoard", "leaderboard", "hud_panel", {0, 0, 0}, kInk)
+    finishButton(screen, "ButtonLeaderBoard", "leaderboard", "hud_panel", {0, 0, 0}, kButton, 0.95f,
+                 kInk)
         .addListener([&finish] { finish.openLeaderBoard(); });
-    button(screen, "ButtonAchievements", "achievements", "hud_panel", {0, 0, 0}, kInk)
+    finishButton(screen, "ButtonAchievements", "achievements", "hud_panel", {0, 0, 0}, kButton,
+                 0.95f, kInk)
         .addListener([&finish] { finish.openAchivements(); });
-    button(screen, "ButtonShare", "share", "hud_panel", {0, 0, 0}, kInk).addListener([&finish] {
-        finish.sharePoints();
-    });
-    button(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, kDarkInk)
+    finishButton(screen, "ButtonShare", "share", "hud_panel", {0, 0, 0}, kButton, 0.95f, kInk)
+        .addListener([&finish] { finish.sharePoints(); });
+    finishButton(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, kButton, 0.95f,
+                 kDarkInk)
         .addListener([&finish] { finish.buttonClickSiguiente(); });
+    finishReplayButton(
+        tree, screen, klondike::CanvasGame::kDealKey, [&finish] { finish.buttonClickSiguiente(); },
+        "hud_panel", kButton, 0.95f, kInk);
 
     layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());
 }

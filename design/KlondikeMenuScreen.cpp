@@ -5,6 +5,7 @@
 
 #include "art/TableArt.h"
 #include "design/CoinDesign.h"
+#include "design/DealNumberDialog.h"
 #include "design/DialogsDesign.h"
 #include "design/DropdownDesign.h"
 #include "design/GameServicePanel.h"
@@ -18,6 +19,8 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "games/cards/DealNumber.h"
+#include "games/klondike/CanvasGame.h"
 #include "games/klondike/GamePref.h"
 #include "games/klondike/ModeRecord.h"
 #include "games/klondike/SceneManagerZarpo.h"
@@ -33,7 +36,8 @@ using klondike::SceneManagerZarpo;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2", "ButtonMode3"},
-    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings"},
+    .lower = {"ButtonContinue", "ButtonGame1", "ButtonGame2", "ButtonSettings", "ButtonStatistics",
+              "ButtonDealNumber", "ToggleWinnable"},
 };
 }  // namespace
 
@@ -80,6 +84,9 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     menuPlainButton(menu, "ButtonSettings", "settings", "gear").addListener([&nav] {
         nav.openSceneConfig();
     });
+    menuStatisticsButton(tree, menu, "StatisticsKlondike");
+    menuDealNumberButton(menu, [&tree] { return GamePref::getGameMode(tree.services().prefs()); });
+    menuWinnableToggle(tree, menu, klondike::CanvasGame::kDealKey, true);
     // Share, rate, report, more games, about and language: the drop-down menu, over the rest.
     addDropdown(menu, true);
 
@@ -92,6 +99,18 @@ void buildKlondikeMenuScreen(engine::SceneTree& tree, Node& root) {
     // menu counts.
     addDialogs(root);
     buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
+    DealNumberChoices deals;
+    deals.maxNumber = cards::kMaxDealNumber;
+    for (int mode = GamePref::SPANISH_1; mode <= GamePref::POCKER_3; ++mode) {
+        deals.modePictures.push_back(
+            art::modeName(mode <= GamePref::SPANISH_3, mode % 2 == 0 ? 1 : 3));
+        deals.modeTags.emplace_back(kCaptions[mode]);
+    }
+    buildDealNumberDialog(
+        *root.find("DialogsLibrary"), deals, [&nav, &tree](std::uint32_t number, int mode) {
+            cards::requestDeal(tree.services().prefs(), klondike::CanvasGame::kDealKey, number);
+            nav.openScene(mode);
+        });
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 

@@ -58,6 +58,9 @@ struct TableDesign {
     Vec2 hintSize;
     Vec3 deal;  // the deal's number, on one line
     Vec2 dealSize;
+    Vec3 actions;  // undo, redo, restart and new deal, each `actionStep` from the one before
+    Vec3 actionStep;
+    Vec2 actionSize;
 
     float column(int i) const { return (i - 3) * pitch; }
 };
@@ -74,12 +77,15 @@ constexpr TableDesign kPortrait{
     .mode = {-9.9f, 18.4f, 0},
     .sound = {9.9f, 18.4f, 0},
     .stockCount = {3 * 3.1f, 13.0f - 4.1f / 2 - 0.5f, 0},
-    .autoFinish = {0, -14.4f, 0},
+    .autoFinish = {0, -11.6f, 0},
     .autoFinishSize = {9, 2.4f},
-    .hint = {-7.2f, -14.4f, 0},
-    .hintSize = {4.4f, 2.4f},
-    .deal = {7.2f, -14.4f, 0},
+    .hint = {-8.9f, -14.4f, 0},
+    .hintSize = {4.2f, 2.2f},
+    .deal = {8.0f, -12.0f, 0},
     .dealSize = {5.6f, 1.2f},
+    .actions = {-4.45f, -14.4f, 0},
+    .actionStep = {4.45f, 0, 0},
+    .actionSize = {4.2f, 2.2f},
 };
 
 // A window wider than tall: the cards as large as the 22.5-unit height allows, two rows and a
@@ -103,6 +109,9 @@ constexpr TableDesign kLandscape{
     .hintSize = {5.2f, 2.0f},
     .deal = {15.7f, -3.5f, 0},
     .dealSize = {6.4f, 1.2f},
+    .actions = {15.7f, 5.8f, 0},
+    .actionStep = {0, -2.2f, 0},
+    .actionSize = {6.4f, 1.9f},
 };
 
 const TableDesign& designFor(engine::Layout layout) {
@@ -131,6 +140,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGame& game, Vec2 wo
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
     const Vec3 stock{d.column(6), d.topRowY, 0};
     for (int k = 0; k < 4; ++k) {
@@ -210,6 +220,7 @@ void buildKlondikeScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeTableActions(table);
 
     // Top row: foundations on the left, waste and stock on the right (the fan opens leftward).
     // The table's set-up shows the right deck's ace and king pictures on the empty piles.

@@ -1,19 +1,29 @@
 #include "design/MenuParts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "design/AdvertDesign.h"
+#include "design/DealNumberDialog.h"
 #include "design/Placement.h"
+#include "dialogs/DialogDealNumber.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/WinnableDeals.h"
+#include "i18n/FollowsLanguage.h"
 #include "i18n/TextScript.h"
 #include "shell/Appear.h"
 #include "shell/ButtonPressEventTrigger.h"
+#include "shell/DealText.h"
 
 namespace design {
 
@@ -88,8 +98,66 @@ constexpr MenuDesign kLandscape{
     .scale = 0.95f,
 };
 
+// Upright with more lower buttons than two rows hold: the fan gives its room, the header and
+// the body close up, and the lower rows sit closer.
+constexpr MenuDesign kPortraitCompact{
+    .coins = kPortrait.coins,
+    .shop = kPortrait.shop,
+    .fan = kPortrait.fan,
+    .title = {0, 16.0f, 0},
+    .game = {0, 14.1f, 0},
+    .gameService = {0, 11.95f, 0},
+    .showFan = false,
+    .bodyPerRow = 1,
+    .bodyY = 8.6f,
+    .bodyStep = 3.95f,
+    .bodySlot = 0,
+    .lowPerRow = 2,
+    .lowY = kPortrait.lowY,
+    .lowStep = 2.85f,
+    .lowSlot = kPortrait.lowSlot,
+    .scale = 1.0f,
+};
+
+// Nothing to press may reach the banner at the foot: its height and a little more.
+constexpr float kBannerTop = kBannerHeight + 0.25f;
+constexpr float kBelowBody = 0.3f;
+
 const MenuDesign& designFor(engine::Layout layout) {
     return layout == engine::Layout::Landscape ? kLandscape : kPortrait;
+}
+
+std::vector<Node*> shownParts(Node& menu, const std::vector<std::string>& names) {
+    std::vector<Node*> parts;
+    // A part switched off (Continue with no game kept) leaves no gap.
+    for (const std::string& name : names)
+        if (Node* n = menu.find(name); n && n->activeSelf()) parts.push_back(n);
+    return parts;
+}
+
+int rowCount(std::size_t parts, int perRow) {
+    const auto per = static_cast<std::size_t>(perRow);
+    return static_cast<int>((parts + per - 1) / per);
+}
+
+// Where the body's last row ends.
+float bodyBottom(const std::vector<Node*>& body, const MenuDesign& d) {
+    if (body.empty()) return d.bodyY;
+    const int rows = rowCount(body.size(), d.bodyPerRow);
+    return d.bodyY - d.bodyStep * static_cast<float>(rows - 1) -
+           body.back()->size().y * d.scale / 2;
+}
+
+// The first lower row's height: as designed, or raised so the last row stays clear of the
+// banner; nullopt when that would reach the body.
+std::optional<float> lowerTop(const MenuDesign& d, int rows, float buttonHeight, float body,
+                              Vec2 world) {
+    const float floor = -world.y / 2 + kBannerTop;
+    const float half = buttonHeight * d.scale / 2;
+    const float y =
+        std::max(d.lowY, floor + d.lowStep * static_cast<float>(std::max(0, rows - 1)) + half);
+    if (y + half > body - kBelowBody) return std::nullopt;
+    return y;
 }
 
 // Puts a part in its place; a part that slides in slides to the new place.
@@ -103,18 +171,29 @@ void put(Node& menu, const char* name, Vec3 at) {
 }
 
 // Rows of `perRow` parts, each row centred, `slot` apart across and `step` apart down from y.
-void rows(Node& menu, const std::vector<std::string>& names, int perRow, float y, float step,
-          float slot, float scale) {
-    std::vector<Node*> parts;
-    // A part switched off (Continue with no game kept) leaves no gap.
-    for (const std::string& name : names)
-        if (Node* n = menu.find(name); n && n->activeSelf()) parts.push_back(n);
+// A row that would reach the banner's band (below `floor`) takes only the slots beside it.
+void rows(const std::vector<Node*>& parts, int perRow, float y, float step, float slot, float scale,
+          float floor = -1e9f) {
     const auto per = static_cast<std::size_t>(perRow);
     for (std::size_t i = 0, row = 0; i < parts.size(); ++row) {
-        const std::size_t inRow = std::min(per, parts.size() - i);
-        float x = -slot * (static_cast<float>(inRow) - 1) / 2;
-        for (std::size_t k = 0; k < inRow; ++k, ++i, x += slot) {
-            put(*parts[i], {x, y - step * static_cast<float>(row), 0});
+        const float rowY = y - step * static_cast<float>(row);
+        std::vector<float> xs;
+        const float first = -slot * (static_cast<float>(per) - 1) / 2;
+        if (rowY - parts[i]->size().y * scale / 2 < floor) {
+            for (std::size_t k = 0; k < per; ++k) {
+                const float x = first + slot * static_cast<float>(k);
+                if (std::abs(x) - parts[i]->size().x * scale / 2 > kBannerWidth / 2)
+                    xs.push_back(x);
+            }
+            if (xs.empty()) return;  // no room: the caller chose a layout with enough rows
+        } else {
+            const std::size_t inRow = std::min(per, parts.size() - i);
+            for (std::size_t k = 0; k < inRow; ++k)
+                xs.push_back(-slot * (static_cast<float>(inRow) - 1) / 2 +
+                             slot * static_cast<float>(k));
+        }
+        for (std::size_t k = 0; k < xs.size() && i < parts.size(); ++k, ++i) {
+            put(*parts[i], {xs[k], rowY, 0});
             parts[i]->setLocalScale({scale, scale, 1});
         }
     }
@@ -186,11 +265,38 @@ Button& menuPlainButton(Node& menu, const std::string& name, const char* tag,
     return button;
 }
 
+namespace {
+// The kept game's number under "Continue", in the language in use.
+class KeptDealText : public engine::ComponentOf<KeptDealText, i18n::FollowsLanguage> {
+  public:
+    std::uint32_t number = 0;
+    void languageChanged() override { show(); }
+
+  protected:
+    void shown() override { show(); }
+
+  private:
+    void show() {
+        if (auto* text = node().getComponent<Text>())
+            text->setText(shell::dealText(tree()->services().prefs(), number));
+    }
+};
+}  // namespace
+
 void menuContinueButton(engine::SceneTree& tree, Node& menu, const std::string& game,
                         std::function<void(int mode)> open) {
     auto& button = menuPlainButton(menu, "ButtonContinue", "continue");
     Node& node = button.node();
     node.setActive(cards::KeptGames::of(tree).has(game));
+    // A game dealt by number shows it: the caption above, the number below.
+    if (const auto deal = cards::currentDeal(tree.services().prefs(), game); deal.number != 0) {
+        Node& label = *node.find("Label");
+        label.setLocalPosition({0, 0.45f, 0});
+        label.setSize({label.size().x, 1.3f});
+        Text& text = menuLabel(node, "TextDeal", {0, -0.65f, 0}, {label.size().x, 0.9f}, 0.7f,
+                               Color::rgb(0xcfe6d6));
+        text.node().addComponent<KeptDealText>().number = deal.number;
+    }
     button.addListener([&tree, &node, game, open = std::move(open)] {
         auto& kept = cards::KeptGames::of(tree);
         const auto found = kept.read(game);
@@ -203,6 +309,49 @@ void menuContinueButton(engine::SceneTree& tree, Node& menu, const std::string& 
     });
 }
 
+void menuStatisticsButton(engine::SceneTree& tree, Node& menu, const std::string& screen) {
+    menuPlainButton(menu, "ButtonStatistics", "statistics").addListener([&tree, screen] {
+        tree.loadScreen(screen);
+    });
+}
+
+void menuDealNumberButton(Node& menu, std::function<int()> mode) {
+    menuPlainButton(menu, "ButtonDealNumber", "deal_number").addListener([&menu, mode] {
+        Node* screen = menu.parent();
+        Node* body = screen ? screen->find("DialogsLibrary/DialogDealNumber/Body") : nullptr;
+        if (auto* dialog = body ? body->getComponent<dialogs::DialogDealNumber>() : nullptr)
+            dialog->open(mode ? mode() : 0);
+    });
+}
+
+void menuWinnableToggle(engine::SceneTree& tree, Node& menu, const std::string& game,
+                        bool provable) {
+    Node& row = placed(menu, "ToggleWinnable", {0, 0, 0}, kLowButton);
+    row.addComponent<Image>("menu_button_dark");
+    auto& toggle = row.addComponent<engine::ui::Toggle>();
+    const float side = kLowButton.y * 0.6f;
+    const Vec3 box{-kLowButton.x / 2 + side, 0.1f, 0};
+    placed(row, "Box", box, {side, side}).addComponent<Image>("toggle_off").setRaycastTarget(false);
+    Node& check = placed(row, "Checkmark", box, {side, side});
+    check.addComponent<Image>("toggle_on").setRaycastTarget(false);
+    toggle.setCheckmark(&check);
+    Text& label = menuLabel(row, "Label", {side * 0.6f, 0.1f, 0},
+                            {kLowButton.x - 2 * side, kLowButton.y * 0.7f}, 1.05f, kInk);
+    label.setWrap(true);
+    engine::Prefs& prefs = tree.services().prefs();
+    if (!provable) {
+        // Nothing is proven, so nothing is offered: the honest state, greyed.
+        toggle.setIsOnWithoutNotify(false);
+        toggle.setInteractable(false);
+        label.setColor(Color::rgb(0xb8c2b4));
+        label.node().addComponent<i18n::TextScript>("winnable_unproven");
+        return;
+    }
+    toggle.setIsOnWithoutNotify(cards::winnableOnly(prefs, game, true));
+    label.node().addComponent<i18n::TextScript>("winnable_only");
+    toggle.addListener([&prefs, game](bool on) { cards::setWinnableOnly(prefs, game, on); });
+}
+
 void menuShopButton(engine::SceneTree& tree, Node& menu) {
     Node& store = placed(menu, "ButtonShop", {0, 0, 0}, {1.8f, 1.8f});
     store.addComponent<Image>("store_plus");
@@ -211,10 +360,22 @@ void menuShopButton(engine::SceneTree& tree, Node& menu) {
 }
 
 void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 world) {
-    const MenuDesign& d = designFor(layout);
     Node* found = root.find("CanvasMenu");
     if (!found) return;
     Node& menu = *found;
+    const std::vector<Node*> body = shownParts(menu, parts.body);
+    const std::vector<Node*> lower = shownParts(menu, parts.lower);
+    const float lowHeight = lower.empty() ? 0 : lower.front()->size().y;
+    MenuDesign d = designFor(layout);
+    const float floor = -world.y / 2 + kBannerTop;
+    const int lowRows = rowCount(lower.size(), d.lowPerRow);
+    std::optional<float> top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
+    if (!top && layout == engine::Layout::Portrait) {
+        d = kPortraitCompact;
+        top = lowerTop(d, lowRows, lowHeight, bodyBottom(body, d), world);
+    }
+    // Wide, the rows past the first go beside the banner.
+    d.lowY = layout == engine::Layout::Landscape ? d.lowY : top.value_or(d.lowY);
     menu.setSize(world);
     if (Node* felt = menu.find("Background")) felt->setSize(world);
     put(menu, "CoinsCounter", d.coins);
@@ -239,8 +400,9 @@ void layMenu(Node& root, const MenuParts& parts, engine::Layout layout, Vec2 wor
             close->setSize({world.x / unit, world.y / unit});
         }
     }
-    rows(menu, parts.body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
-    rows(menu, parts.lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale);
+    rows(body, d.bodyPerRow, d.bodyY, d.bodyStep, d.bodySlot, d.scale);
+    rows(lower, d.lowPerRow, d.lowY, d.lowStep, d.lowSlot, d.scale, floor);
+    layDealNumberDialog(root, layout);
     // The dialogs' shades cover the world; their panels halve themselves in a wide one.
     if (Node* dialogs = root.find("DialogsLibrary")) {
         dialogs->setSize(world);

@@ -42,6 +42,18 @@ engine::ui::Button& menuPlainButton(engine::Node& menu, const std::string& name,
 void menuContinueButton(engine::SceneTree& tree, engine::Node& menu, const std::string& game,
                         std::function<void(int mode)> open);
 
+// "ButtonStatistics": opens the game's statistics page `screen`.
+void menuStatisticsButton(engine::SceneTree& tree, engine::Node& menu, const std::string& screen);
+// "ButtonDealNumber": opens the menu's "Play deal number..." dialog (buildDealNumberDialog, in
+// the dialogs' library beside the menu) with the mode `mode()` answers chosen.
+void menuDealNumberButton(engine::Node& menu, std::function<int()> mode);
+
+// "ToggleWinnable": whether new deals of `game` are proven winnable ("winnable_<game>"), on
+// by default. Where no mode of the game can be proven in time (`provable` false) it is greyed
+// and says the deals are unproven.
+void menuWinnableToggle(engine::SceneTree& tree, engine::Node& menu, const std::string& game,
+                        bool provable);
+
 // The store's button beside the coin counter; greyed out while the app has no store screen.
 void menuShopButton(engine::SceneTree& tree, engine::Node& menu);
 

@@ -32,6 +32,7 @@
 #include "design/SpiderFinishScreen.h"
 #include "design/SpiderMenuScreen.h"
 #include "design/SpiderScreen.h"
+#include "design/StatisticsScreen.h"
 #include "design/ToastDesign.h"
 #include "engine/SceneTree.h"
 #include "games/klondike/SceneManagerZarpo.h"
@@ -61,6 +62,7 @@ void registerScreens(engine::SceneTree& tree) {
     tree.registerScreen("FinishGameSceneFreeCell", buildFreeCellFinishScreen,
                         relayFreeCellFinishScreen);
     tree.registerScreen("Shop", buildShopScreen, relayShopScreen);
+    registerStatisticsScreens(tree);
 }
 
 void addPictures(engine::PictureBank& bank) {

@@ -6,6 +6,7 @@
 
 #include "art/SpiderArt.h"
 #include "design/CoinDesign.h"
+#include "design/FinishParts.h"
 #include "design/Placement.h"
 #include "economy/CoinsHelper.h"
 #include "economy/FullBanner.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/spider/CanvasFinishSpider.h"
+#include "games/spider/CanvasGameSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
 #include "i18n/TextScript.h"
 #include "shell/BackButton.h"
@@ -57,18 +59,6 @@ Text& figure(Node& parent, const std::string& name, const std::string& tag) {
     return value;
 }
 
-Button& button(Node& parent, const std::string& name, const std::string& tag, Vec3 at, Vec2 size,
-               const std::string& picture, float fontSize) {
-    Node& n = placed(parent, name, at, size);
-    n.addComponent<Image>(picture);
-    Button& b = n.addComponent<Button>();
-    Text& label = text(n, "Label", "", {0, 0, 0}, {size.x - 0.4f, size.y - 0.3f}, fontSize,
-                       picture == "button_gold" ? kButtonInk : kInk);
-    label.setBold(true);
-    label.node().addComponent<i18n::TextScript>(tag);
-    return b;
-}
-
 // Where the screen's parts lie in one layout: the figures of the game just won (points, moves
 // and time in a row, the games won below), the records of the three modes in columns with their
 // captions on the left, the coins won, the next-game button and the three small buttons.
@@ -83,6 +73,7 @@ struct FinishDesign {
     Vec3 bag;  // the coin count lies beside it
     Vec3 next;
     Vec3 small;  // the middle one of the three
+    Vec3 replay;
 };
 
 constexpr float kGamesWonDrop = 3.6f;  // from the row of figures to the games won
@@ -100,6 +91,7 @@ constexpr FinishDesign kPortrait{
     .bag = {-1.2f, -8.6f, 0},
     .next = {0, -11.7f, 0},
     .small = {0, -15.0f, 0},
+    .replay = {0, -18.0f, 0},
 };
 
 // Wide: the game just won and the coins on the left, the mode and the records on the right,
@@ -115,6 +107,7 @@ constexpr FinishDesign kLandscape{
     .bag = {-11.5f, -2.6f, 0},
     .next = {-13, -6.1f, 0},
     .small = {4.0f, -6.1f, 0},
+    .replay = {-13, -9.2f, 0},
 };
 
 const FinishDesign& designFor(engine::Layout layout) {
@@ -160,6 +153,7 @@ void layFinish(Node& screen, const FinishDesign& d, Vec2 world) {
     at(screen, "ButtonLeaderBoard", d.small - Vec3{7.2f, 0, 0});
     at(screen, "ButtonAchievements", d.small);
     at(screen, "ButtonShare", d.small + Vec3{7.2f, 0, 0});
+    at(screen, "ButtonReplay", d.replay);
 }
 
 // The current mode's picture breathes.
@@ -218,16 +212,21 @@ void buildSpiderFinishScreen(engine::SceneTree& tree, Node& root) {
         &text(screen, "TextCoins", "", {0, 0, 0}, {3.5f, 1.5f}, 1.3f, Color::rgb(0xf6d35b));
     finish.textCoins->setBold(true);
 
-    button(screen, "ButtonSiguiente", "next_game", {0, 0, 0}, {11, 2.6f}, "button_gold", 1.2f)
+    finishButton(screen, "ButtonSiguiente", "next_game", "button_gold", {0, 0, 0}, {11, 2.6f}, 1.2f,
+                 kButtonInk)
         .addListener([&finish] { finish.buttonClickSiguiente(); });
-    button(screen, "ButtonLeaderBoard", "leaderboard", {0, 0, 0}, {6.8f, 2.2f}, "button_plain",
-           0.75f)
+    finishButton(screen, "ButtonLeaderBoard", "leaderboard", "button_plain", {0, 0, 0},
+                 {6.8f, 2.2f}, 0.75f, kInk)
         .addListener([&finish] { finish.openLeaderBoard(); });
-    button(screen, "ButtonAchievements", "achievements", {0, 0, 0}, {6.8f, 2.2f}, "button_plain",
-           0.75f)
+    finishButton(screen, "ButtonAchievements", "achievements", "button_plain", {0, 0, 0},
+                 {6.8f, 2.2f}, 0.75f, kInk)
         .addListener([&finish] { finish.openAchivements(); });
-    button(screen, "ButtonShare", "share", {0, 0, 0}, {6.8f, 2.2f}, "button_plain", 0.75f)
+    finishButton(screen, "ButtonShare", "share", "button_plain", {0, 0, 0}, {6.8f, 2.2f}, 0.75f,
+                 kInk)
         .addListener([&finish] { finish.sharePoints(); });
+    finishReplayButton(
+        tree, screen, spider::CanvasGameSpider::kDealKey,
+        [&finish] { finish.buttonClickSiguiente(); }, "button_plain", {11, 2.2f}, 0.9f, kInk);
     placed(screen, "FullBanner", {0, 0, 0}, {0, 0}).addComponent<economy::FullBanner>();
 
     layFinish(screen, designFor(tree.camera().layout()), tree.camera().worldSize());

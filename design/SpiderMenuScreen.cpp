@@ -4,6 +4,7 @@
 
 #include "art/SpiderArt.h"
 #include "design/CoinDesign.h"
+#include "design/DealNumberDialog.h"
 #include "design/DialogsDesign.h"
 #include "design/DropdownDesign.h"
 #include "design/GameServicePanel.h"
@@ -15,7 +16,9 @@
 #include "engine/SceneTree.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "games/cards/DealNumber.h"
 #include "games/klondike/SceneManagerZarpo.h"
+#include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/ModeRecordSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
@@ -31,7 +34,8 @@ using spider::SceneManagerZarpoSpider;
 namespace {
 const MenuParts kParts{
     .body = {"ButtonMode0", "ButtonMode1", "ButtonMode2"},
-    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2"},
+    .lower = {"ButtonContinue", "ButtonGame0", "ButtonGame2", "ButtonStatistics",
+              "ButtonDealNumber", "ToggleWinnable"},
 };
 }  // namespace
 
@@ -65,6 +69,13 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
             menuPlainButton(menu, "ButtonGame" + std::to_string(g),
                             g == SceneManagerZarpo::GAME_ZORARURED ? "klondike" : "freecell")
                 .addListener([&tree, g] { SceneManagerZarpo::goToGame(tree, g); });
+    menuStatisticsButton(tree, menu, "StatisticsSpider");
+    menuDealNumberButton(menu,
+                         [&tree] { return GamePrefSpider::getGameMode(tree.services().prefs()); });
+    bool provable = false;
+    for (int mode : {GamePrefSpider::PALS_1, GamePrefSpider::PALS_2, GamePrefSpider::PALS_4})
+        provable = provable || spider::CanvasGameSpider::provesDealsFast(mode);
+    menuWinnableToggle(tree, menu, spider::CanvasGameSpider::kDealKey, provable);
     // Share, rate, report, more games, about and language, from the top-left corner.
     addDropdown(menu, false);
     placed(menu, "AdmobSmall", {0, 0, 0}, {0, 0}).addComponent<economy::AdmobSmall>();
@@ -73,6 +84,17 @@ void buildSpiderMenuScreen(engine::SceneTree& tree, Node& root) {
     // Over everything, the about box and the language chooser of the drop-down menu.
     addDialogs(root, false);
     buildLanguageChooser(*root.find("DialogsLibrary"), nullptr, nullptr);
+    DealNumberChoices deals;
+    deals.maxNumber = cards::kMaxDealNumber;
+    for (int mode : {GamePrefSpider::PALS_1, GamePrefSpider::PALS_2, GamePrefSpider::PALS_4}) {
+        deals.modePictures.push_back(art::spiderModeName(mode));
+        deals.modeTags.emplace_back(kCaptions[mode]);
+    }
+    buildDealNumberDialog(
+        *root.find("DialogsLibrary"), deals, [&nav, &tree](std::uint32_t number, int mode) {
+            cards::requestDeal(tree.services().prefs(), spider::CanvasGameSpider::kDealKey, number);
+            nav.openScene(mode);
+        });
     layMenu(root, kParts, tree.camera().layout(), tree.camera().worldSize());
 }
 

@@ -62,6 +62,9 @@ struct TableDesign {
     Vec2 hintSize;
     Vec3 deal;  // the deal's number, on one line
     Vec2 dealSize;
+    Vec3 actions;  // undo, redo, restart and new deal, each `actionStep` from the one before
+    Vec3 actionStep;
+    Vec2 actionSize;
     Vec3 finish;
 
     float column(int i) const { return (i - 4.5f) * pitch; }
@@ -84,10 +87,13 @@ constexpr TableDesign kPortrait{
     .counters = {{-5, 17.9f, 0}, {0, 17.9f, 0}, {5, 17.9f, 0}},
     .counterWidth = 4.9f,
     .sound = {9.9f, 18.4f, 0},
-    .hint = {-7.2f, -14.4f, 0},
-    .hintSize = {4.4f, 2.4f},
-    .deal = {7.2f, -14.4f, 0},
+    .hint = {-8.9f, -14.4f, 0},
+    .hintSize = {4.2f, 2.2f},
+    .deal = {7.2f, -12.0f, 0},
     .dealSize = {5.6f, 1.2f},
+    .actions = {-4.45f, -14.4f, 0},
+    .actionStep = {4.45f, 0, 0},
+    .actionSize = {4.2f, 2.2f},
     .finish = {0, -12, 0},
 };
 
@@ -113,6 +119,9 @@ constexpr TableDesign kLandscape{
     .hintSize = {4.6f, 2.0f},
     .deal = {17.3f, 3.8f, 0},
     .dealSize = {4.6f, 1.2f},
+    .actions = {17.3f, 1.6f, 0},
+    .actionStep = {0, -2.1f, 0},
+    .actionSize = {4.8f, 1.8f},
     .finish = {0, 0, 0},
 };
 
@@ -153,6 +162,7 @@ void layTable(Node& table, const TableDesign& d, const CanvasGameSpider& game, V
     put(table.find("ButtonHint"), d.hint, d.hintSize);
     put(table.find("ButtonHint/Label"), {0, 0, 0}, {d.hintSize.x - 0.4f, d.hintSize.y - 0.5f});
     put(table.find("TextDeal"), d.deal, d.dealSize);
+    layTableActions(table, d.actions, d.actionStep, d.actionSize);
 
     put(table.find("SlotPalsComplets"), d.suits, d.card);
     for (std::size_t k = 0; k < game.imagesPiloFinal.size(); ++k)
@@ -213,6 +223,7 @@ void buildSpiderScreen(engine::SceneTree& tree, Node& root) {
     hintLabel.node().addComponent<i18n::TextScript>("hint");
     game.textDeal = &tableText(table, "TextDeal", "", 0.9f, Color::rgb(0xd6e6d6));
     game.textDeal->setWrap(false);
+    makeTableActions(table);
 
     // Where the completed suits show, each an ace that grows in.
     made(table, "SlotPalsComplets").addComponent<Image>("slot_spider_suit").setRaycastTarget(false);

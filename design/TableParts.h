@@ -37,4 +37,12 @@ HudCounters makeHud(engine::Node& table);
 void layHud(engine::Node& table, engine::Vec3 panel, engine::Vec2 panelSize,
             const engine::Vec3 (&counters)[3], float counterWidth);
 
+// The table's own actions, each a button with its translated label acting on the table's
+// history: "ButtonUndo", "ButtonRedo", "ButtonRestart" (this deal again) and "ButtonNewDeal".
+// A refused action (while dealing, finishing or after the end) changes nothing and makes no
+// sound, as the keys do.
+void makeTableActions(engine::Node& table);
+// Places them in that order from `first`, each `step` further, each `size`.
+void layTableActions(engine::Node& table, engine::Vec3 first, engine::Vec3 step, engine::Vec2 size);
+
 }  // namespace design

@@ -59,7 +59,9 @@ void DialogDefault::created() {
 void DialogDefault::shown() {
     // An advertisement over everything keeps the key it holds.
     engine::Input& input = tree()->input();
-    if (!input.backKeyTaker) input.takeBackKey(this, [this] { backKey(); });
+    if (!input.backKeyTaker)
+        input.takeBackKey(
+            this, [this] { backKey(); }, keys);
 }
 
 void DialogDefault::hidden() {
@@ -88,6 +90,7 @@ void DialogDefault::frame() {
 }
 
 void DialogDefault::scalePanel(float s) {
+    if (!isHalvedWhenWide) s = 1;
     if (imageBackground) imageBackground->setLocalScale({s, s, s});
 }
 

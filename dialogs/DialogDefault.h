@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
+#include "engine/Keys.h"
 
 namespace engine {
 class Node;
@@ -23,6 +26,10 @@ class DialogDefault : public engine::ComponentOf<DialogDefault> {
     DialogDefaultColors* dialogsColors = nullptr;
     // The panel, the child "ImageBackground".
     engine::Node* imageBackground = nullptr;
+    // A dialog laid out for wide screens of its own keeps its panel whole there.
+    bool isHalvedWhenWide = true;
+    // Keys the dialog takes while open (true when taken), before its buttons' focus does.
+    std::function<bool(const engine::KeyPress&)> keys;
 
     void remapReferences(const engine::NodeMap& map) override;
 

@@ -13,6 +13,10 @@ class Node;
 class SceneTree;
 class NodeMap;
 class DumpFields;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 
 // Base of everything attached to a node. The tree, not the component, runs the steps, in this
 // order: created (once, when the node is first active in a tree), shown (each time it becomes
@@ -37,6 +41,10 @@ class Component {
     // Adds this element's fields to its node's entry in the tree dump, so the dump learns a new
     // kind of element without being changed.
     virtual void describe(DumpFields&) const {}
+    // The picture or text the renderer draws of this component, if any: asked of every
+    // component each frame drawn, where a cast would cost more than the drawing.
+    virtual const ui::Image* drawnImage() const { return nullptr; }
+    virtual const ui::Text* drawnText() const { return nullptr; }
 
     Node& node() const { return *node_; }
     SceneTree* tree() const;

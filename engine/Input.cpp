@@ -110,8 +110,13 @@ void Input::process(SceneTree& tree) {
                 if (!held_) hover(tree, nullptr, event(tree, ev.screen));
                 break;
             case Kind::Key:
-                // Over a dialog holding the back key, only its own buttons are reachable.
-                if (backKeyTaker || !deliverKey(tree, ev.key)) buttonFocus_->onKey(tree, ev.key);
+                // Over a dialog holding the back key, only the dialog hears the keys.
+                if (backKeyTaker) {
+                    const auto keys = keyTaker;  // it may close the dialog
+                    if (!keys || !keys(ev.key)) buttonFocus_->onKey(tree, ev.key);
+                } else if (!deliverKey(tree, ev.key)) {
+                    buttonFocus_->onKey(tree, ev.key);
+                }
                 break;
         }
     }

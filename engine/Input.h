@@ -45,14 +45,20 @@ class Input {
     std::function<void()> backKeyTaker;
     // Who set the taker; only they clear it, so one overlay never clears another's.
     const void* backKeyOwner = nullptr;
-    void takeBackKey(const void* owner, std::function<void()> taker) {
+    // With the back key, the other keys may go first to the same overlay (a dialog one types
+    // into): true when it took the key; what it leaves moves the focus among its buttons.
+    std::function<bool(const KeyPress&)> keyTaker;
+    void takeBackKey(const void* owner, std::function<void()> taker,
+                     std::function<bool(const KeyPress&)> keys = nullptr) {
         backKeyOwner = owner;
         backKeyTaker = std::move(taker);
+        keyTaker = std::move(keys);
     }
     void releaseBackKey(const void* owner) {
         if (backKeyOwner != owner) return;
         backKeyOwner = nullptr;
         backKeyTaker = nullptr;
+        keyTaker = nullptr;
     }
     bool pointerHeld() const { return held_; }
     bool dragging() const { return dragging_; }

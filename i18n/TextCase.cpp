@@ -1,37 +1,36 @@
 #include "i18n/TextCase.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include <glib.h>
+
+#include <memory>
 
 namespace i18n {
 
 namespace {
-icu::UnicodeString fromUtf8(std::string_view utf8) {
-    return icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
-}
+struct GFreeDeleter {
+    void operator()(gchar* p) const { g_free(p); }
+};
 
-std::string toUtf8(const icu::UnicodeString& s) {
-    std::string out;
-    s.toUTF8String(out);
-    return out;
-}
-
-icu::Locale localeOf(std::string_view languageCode) {
-    return icu::Locale(std::string(languageCode).c_str());
+// GLib's full Unicode case mapping (one letter may become two). The program never sets the
+// process locale, so its Turkish and Lithuanian rules never apply; none of the translation
+// table's languages has case rules of its own.
+template <gchar* (*Map)(const gchar*, gssize)>
+std::string mapped(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    if (!g_utf8_validate(utf8.data(), static_cast<gssize>(utf8.size()), nullptr))
+        return std::string(utf8);
+    const std::unique_ptr<gchar, GFreeDeleter> out(
+        Map(utf8.data(), static_cast<gssize>(utf8.size())));
+    return out ? std::string(out.get()) : std::string(utf8);
 }
 }  // namespace
 
-std::string upperCase(std::string_view utf8, std::string_view languageCode) {
-    icu::UnicodeString s = fromUtf8(utf8);
-    s.toUpper(localeOf(languageCode));
-    return toUtf8(s);
+std::string upperCase(std::string_view utf8, std::string_view /*languageCode*/) {
+    return mapped<g_utf8_strup>(utf8);
 }
 
-std::string lowerCase(std::string_view utf8, std::string_view languageCode) {
-    icu::UnicodeString s = fromUtf8(utf8);
-    s.toLower(localeOf(languageCode));
-    return toUtf8(s);
+std::string lowerCase(std::string_view utf8, std::string_view /*languageCode*/) {
+    return mapped<g_utf8_strdown>(utf8);
 }
 
 }  // namespace i18n

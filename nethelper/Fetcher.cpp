@@ -1,5 +1,7 @@
 #include "nethelper/Fetcher.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,6 +24,28 @@ struct UrlParts {
     std::string scheme, host, port, path;
 };
 
+struct UrlDeleter {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
+
+// Any scheme, as the game asks for it: only the base address decides where a request goes.
+UrlPtr parsed(const std::string& text) {
+    UrlPtr u(curl_url());
+    if (u &&
+        curl_url_set(u.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        u.reset();
+    return u;
+}
+
+std::optional<std::string> part(CURLU* u, CURLUPart which, unsigned flags = 0) {
+    char* t = nullptr;
+    std::optional<std::string> s;
+    if (curl_url_get(u, which, &t, flags) == CURLUE_OK && t) s = t;
+    curl_free(t);
+    return s;
+}
+
 std::optional<UrlParts> partsOf(const std::string& text) {
     CURLU* u = curl_url();
     if (!u) return std::nullopt;
@@ -41,6 +65,25 @@ std::optional<UrlParts> partsOf(const std::string& text) {
     return out;
 }
 }  // namespace
+
+std::optional<std::string> addressAt(const std::string& url, const std::string& base) {
+    const UrlPtr to = parsed(url);
+    const UrlPtr at = parsed(base);
+    if (!to || !at) return std::nullopt;
+    const auto scheme = part(at.get(), CURLUPART_SCHEME);
+    const auto host = part(at.get(), CURLUPART_HOST);
+    if (!scheme || !host) return std::nullopt;
+    std::string prefix = part(at.get(), CURLUPART_PATH).value_or("");
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    // Put together as text and parsed whole: setting a part alone would change the case of
+    // its percent escapes.
+    std::string text = *scheme + "://" + *host;
+    if (const auto port = part(at.get(), CURLUPART_PORT)) text += ":" + *port;
+    text += prefix + part(to.get(), CURLUPART_PATH).value_or("/");
+    if (const auto query = part(to.get(), CURLUPART_QUERY)) text += "?" + *query;
+    const UrlPtr out = parsed(text);
+    return out ? part(out.get(), CURLUPART_URL) : std::nullopt;
+}
 
 bool isWithin(const std::string& to, const std::string& base) {
     const auto a = partsOf(to);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/http/HelperWire.h"
 
@@ -36,6 +38,11 @@ class Fetcher {
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> running_;
 };
+
+// `url` sent to `base` instead: base's scheme, host and port, base's path as a prefix of url's
+// own path, and url's query (no user information, no fragment); nullopt when either is not
+// a URL.
+std::optional<std::string> addressAt(const std::string& url, const std::string& base);
 
 // Whether `to` lies within `base`: the same scheme, host and port, and a path under base's.
 bool isWithin(const std::string& to, const std::string& base);

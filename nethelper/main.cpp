@@ -107,6 +107,16 @@ int main() {
                 request->input.clear();
                 digest(*request, r);
                 send(r);
+            } else if (request->op == engine::wire::Op::Address) {
+                const auto address = nethelper::addressAt(request->url, request->within);
+                Response r{.id = request->id, .status = 0};
+                r.outcome = static_cast<std::uint8_t>(address ? HttpOutcome::Answered
+                                                              : HttpOutcome::Refused);
+                if (address)
+                    r.body = *address;
+                else
+                    r.error = "not a URL";
+                send(r);
             } else {
                 request->input.clear();
                 const Request copy = *request;

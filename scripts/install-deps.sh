@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
-  libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libpng-dev libcairo2-dev libicu-dev libfontconfig-dev libx11-dev
+  libsdl2-dev libsdl2-ttf-dev libsqlite3-dev libpng-dev libcairo2-dev libglib2.0-dev libfontconfig-dev libx11-dev
   libasound2-dev
   libespeak-ng-dev
   libcurl4-openssl-dev libjpeg-dev libsodium-dev

@@ -20,7 +20,9 @@
 #include "engine/purchases/PurchaseCallbacks.h"
 #include "engine/purchases/ScriptedPurchaseService.h"
 #include "engine/speech/EspeakSpeech.h"
+#include "engine/ui/ButtonFocus.h"
 #include "services/GPSID.h"
+#include "shell/FocusVoice.h"
 #include "tools/AdTimings.h"
 
 namespace tools {
@@ -93,6 +95,9 @@ AppContext::AppContext(std::unique_ptr<engine::Prefs> prefs, std::unique_ptr<eng
     videoAds_->attach(*tree_);
     if (bannerAds_) bannerAds_->attach(*tree_);
     design::registerScreens(*tree_);
+    tree_->input().buttonFocus().focusChanged = [&tree = *tree_](engine::ui::Selectable& s) {
+        shell::sayFocused(tree, s);
+    };
     gameService_->onShowPage = [&tree = *tree_](engine::GamePage::Kind page,
                                                 const std::string& id) {
         design::showGameServicePage(tree, page, id);

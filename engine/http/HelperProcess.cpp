@@ -86,6 +86,10 @@ wire::Request wireRequest(const HttpRequest& request, const HttpOptions& options
             .within = within};
 }
 
+wire::Request wireAddress(const std::string& url, const std::string& base) {
+    return {.op = wire::Op::Address, .url = url, .within = base};
+}
+
 wire::Request wireDecode(const HttpRequest& request, std::string bytes) {
     wire::Request r = wireRequest(request, {}, {});
     r.op = wire::Op::Decode;

@@ -22,6 +22,8 @@ namespace engine {
 // within `within` when that is not empty.
 wire::Request wireRequest(const HttpRequest& request, const HttpOptions& options,
                           const std::string& within);
+// `url` as sent to the base address `base`, which the helper builds.
+wire::Request wireAddress(const std::string& url, const std::string& base);
 // A picture to decode: `bytes` made into what `request`'s digest asks for, without network.
 wire::Request wireDecode(const HttpRequest& request, std::string bytes);
 

@@ -108,7 +108,7 @@ std::optional<Request> decodeRequest(std::string_view message) {
         !in.u32(r.maxHeight) || !in.text(r.url) || !in.text(r.within) || !in.text(r.input) ||
         !in.done())
         return std::nullopt;
-    if (op != static_cast<std::uint8_t>(Op::Get) && op != static_cast<std::uint8_t>(Op::Decode))
+    if (op < static_cast<std::uint8_t>(Op::Get) || op > static_cast<std::uint8_t>(Op::Address))
         return std::nullopt;
     if (digest > static_cast<std::uint8_t>(Digest::Pixels)) return std::nullopt;
     r.op = static_cast<Op>(op);

@@ -23,6 +23,9 @@ constexpr std::uint32_t kMaxShownPixels = 1024 * 1024;
 enum class Op : std::uint8_t {
     Get = 1,     // fetch `url`
     Decode = 2,  // decode the picture in `input`; no network
+    // `url` as sent to the base address `within`: its scheme, host and port, its path as a
+    // prefix, then url's own path and query; the answer's body. No network.
+    Address = 3,
 };
 
 // What the helper makes of an answer's body before it sends it back.

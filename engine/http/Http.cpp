@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -95,7 +96,16 @@ void Http::track(const std::shared_ptr<HttpExchange>& exchange) {
 }
 
 HttpCall Http::get(HttpRequest request) {
-    if (!base_.empty()) request.url = sentAddress(request.url);
+    std::optional<HttpResponse> unsent;
+    if (!base_.empty()) {
+        HttpResponse at = addressAtBase(request.url);
+        if (at.answered())
+            request.url = std::move(at.body);
+        else
+            unsent = std::move(at);
+    } else if (request.url.empty()) {
+        unsent = HttpResponse{.outcome = HttpOutcome::Refused, .error = "not a URL"};
+    }
     auto exchange = std::make_shared<HttpExchange>(std::move(request));
     track(exchange);
     {
@@ -105,8 +115,8 @@ HttpCall Http::get(HttpRequest request) {
             while (log_.size() > logLimit_) log_.pop_front();
         }
     }
-    if (exchange->request.url.empty())
-        exchange->finish({.outcome = HttpOutcome::Refused, .error = "not a URL"});
+    if (unsent)
+        exchange->finish(std::move(*unsent));
     else if (onlyToBase_ && base_.empty())
         exchange->finish({.outcome = HttpOutcome::ConnectFailed,
                           .error = "a scripted run reaches only its http-base address"});
@@ -152,52 +162,26 @@ void Http::setLogLimit(std::size_t limit) {
     while (skipped_.size() > limit) skipped_.pop_front();
 }
 
-namespace {
-// An absolute http(s)-like address cut into its parts: scheme (lower case), authority
-// without user information, path ("/" when none) and query; nullopt for anything else.
-struct Address {
-    std::string scheme, authority, path, query;
-};
-
-std::optional<Address> parse(std::string_view url) {
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c >= 0x7F; }))
-        return std::nullopt;
-    const auto colon = url.find("://");
-    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-    Address a;
-    for (char c : url.substr(0, colon)) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
-            return std::nullopt;
-        a.scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+HttpResponse Http::addressAtBase(const std::string& url) {
+    // The helper only parses: it answers at once, unless it cannot start or is ended.
+    constexpr auto kLimit = std::chrono::seconds(10);
+    auto exchange =
+        std::make_shared<HttpExchange>(HttpRequest{.url = url, .maxBodyBytes = wire::kMaxBody});
+    helper().submit(exchange, wireAddress(url, base_));
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (!exchange->done() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (!exchange->done()) {
+        exchange->cancel();
+        return {.outcome = HttpOutcome::Failed, .error = "the network helper did not answer"};
     }
-    if (!std::isalpha(static_cast<unsigned char>(a.scheme[0]))) return std::nullopt;
-    url.remove_prefix(colon + 3);
-    const auto authorityEnd = std::min(url.find_first_of("/?#"), url.size());
-    std::string_view authority = url.substr(0, authorityEnd);
-    if (const auto at = authority.rfind('@'); at != std::string_view::npos)
-        authority.remove_prefix(at + 1);
-    if (authority.empty() || authority.front() == ':') return std::nullopt;
-    a.authority = authority;
-    url.remove_prefix(authorityEnd);
-    url = url.substr(0, url.find('#'));
-    const auto q = url.find('?');
-    a.path = url.substr(0, q);
-    if (a.path.empty()) a.path = "/";
-    if (q != std::string_view::npos) a.query = url.substr(q + 1);
-    return a;
+    return exchange->response();
 }
-}  // namespace
 
-std::string Http::sentAddress(const std::string& url) const {
+std::string Http::sentAddress(const std::string& url) {
     if (base_.empty()) return url;
-    const auto to = parse(url);
-    const auto base = parse(base_);
-    if (!to || !base) return {};
-    std::string prefix = base->path;
-    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-    std::string out = base->scheme + "://" + base->authority + prefix + to->path;
-    if (!to->query.empty()) out += "?" + to->query;
-    return out;
+    const HttpResponse r = addressAtBase(url);
+    return r.answered() ? r.body : std::string();
 }
 
 std::size_t Http::pending() const {

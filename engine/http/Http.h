@@ -159,9 +159,9 @@ class Http {
     // While set, a request goes out only when a base address is set; any other fails at once
     // as an unreachable server does. Scripted runs play the same on every machine this way.
     void setOnlyToBaseAddress(bool on) { onlyToBase_ = on; }
-    // `url` as it is sent: with the base address when one is set. "" when either is not a
-    // URL.
-    std::string sentAddress(const std::string& url) const;
+    // `url` as it is sent: with the base address when one is set, as the network helper
+    // builds it (the game's process parses no addresses). "" when either is not a URL.
+    std::string sentAddress(const std::string& url);
 
     // Requests started and not yet taken nor cancelled.
     std::size_t pending() const;
@@ -189,6 +189,8 @@ class Http {
     HelperProcess& helper();
 
   private:
+    // The helper's answer for `url` at the base address: its body is the address.
+    HttpResponse addressAtBase(const std::string& url);
     void track(const std::shared_ptr<HttpExchange>& exchange);
 
     std::string base_;

@@ -94,7 +94,7 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
         [&](Node& n) {
             for (auto& c : n.components()) {
                 if (!c->isLive()) continue;
-                if (auto* img = dynamic_cast<const ui::Image*>(c.get())) {
+                if (auto* img = c->drawnImage()) {
                     if (img->picture().empty()) continue;
                     const Rect world = n.worldRect();
                     const Rect px = cam.worldToScreen(world);
@@ -125,7 +125,7 @@ void Renderer::collect(const SceneTree& tree, std::vector<Item>& out) {
                     const float x = std::round(px.x), y = std::round(px.y);
                     const float w = std::abs(turn) > 0.999f ? float(tw) : std::round(px.w);
                     out.push_back({key, x, y, w, float(th), toArgb(t), turn < 0});
-                } else if (auto* txt = dynamic_cast<const ui::Text*>(c.get())) {
+                } else if (auto* txt = c->drawnText()) {
                     if (txt->text().empty()) continue;
                     const Rect px = cam.worldToScreen(n.worldRect());
                     TextStyle style;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -440,6 +441,25 @@ struct TextRasterizer::Impl {
             .first->second;
     }
 
+    // The last text laid out: fitting a text to its box measures it at the size it is then
+    // drawn at, so its shaping is done once, not twice.
+    struct LastLayout {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+        int wrapWidth = 0;
+        Layout layout;
+    };
+    std::optional<LastLayout> last;
+
+    const Layout& laidOut(std::string_view text, const TextStyle& style) {
+        if (!last || last->text != text || last->pixelSize != style.pixelSize ||
+            last->bold != style.bold || last->wrapWidth != style.wrapWidth)
+            last = LastLayout{std::string(text), style.pixelSize, style.bold, style.wrapWidth,
+                              layout(text, style)};
+        return last->layout;
+    }
+
     Layout layout(std::string_view text, const TextStyle& style) {
         Layout result;
         if (text.empty() || style.pixelSize <= 0) return result;
@@ -481,13 +501,13 @@ TextRasterizer::TextRasterizer(TextRasterizer&&) noexcept = default;
 TextRasterizer& TextRasterizer::operator=(TextRasterizer&&) noexcept = default;
 
 Vec2 TextRasterizer::measure(std::string_view utf8, const TextStyle& style) {
-    const Layout layout = impl_->layout(utf8, style);
+    const Layout& layout = impl_->laidOut(utf8, style);
     if (layout.width <= 0) return {};
     return {static_cast<float>(layout.width), static_cast<float>(layout.height())};
 }
 
 TextMetrics TextRasterizer::metrics(std::string_view utf8, const TextStyle& style) {
-    const Layout layout = impl_->layout(utf8, style);
+    const Layout& layout = impl_->laidOut(utf8, style);
     if (layout.width <= 0) return {};
     return {{static_cast<float>(layout.width), static_cast<float>(layout.height())},
             static_cast<int>(layout.lines.size()),
@@ -496,7 +516,7 @@ TextMetrics TextRasterizer::metrics(std::string_view utf8, const TextStyle& styl
 }
 
 Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {
-    const Layout layout = impl_->layout(utf8, style);
+    const Layout& layout = impl_->laidOut(utf8, style);
     if (layout.width <= 0) return {};
     const int width = layout.width;
     const int height = layout.height();
@@ -537,11 +557,14 @@ Image TextRasterizer::render(std::string_view utf8, const TextStyle& style) {
                               static_cast<std::uint32_t>(toByte(style.color.g)) << 8 |
                               toByte(style.color.b);
     const float alpha = std::clamp(style.color.a, 0.0f, 1.0f);
+    // Each coverage level's pixel, worked out once rather than for every pixel.
+    std::array<std::uint32_t, 256> pixelOf{};
+    for (std::size_t v = 0; v < pixelOf.size(); ++v)
+        pixelOf[v] =
+            static_cast<std::uint32_t>(std::lround(static_cast<float>(v) * alpha)) << 24 | rgb;
     Image image(width, height);
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        const auto a = static_cast<std::uint32_t>(std::lround(coverage[i] * alpha));
-        image.pixels[i] = a << 24 | rgb;
-    }
+    std::transform(coverage.begin(), coverage.end(), image.pixels.begin(),
+                   [&pixelOf](std::uint8_t c) { return pixelOf[c]; });
     return image;
 }
 

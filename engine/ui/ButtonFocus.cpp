@@ -25,8 +25,10 @@ bool within(const Node* n, const Node& root) {
     return false;
 }
 
-// Buttons and toggles a press at their middle would reach, row by row from the top.
-std::vector<Selectable*> reachable(SceneTree& tree) {
+}  // namespace
+
+// Row by row from the top.
+std::vector<Selectable*> ButtonFocus::reachable(SceneTree& tree) {
     std::vector<Selectable*> out;
     const Camera& cam = tree.camera();
     const Vec2 a = cam.screenToWorld({0, 0});
@@ -56,8 +58,6 @@ std::vector<Selectable*> reachable(SceneTree& tree) {
     return out;
 }
 
-}  // namespace
-
 void ButtonFocus::show(SceneTree& tree, Selectable* next) {
     for (Node* n : FocusMark::marked(tree))
         if (!next || n != &next->node()) FocusMark::unmark(*n);
@@ -73,6 +73,7 @@ void ButtonFocus::show(SceneTree& tree, Selectable* next) {
     const Vec2 size = next->node().size();
     const float margin = std::min(size.x, size.y) * 0.12f;
     ring.setSize({size.x + 2 * margin, size.y + 2 * margin});
+    if (focusChanged) focusChanged(*next);
 }
 
 bool ButtonFocus::onKey(SceneTree& tree, const KeyPress& key) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/InputHandlers.h"
 #include "engine/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -18,10 +21,15 @@ class ButtonFocus {
     // True when the key was one of these and something could take the focus.
     bool onKey(SceneTree& tree, const KeyPress& key);
     Selectable* focused() const { return focused_.get(); }
-
-  private:
+    // Told of each button or toggle the focus comes to (to say it aloud).
+    std::function<void(Selectable&)> focusChanged;
+    // Puts the focus and its ring on `next`; null takes them away.
     void show(SceneTree& tree, Selectable* next);
 
+    // The buttons and toggles a press at their middle would reach now, in reading order.
+    static std::vector<Selectable*> reachable(SceneTree& tree);
+
+  private:
     Ref<Selectable> focused_;
 };
 

@@ -15,6 +15,7 @@ class Image : public ComponentOf<Image> {
     explicit Image(std::string picture, Color tint = Color::white())
         : picture_(std::move(picture)), tint_(tint) {}
 
+    const Image* drawnImage() const override { return this; }
     const std::string& picture() const { return picture_; }
     void setPicture(std::string name) { picture_ = std::move(name); }
     Color tint() const { return tint_; }

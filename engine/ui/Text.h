@@ -16,6 +16,7 @@ class Text : public ComponentOf<Text> {
     explicit Text(std::string text, float fontSize = 1.0f, Color color = Color::black())
         : text_(std::move(text)), fontSize_(fontSize), color_(color) {}
 
+    const Text* drawnText() const override { return this; }
     const std::string& text() const { return text_; }
     void setText(std::string t) { text_ = std::move(t); }
     // Height of a line of text in world units.

@@ -22,10 +22,15 @@ class KeyTable {
     virtual bool mayPlayKeys() const = 0;
     // Whether `pile` would take the run that begins at `card` now.
     virtual bool takes(const engine::Node& pile, const engine::Node& card) const = 0;
+    // Why no pile takes the run at `card`, when the table's rules have more to say than that
+    // there is no place for it; empty otherwise.
+    virtual std::string whyNoPlace(const engine::Node& /*card*/) const { return {}; }
     // The drop zone that puts a held card on `pile`.
     virtual engine::Node* dropZoneOf(const engine::Node& pile) const = 0;
     // The stock the turn key turns, if the table has one.
     virtual engine::Node* stockPile() const { return nullptr; }
+    // True when the stock has nothing left to turn or deal.
+    virtual bool stockEmpty() const { return false; }
     // What a tap turns the stock with: the stock itself unless a button lies over it.
     virtual engine::Node* stockTap() const { return stockPile(); }
     // The layer drawn above everything on the table, where the focus ring lies.

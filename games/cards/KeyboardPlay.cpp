@@ -6,8 +6,13 @@
 #include "engine/FocusMark.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/ButtonFocus.h"
+#include "engine/ui/Selectable.h"
 #include "games/cards/CardDrag.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/Flip.h"
+#include "games/cards/Glide.h"
+#include "games/cards/HintLight.h"
 #include "games/cards/KeyTable.h"
 
 namespace cards {
@@ -45,7 +50,81 @@ std::string fill(std::string text, const std::string& value) {
     return text;
 }
 
+// Some card under `n` glides or turns.
+bool moving(const Node& n) {
+    for (const auto& c : n.components())
+        if (c->isLive() &&
+            (dynamic_cast<const Glide*>(c.get()) || dynamic_cast<const Flip*>(c.get())))
+            return true;
+    for (const Node* child : n.children())
+        if (moving(*child)) return true;
+    return false;
+}
+
 }  // namespace
+
+void KeyboardPlay::readPile() {
+    Node* pile = pileNode(pile_);
+    if (!pile) return;
+    std::vector<Node*> cards;
+    for (Node* child : pile->children())
+        if (isCard(child))
+            for (Node* c = child; c; c = cardOn(c)) cards.push_back(c);
+    std::string text = table_->pileWords(*pile);
+    if (cards.empty()) {
+        table_->say(text + ", " + table_->words("key_empty"));
+        return;
+    }
+    // A stacked pile (foundation, waste) shows only its top card; a tableau pile every card
+    // turned up.
+    const bool stacked = cards.size() > 1 && cards[1]->parent() == pile;
+    int down = 0;
+    for (Node* c : cards) down += isFaceDown(c);
+    if (down > 0) text += ", " + fill(table_->words("key_face_down_count"), std::to_string(down));
+    for (std::size_t i = stacked ? cards.size() - 1 : 0; i < cards.size(); ++i)
+        if (!isFaceDown(cards[i])) text += ", " + table_->cardWords(*cards[i]);
+    table_->say(text);
+}
+
+void KeyboardPlay::sayHint() {
+    // The hint lights the card to move and the place it goes: said as which card goes where.
+    std::vector<Node*> lit;
+    const auto piles = table_->keyPiles();
+    const auto collect = [&](auto& self, Node& n) -> void {
+        if (const auto* glow = n.getComponent<HintGlow>(); glow && !glow->removed())
+            lit.push_back(&n);
+        for (Node* child : n.children()) self(self, *child);
+    };
+    for (Node* p : piles) collect(collect, *p);
+    const auto pileFor = [&](Node* n) -> Node* {
+        if (std::find(piles.begin(), piles.end(), n) != piles.end()) return n;
+        Node* p = pileOf(n);
+        return std::find(piles.begin(), piles.end(), p) != piles.end() ? p : nullptr;
+    };
+    for (Node* card : lit)
+        for (Node* place : lit) {
+            Node* to = pileFor(place);
+            if (card == place || !isCard(card) || !dragOf(*card) || !to || to == pileOf(card) ||
+                !table_->takes(*to, *card))
+                continue;
+            std::string text = table_->words("key_hint");
+            text.replace(text.find("{c}"), 3, table_->cardWords(*card));
+            text.replace(text.find("{p}"), 3, table_->pileWords(*to));
+            table_->say(text);
+            return;
+        }
+}
+
+bool KeyboardPlay::cardsMoving() const {
+    auto piles = table_->keyPiles();
+    if (Node* layer = table_->ringLayer()) piles.push_back(layer);
+    return std::any_of(piles.begin(), piles.end(), [](const Node* p) { return moving(*p); });
+}
+
+std::string KeyboardPlay::nothingWords() const {
+    // A pile whose cards still move, or will be given back their handlers once they stop.
+    return table_->words(cardsMoving() ? "key_busy" : "key_nothing");
+}
 
 KeyboardPlay* KeyboardPlay::find(engine::SceneTree& tree) {
     KeyboardPlay* found = nullptr;
@@ -129,6 +208,62 @@ std::vector<int> KeyboardPlay::readingOrder() const {
     return order;
 }
 
+std::vector<engine::ui::Selectable*> KeyboardPlay::tableButtons() const {
+    auto buttons = engine::ui::ButtonFocus::reachable(*tree());
+    auto parts = table_->keyPiles();
+    if (Node* stock = table_->stockTap()) parts.push_back(stock);
+    std::erase_if(buttons, [&](engine::ui::Selectable* b) {
+        return std::any_of(parts.begin(), parts.end(), [&](Node* p) {
+            return &b->node() == p || b->node().isDescendantOf(*p);
+        });
+    });
+    return buttons;
+}
+
+void KeyboardPlay::adoptButtonFocus() {
+    auto* now = tree()->input().buttonFocus().focused();
+    if (!now) {
+        onButton_ = false;
+        return;
+    }
+    if (onButton_) return;
+    const auto buttons = tableButtons();
+    onButton_ = std::find(buttons.begin(), buttons.end(), now) != buttons.end();
+}
+
+void KeyboardPlay::leaveButtons() {
+    onButton_ = false;
+    auto& buttons = tree()->input().buttonFocus();
+    if (buttons.focused()) buttons.show(*tree(), nullptr);
+}
+
+void KeyboardPlay::stepCycle(int direction) {
+    const auto order = readingOrder();
+    const auto buttons = tableButtons();
+    auto& focus = tree()->input().buttonFocus();
+    const int n = static_cast<int>(order.size());
+    if (n == 0) return;
+    if (onButton_) {
+        const auto at = std::find(buttons.begin(), buttons.end(), focus.focused());
+        const long i = (at - buttons.begin()) + direction;
+        if (at != buttons.end() && i >= 0 && i < static_cast<long>(buttons.size())) {
+            focus.show(*tree(), buttons[static_cast<std::size_t>(i)]);
+            return;
+        }
+        leaveButtons();
+        focusPile(direction > 0 ? order.front() : order.back());
+        return;
+    }
+    const auto at = std::find(order.begin(), order.end(), pile_);
+    const int i = at == order.end() ? 0 : static_cast<int>(at - order.begin()) + direction;
+    if ((i < 0 || i >= n) && !buttons.empty()) {
+        onButton_ = true;
+        focus.show(*tree(), direction > 0 ? buttons.front() : buttons.back());
+        return;
+    }
+    focusPile(order[static_cast<std::size_t>((i % n + n) % n)]);
+}
+
 void KeyboardPlay::stepPile(int direction) {
     const auto order = readingOrder();
     const int n = static_cast<int>(order.size());
@@ -191,7 +326,7 @@ void KeyboardPlay::press() {
     }
     Node* card = focusedCard();
     if (!card) {
-        table_->say(table_->words("key_nothing"));
+        table_->say(nothingWords());
         return;
     }
     auto* tap = dynamic_cast<engine::TapHandler*>(dragOf(*card));
@@ -199,15 +334,20 @@ void KeyboardPlay::press() {
     Node* before = pileOf(card);
     tap->onTap({});
     if (pileOf(card) == before)
-        table_->say(table_->words("key_no_place"));
+        table_->say(noPlace(*card));
     else
         table_->say(fill(table_->words("key_moved"), table_->cardWords(*card)));
+}
+
+std::string KeyboardPlay::noPlace(const Node& card) const {
+    const std::string why = table_->whyNoPlace(card);
+    return why.empty() ? table_->words("key_no_place") : why;
 }
 
 void KeyboardPlay::pick() {
     Node* card = focusedCard();
     if (!card) {
-        table_->say(table_->words("key_nothing"));
+        table_->say(nothingWords());
         return;
     }
     targets_.clear();
@@ -216,7 +356,7 @@ void KeyboardPlay::pick() {
         if (i != pile_ && piles[i] != table_->stockPile() && table_->takes(*piles[i], *card))
             targets_.push_back(i);
     if (targets_.empty()) {
-        table_->say(table_->words("key_no_place"));
+        table_->say(noPlace(*card));
         return;
     }
     held_ = card_;
@@ -266,7 +406,11 @@ void KeyboardPlay::putBack() {
 void KeyboardPlay::turnStock() {
     Node* stock = table_->stockTap();
     if (!stock) return;
-    if (auto* tap = topTap(*stock)) {
+    auto* tap = topTap(*stock);
+    const auto* button = dynamic_cast<engine::ui::Selectable*>(tap);
+    if (table_->stockEmpty()) {
+        table_->say(table_->words("key_stock_empty"));
+    } else if (tap && (!button || button->interactable())) {
         tap->onTap({});
         table_->say(table_->words("key_stock"));
     } else {
@@ -301,12 +445,36 @@ void KeyboardPlay::announce() {
     table_->say(text);
 }
 
+bool KeyboardPlay::refuseBusy(const engine::KeyPress& key) {
+    const bool plays =
+        key.is(Key::Enter) || key.is(Key::Space) || key.isLetter('m') || key.isLetter('s');
+    // Enter on a button the menus' focus holds is that button's press.
+    if (!plays || tree()->input().buttonFocus().focused()) return false;
+    table_->say(table_->words("key_busy"));
+    return true;
+}
+
 bool KeyboardPlay::onKey(const engine::KeyPress& key) {
-    if (!table_->mayPlayKeys()) return false;
+    if (!table_->mayPlayKeys()) return refuseBusy(key);
     const bool wasUsed = used_;
     used_ = true;
-    const bool moves = key.is(Key::Tab) || key.is(Key::Tab, false, true) || key.is(Key::Left) ||
-                       key.is(Key::Right) || key.is(Key::Up) || key.is(Key::Down);
+    const bool forward = key.is(Key::Tab) || key.is(Key::Right) || key.is(Key::Down);
+    const bool back = key.is(Key::Tab, false, true) || key.is(Key::Left) || key.is(Key::Up);
+    const bool moves = forward || back;
+    if (!holding()) adoptButtonFocus();
+    if (onButton_ && !holding()) {
+        if (moves) {
+            stepCycle(forward ? 1 : -1);
+            if (!onButton_) announce();
+            showRing();
+            return true;
+        }
+        if (key.is(Key::Enter) || key.is(Key::Space) || key.isLetter('m')) {
+            used_ = wasUsed;
+            return false;  // the button's own press
+        }
+    }
+    if (moves && !holding()) leaveButtons();  // a ring the menus' focus left on the stock
     if (!wasUsed && moves) {
         // The first move of the focus only shows it, on the first pile.
         const auto order = readingOrder();
@@ -333,9 +501,9 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
             return false;
         }
     } else if (key.is(Key::Tab)) {
-        stepPile(1), moved = true;
+        stepCycle(1), moved = !onButton_;
     } else if (key.is(Key::Tab, false, true)) {
-        stepPile(-1), moved = true;
+        stepCycle(-1), moved = !onButton_;
     } else if (key.is(Key::Right)) {
         stepPile(1), moved = true;
     } else if (key.is(Key::Left)) {
@@ -350,10 +518,13 @@ bool KeyboardPlay::onKey(const engine::KeyPress& key) {
         pick();
     } else if (key.isLetter('s')) {
         turnStock();
+    } else if (key.isLetter('p')) {
+        readPile();
     } else if (key.isLetter('i')) {
         table_->say(table_->counterWords());
     } else if (key.isLetter('h')) {
         table_->hint();
+        sayHint();
     } else {
         used_ = wasUsed;
         return false;
@@ -369,6 +540,11 @@ void KeyboardPlay::showRing() {
     Node* ring = nullptr;
     for (Node* child : layer->children())
         if (child->name() == kRingName) ring = child;
+    if (onButton_) {
+        // The menus' focus draws its own ring on the button.
+        if (ring) ring->setActive(false);
+        return;
+    }
     Node* target = used_ ? focusedNode() : nullptr;
     for (Node* n : engine::FocusMark::marked(*tree()))
         if (n != target) engine::FocusMark::unmark(*n);
@@ -405,6 +581,7 @@ void KeyboardPlay::started() {
 }
 
 void KeyboardPlay::frame() {
+    if (onButton_ && !tree()->input().buttonFocus().focused()) onButton_ = false;  // it went
     if (used_) {
         if (!holding()) settle();
         showRing();

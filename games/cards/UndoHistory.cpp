@@ -6,9 +6,12 @@
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "engine/ui/Text.h"
+#include "games/cards/ClockText.h"
 #include "games/cards/Flip.h"
 #include "games/cards/Glide.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/TableBase.h"
 #include "games/cards/UndoTable.h"
 
 namespace cards {
@@ -116,15 +119,43 @@ bool UndoHistory::onKey(const engine::KeyPress& key) {
     using engine::Key;
     if (key.isLetter('z', true)) return undo(), true;
     if (key.isLetter('z', true, true) || key.isLetter('y', true)) return redo(), true;
-    if (key.is(Key::F2) || key.isLetter('n', true)) {
-        table_->newDeal();
-        return true;
-    }
-    if (key.isLetter('r', true)) {
-        table_->restartDeal();
-        return true;
-    }
+    if (key.is(Key::F2) || key.isLetter('n', true)) return newDeal(), true;
+    if (key.isLetter('r', true)) return restartDeal(), true;
     return false;
+}
+
+void UndoHistory::countAbandoned(int mode) {
+    if (!game_.empty()) Statistics::abandoned(tree()->services().prefs(), game_, mode);
+}
+
+bool UndoHistory::newDeal() {
+    // Refused as undo is: a game finishing on its own is as good as won.
+    if (!base_->isTimeGo || !table_->mayUndo()) return false;
+    if (touched()) {
+        // Forgotten before it is counted: a kill between the two never counts it twice.
+        forgetKept();
+        countAbandoned(mode_);
+    }
+    table_->dealAnew();
+    return true;
+}
+
+bool UndoHistory::restartDeal() {
+    if (undo_.empty() || busy()) return false;
+    if (kept_) kept_->forget(game_);
+    countAbandoned(mode_);
+    backToDeal();
+    base_->timer = 0;
+    table_->resetPenalty();
+    if (base_->textTemps) base_->textTemps->setText(clockText(0));
+    // The deal as it starts again, kept at once.
+    keepNow();
+    return true;
+}
+
+Statistics::Entries UndoHistory::wonStatistics(int points, int moves, int seconds) const {
+    if (game_.empty()) return {};
+    return Statistics::won(tree()->services().prefs(), game_, mode_, points, moves, seconds);
 }
 
 }  // namespace cards
@@ -144,12 +175,16 @@ void UndoHistory::keepIn(KeptGames& kept, std::string game, int mode,
 std::optional<KeptGame> UndoHistory::openKept(std::string game, int mode,
                                               std::function<double()> clock) {
     KeptGames& kept = KeptGames::of(*tree());
+    const bool asked = kept.takeResume(game);
     std::optional<KeptGame> found;
-    if (kept.takeResume(game)) found = kept.read(game);
-    if (found && found->mode != mode) found.reset();
-    if (!found) kept.forget(game);
+    if (asked || kept.has(game)) found = kept.read(game);
+    const bool resumes = asked && found && found->mode == mode;
     keepIn(kept, std::move(game), mode, std::move(clock));
-    return found;
+    if (resumes) return found;
+    kept.forget(game_);
+    // A kept game dealt over (a mode button, a deal asked for) was given up.
+    if (found && (!found->undo.empty() || !found->redo.empty())) countAbandoned(found->mode);
+    return std::nullopt;
 }
 
 void UndoHistory::started() {

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/InputHandlers.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/Statistics.h"
 #include "games/cards/TableState.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ class SceneTree;
 
 namespace cards {
 
+struct TableBase;
 class UndoTable;
 
 // Unlimited undo and redo back to the deal, for any table: the table is captured before each
@@ -24,7 +26,7 @@ class UndoTable;
 // keys: Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, F2 and Ctrl+N (a new deal), Ctrl+R (this deal again).
 class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyHandler {
   public:
-    explicit UndoHistory(UndoTable& table) : table_(&table) {}
+    UndoHistory(UndoTable& table, TableBase& base) : table_(&table), base_(&base) {}
 
     // The history of the table on screen, if there is one.
     static UndoHistory* find(engine::SceneTree& tree);
@@ -52,6 +54,18 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     bool redo();
     // The table as it was dealt; false when nothing was played yet.
     bool backToDeal();
+    // A new deal (F2, Ctrl+N, the table's button); false, changing nothing, while dealing,
+    // finishing on its own or after the end. A game touched by the player counts as played
+    // and lost.
+    bool newDeal();
+    // The same deal from its start, the clock from zero (Ctrl+R, the table's button); false,
+    // changing nothing, when refused as undo is or nothing was played. The game given up
+    // counts as played and lost.
+    bool restartDeal();
+    // Whether the player made any action in this game (undone ones too).
+    bool touched() const { return !undo_.empty() || !redo_.empty(); }
+    // What a win in this game changes in its statistics, to be written with its records.
+    Statistics::Entries wonStatistics(int points, int moves, int seconds) const;
 
     std::size_t undoCount() const { return undo_.size(); }
     std::size_t redoCount() const { return redo_.size(); }
@@ -94,8 +108,11 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
   private:
     bool busy() const;
     bool fits(const TableState& state) const;
+    // Counts a touched game as played and lost.
+    void countAbandoned(int mode);
 
     UndoTable* table_;
+    TableBase* base_;
     std::vector<TableState> undo_;
     std::vector<TableState> redo_;
     std::optional<TableState> pending_;

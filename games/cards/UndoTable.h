@@ -34,9 +34,10 @@ class UndoTable {
     // After the table was laid again: what follows from the cards (drop zones off, the stock
     // button usable, the greyed cards).
     virtual void afterRestore() {}
-    // A new deal, and the same deal from its start.
-    virtual void newDeal() = 0;
-    virtual void restartDeal() = 0;
+    // A new deal: the table's screen loaded again.
+    virtual void dealAnew() = 0;
+    // The same deal from its start: the clock's penalty mark back where a deal starts it.
+    virtual void resetPenalty() = 0;
 };
 
 }  // namespace cards

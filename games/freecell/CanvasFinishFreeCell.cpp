@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
+#include "shell/FinishVoice.h"
 
 namespace freecell {
 
@@ -17,6 +18,8 @@ void CanvasFinishFreeCell::shown() {
     const bool again = !payout_.start(*this, coinsToUp, &finishCoins);
     if (textBestPoints)
         textBestPoints->setText(std::to_string(GamePrefFreeCell::getMaxPoints(prefs)));
+    shell::sayFinish(
+        *tree(), {textNPoints, textNMovements, textNTime, textFinish, textBestPoints, coinsToUp});
     if (!again) reportResult(GamePrefFreeCell::getPoints(prefs));
 }
 

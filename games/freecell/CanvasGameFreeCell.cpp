@@ -191,7 +191,7 @@ void CanvasGameFreeCell::started() {
     // its wake comes for each second.
     setPassiveFrameSteps(true);
     clock_.reset(*tree());
-    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    auto& history = node().addComponent<cards::UndoHistory>(*this, *this);
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept =
         history.openKept("freecell", 0, [this] { return static_cast<double>(timer); });

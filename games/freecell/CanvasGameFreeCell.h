@@ -145,8 +145,8 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     std::vector<std::string> saveExtra() const override;
     void restoreExtra(const std::vector<std::string>& extra) override;
     void afterRestore() override;
-    void newDeal() override;
-    void restartDeal() override;
+    void dealAnew() override;
+    void resetPenalty() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
 
@@ -154,6 +154,7 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     std::vector<engine::Node*> keyPiles() const override;
     bool mayPlayKeys() const override { return isTimeGo; }
     bool takes(const engine::Node& pile, const engine::Node& card) const override;
+    std::string whyNoPlace(const engine::Node& card) const override;
     engine::Node* dropZoneOf(const engine::Node& pile) const override;
     engine::Node* ringLayer() const override;
     std::string cardWords(const engine::Node& card) const override;

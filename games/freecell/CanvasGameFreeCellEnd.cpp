@@ -37,7 +37,8 @@ void CanvasGameFreeCell::checkMilestones() {
 
 engine::Task CanvasGameFreeCell::finishPartida() {
     // A won game is no longer kept.
-    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
+    auto* history = node().getComponent<cards::UndoHistory>();
+    if (history) history->forgetKept();
     isTimeGo = false;
     cards::TableClock::stopWaking(node());
     setPassiveFrameSteps(true);
@@ -46,10 +47,14 @@ engine::Task CanvasGameFreeCell::finishPartida() {
     // From the stored result on, the back key waits for the finish screen and its reward.
     if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
     // What the win pays is owed from now on, whatever ends the closing animation.
-    GamePrefFreeCell::saveWin(
-        prefs, score, cards::readCounter(textMoviments),
-        textTemps ? textTemps->text() : cards::clockText(timer),
-        {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
+    const int moves = cards::readCounter(textMoviments);
+    // The win's statistics and coins in the same write as its records.
+    cards::Statistics::Entries also;
+    if (history) also = history->wonStatistics(score, moves, static_cast<int>(timer));
+    also.push_back(economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins));
+    GamePrefFreeCell::saveWin(prefs, score, moves,
+                              textTemps ? textTemps->text() : cards::clockText(timer),
+                              std::move(also));
     for (engine::Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);
     co_await engine::wait(0.4);

@@ -39,6 +39,16 @@ bool CanvasGameFreeCell::takes(const Node& pile, const Node& card) const {
     return false;
 }
 
+std::string CanvasGameFreeCell::whyNoPlace(const Node& card) const {
+    // A pile would take the run's first card, but the free cells and empty piles cannot carry
+    // so many.
+    for (int n = 0; n < static_cast<int>(pilonsTauler.size()); ++n)
+        if (isPiloTaulerPossible(n, &card))
+            if (const int limit = getMaxCartesMoureNOPossible(n, &card); limit >= 0)
+                return maxCardsMoveText(tree()->services().prefs(), limit);
+    return {};
+}
+
 Node* CanvasGameFreeCell::dropZoneOf(const Node& pile) const {
     using Tipus = DropZoneFreeCell::Tipus;
     Tipus kind = Tipus::Tauler;

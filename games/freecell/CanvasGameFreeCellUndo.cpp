@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
@@ -13,6 +14,7 @@
 #include "games/freecell/CardMonoFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/SceneManagerZarpoFreeCell.h"
+#include "shell/DealText.h"
 
 namespace freecell {
 
@@ -75,22 +77,22 @@ bool CanvasGameFreeCell::resumeGame(const cards::KeptGame& kept) {
     addDropZones();
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(cards::clockText(timer));
+    // The kept game's number, written when it was dealt.
+    if (textDeal)
+        textDeal->setText(
+            shell::dealText(tree()->services().prefs(),
+                            cards::currentDeal(tree()->services().prefs(), kDealKey).number));
     isTimeGo = true;
     cards::TableClock::wakeForNextSecond(node(), timer);
     return true;
 }
 
-void CanvasGameFreeCell::newDeal() {
-    if (!isTimeGo) return;
+void CanvasGameFreeCell::dealAnew() {
     tree()->loadScreen(SceneManagerZarpoFreeCell::GameSceneFreeCell);
 }
 
-void CanvasGameFreeCell::restartDeal() {
-    auto* history = node().getComponent<cards::UndoHistory>();
-    if (!history || !history->backToDeal()) return;
-    timer = 0;
+void CanvasGameFreeCell::resetPenalty() {
     segonsPenalitzacio = 5;
-    if (textTemps) textTemps->setText(cards::clockText(timer));
 }
 
 }  // namespace freecell

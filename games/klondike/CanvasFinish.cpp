@@ -9,6 +9,7 @@
 #include "games/klondike/GamePref.h"
 #include "games/klondike/SceneManagerZarpo.h"
 #include "services/PlayGames.h"
+#include "shell/FinishVoice.h"
 
 namespace klondike {
 
@@ -29,6 +30,8 @@ void CanvasFinish::started() {
     for (int j : rows().showAll<GamePref>(prefs, kModes))
         if (auto* star = cards::elementAt(starObjects, j)) star->setActive(true);
     if (auto* animator = cards::elementAt(animatorStar, m)) animator->setEnabled(true);
+    shell::sayFinish(t, {textNPoints, textNMovements, textNTime, textFinish,
+                         cards::elementAt(textPointsMode, m), coinsToUp});
 
     if (again) return;
     services::PlayGames::reportScore(t, GamePref::getPoints(prefs));

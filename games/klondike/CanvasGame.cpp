@@ -174,7 +174,7 @@ void CanvasGame::started() {
             image->setPicture(isCartesSpanish ? spriteCard_12 : spriteCard_K);
     if (!isCartesSpanish) nCartesPal = 13;
     isDestapades3Cartes = GamePref::getIsDestapades3Cartes(prefs);
-    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    auto& history = node().addComponent<cards::UndoHistory>(*this, *this);
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept = history.openKept("klondike", GamePref::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });

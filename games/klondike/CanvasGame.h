@@ -174,8 +174,8 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     std::vector<std::string> saveExtra() const override;
     void restoreExtra(const std::vector<std::string>& extra) override;
     void afterRestore() override;
-    void newDeal() override;
-    void restartDeal() override;
+    void dealAnew() override;
+    void resetPenalty() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
 
@@ -186,6 +186,7 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     engine::Node* dropZoneOf(const engine::Node& pile) const override;
     engine::Node* stockPile() const override { return piloBarallaTapat; }
     engine::Node* stockTap() const override;
+    bool stockEmpty() const override;
     engine::Node* ringLayer() const override { return capaSuperior; }
     std::string cardWords(const engine::Node& card) const override;
     std::string pileWords(const engine::Node& pile) const override;

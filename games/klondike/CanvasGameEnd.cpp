@@ -121,7 +121,8 @@ engine::Task CanvasGame::autocompletar() {
 
 engine::Task CanvasGame::finishPartida() {
     // A won game is no longer kept.
-    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
+    auto* history = node().getComponent<cards::UndoHistory>();
+    if (history) history->forgetKept();
     isTimeGo = false;
     if (buttonAutocompletar) buttonAutocompletar->setActive(false);
     // A card taken during the closing animation would leave it a card short.
@@ -133,9 +134,13 @@ engine::Task CanvasGame::finishPartida() {
     // From the stored result on, the back key waits for the finish screen and its reward.
     if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
     // What the win pays is owed from now on, whatever ends the closing animation.
-    GamePref::saveWin(prefs, score, cards::readCounter(textMoviments),
-                      textTemps ? textTemps->text() : textTempsFor(timer),
-                      {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
+    const int moves = cards::readCounter(textMoviments);
+    // The win's statistics and coins in the same write as its records.
+    cards::Statistics::Entries also;
+    if (history) also = history->wonStatistics(score, moves, static_cast<int>(timer));
+    also.push_back(economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins));
+    GamePref::saveWin(prefs, score, moves, textTemps ? textTemps->text() : textTempsFor(timer),
+                      std::move(also));
 
     for (Node* pile : pilonsTauler)
         if (auto* image = pile->getComponent<engine::ui::Image>()) image->setEnabled(false);

@@ -21,6 +21,17 @@ Node* CanvasGame::stockTap() const {
     return buttonPiloBarallTapat ? &buttonPiloBarallTapat->node() : piloBarallaTapat;
 }
 
+bool CanvasGame::stockEmpty() const {
+    // Nothing to turn and nothing to turn back.
+    const auto holdsCard = [](const Node* pile) {
+        if (pile)
+            for (const Node* child : pile->children())
+                if (isCarta(child)) return true;
+        return false;
+    };
+    return !holdsCard(piloBarallaTapat) && !holdsCard(piloBarallaDestapat);
+}
+
 bool CanvasGame::mayPlayKeys() const {
     return isTimeGo;
 }

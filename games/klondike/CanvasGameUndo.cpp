@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/TableClock.h"
 #include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
@@ -14,6 +15,7 @@
 #include "games/klondike/CardMono.h"
 #include "games/klondike/Draggable.h"
 #include "games/klondike/SceneManagerZarpo.h"
+#include "shell/DealText.h"
 
 namespace klondike {
 
@@ -80,22 +82,22 @@ bool CanvasGame::resumeGame(const cards::KeptGame& kept) {
     if (!history || !history->resume(kept)) return false;
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(textTempsFor(timer));
+    // The kept game's number, written when it was dealt.
+    if (textDeal)
+        textDeal->setText(
+            shell::dealText(tree()->services().prefs(),
+                            cards::currentDeal(tree()->services().prefs(), kDealKey).number));
     isTimeGo = true;
     cards::TableClock::wakeForNextSecond(node(), timer);
     return true;
 }
 
-void CanvasGame::newDeal() {
-    if (!isTimeGo) return;
+void CanvasGame::dealAnew() {
     tree()->loadScreen(SceneManagerZarpo::GameScene);
 }
 
-void CanvasGame::restartDeal() {
-    auto* history = node().getComponent<cards::UndoHistory>();
-    if (!history || !history->backToDeal()) return;
-    timer = 0;
+void CanvasGame::resetPenalty() {
     segons10 = 10;
-    if (textTemps) textTemps->setText(textTempsFor(timer));
 }
 
 }  // namespace klondike

@@ -10,6 +10,7 @@
 #include "games/spider/GamePrefSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
 #include "games/spider/SpiderOutside.h"
+#include "shell/FinishVoice.h"
 
 namespace spider {
 
@@ -32,6 +33,8 @@ void CanvasFinishSpider::started() {
     if (auto* picture = cards::elementAt(imagesMode, m))
         if (auto* animator = picture->node().getComponent<engine::ui::Animator>())
             animator->setEnabled(true);
+    shell::sayFinish(t, {textNPoints, textNMovements, textNTime, textFinish,
+                         cards::elementAt(textPointsMode, m), coinsToUp});
 
     if (!again) SpiderOutside::reportFinish(t, GamePrefSpider::getPoints(prefs));
 }

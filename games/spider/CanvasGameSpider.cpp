@@ -215,7 +215,7 @@ void CanvasGameSpider::started() {
         GamePrefSpider::saveGameMode(prefs, GamePrefSpider::PALS_1);
     for (Node* stack : pilonsTapat)
         if (stack) stackPatterns_.push_back(stack->clone());
-    auto& history = node().addComponent<cards::UndoHistory>(*this);
+    auto& history = node().addComponent<cards::UndoHistory>(*this, *this);
     node().addComponent<cards::KeyboardPlay>(*this);
     const auto kept = history.openKept("spider", GamePrefSpider::getGameMode(prefs),
                                        [this] { return static_cast<double>(timer); });

@@ -149,8 +149,8 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     std::vector<std::string> saveExtra() const override;
     void restoreExtra(const std::vector<std::string>& extra) override;
     void afterRestore() override;
-    void newDeal() override;
-    void restartDeal() override;
+    void dealAnew() override;
+    void resetPenalty() override;
     // Opens a kept game instead of dealing; false when it does not fit this table.
     bool resumeGame(const cards::KeptGame& kept);
 
@@ -160,6 +160,7 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     bool takes(const engine::Node& pile, const engine::Node& card) const override;
     engine::Node* dropZoneOf(const engine::Node& pile) const override;
     engine::Node* stockPile() const override { return piloTapat; }
+    bool stockEmpty() const override { return getNStacks() == 0; }
     engine::Node* ringLayer() const override { return capaSuperior; }
     std::string cardWords(const engine::Node& card) const override;
     std::string pileWords(const engine::Node& pile) const override;

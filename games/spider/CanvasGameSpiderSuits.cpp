@@ -116,7 +116,8 @@ void CanvasGameSpider::frame() {
 
 engine::Task CanvasGameSpider::finishPartida() {
     // A won game is no longer kept.
-    if (auto* history = node().getComponent<cards::UndoHistory>()) history->forgetKept();
+    auto* history = node().getComponent<cards::UndoHistory>();
+    if (history) history->forgetKept();
     isTimeGo = false;
     cards::TableClock::stopWaking(node());
     engine::Prefs& prefs = tree()->services().prefs();
@@ -124,10 +125,13 @@ engine::Task CanvasGameSpider::finishPartida() {
     // From the stored result on, the back key waits for the finish screen and its reward.
     if (auto* back = node().getComponent<shell::BackButton>()) back->setEnabled(false);
     // What the win pays is owed from now on, whatever ends the closing animation.
-    GamePrefSpider::saveWin(
-        prefs, points, cards::readCounter(textMoviments),
-        textTemps ? textTemps->text() : tempsText(),
-        {economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins)});
+    const int moves = cards::readCounter(textMoviments);
+    // The win's statistics and coins in the same write as its records.
+    cards::Statistics::Entries also;
+    if (history) also = history->wonStatistics(points, moves, static_cast<int>(timer));
+    also.push_back(economy::FinishPayout::oweMore(prefs, economy::FinishPayout::kWinCoins));
+    GamePrefSpider::saveWin(prefs, points, moves, textTemps ? textTemps->text() : tempsText(),
+                            std::move(also));
     for (Node* pile : pilonsTauler)
         for (Image* image : pile->getComponents<Image>()) image->setEnabled(false);
     co_await engine::wait(0.4);

@@ -10,12 +10,14 @@
 #include "engine/ui/Text.h"
 #include "games/cards/CardNodes.h"
 #include "games/cards/Counter.h"
+#include "games/cards/DealNumber.h"
 #include "games/cards/TableText.h"
 #include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/CardMonoSpider.h"
 #include "games/spider/DraggableSpider.h"
 #include "games/spider/SceneManagerZarpoSpider.h"
+#include "shell/DealText.h"
 
 namespace spider {
 
@@ -111,21 +113,21 @@ bool CanvasGameSpider::resumeGame(const cards::KeptGame& kept) {
     if (!history || !history->resume(kept)) return false;
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(tempsText());
+    // The kept game's number, written when it was dealt.
+    if (textDeal)
+        textDeal->setText(
+            shell::dealText(tree()->services().prefs(),
+                            cards::currentDeal(tree()->services().prefs(), kDealKey).number));
     isTimeGo = true;
     return true;
 }
 
-void CanvasGameSpider::newDeal() {
-    if (!isTimeGo) return;
+void CanvasGameSpider::dealAnew() {
     tree()->loadScreen(SceneManagerZarpoSpider::GameScene);
 }
 
-void CanvasGameSpider::restartDeal() {
-    auto* history = node().getComponent<cards::UndoHistory>();
-    if (!history || !history->backToDeal()) return;
-    timer = 0;
+void CanvasGameSpider::resetPenalty() {
     segons10 = 10;
-    if (textTemps) textTemps->setText(tempsText());
 }
 
 }  // namespace spider

@@ -13,6 +13,7 @@
 #include "design/AdvertDesign.h"
 #include "design/GameServicePages.h"
 #include "design/ShopScreen.h"
+#include "dialogs/DialogDealNumber.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/WindowSize.h"
@@ -43,6 +44,9 @@ const std::vector<std::string>& screens() {
                                                  "GameSceneSpider",
                                                  "FinishGameSceneSpider",
                                                  "Shop",
+                                                 "StatisticsKlondike",
+                                                 "StatisticsSpider",
+                                                 "StatisticsFreeCell",
                                                  kLeaderboardsScreen,
                                                  kLeaderboardScreen,
                                                  kAchievementsScreen};
@@ -83,6 +87,9 @@ class EveryScreen : public ::testing::TestWithParam<Case> {
             app.prefs().setInt("win_matches" + std::to_string(mode), 1234);
             app.prefs().setInt("max_points" + std::to_string(mode), 12345);
         }
+        // Numbered deals, so the finish screens offer to replay them.
+        for (const char* game : {"klondike", "freecell", "spider"})
+            app.prefs().setString(std::string("deal_number_") + game, "123456789");
     }
     ~EveryScreen() override { i18n::Idioma::translations().clear(); }
 
@@ -149,6 +156,24 @@ class EveryScreen : public ::testing::TestWithParam<Case> {
         }
     }
 
+    // The deal-number dialog with each of its refusals, the second with the longest number.
+    void checkDealNumber(const std::string& screen) {
+        engine::Node* body = app.tree().findByName("DialogDealNumber");
+        auto* dialog =
+            body ? body->find("Body")->getComponent<dialogs::DialogDealNumber>() : nullptr;
+        if (!dialog) return;
+        for (const std::string typed : {"", "1234567890"}) {
+            dialog->open(0);
+            run(0.3);
+            for (char d : typed) dialog->typeDigit(d);
+            dialog->submit();
+            run(0.3);
+            check(screen + " with the deal number \"" + typed + "\" refused");
+            dialog->close();
+            run(0.1);
+        }
+    }
+
     std::unique_ptr<tools::AppContext> program = tools::AppContext::headless(7);
     tools::AppContext& app = *program;
 };
@@ -160,6 +185,7 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
         open(screen);
         check(screen);
         checkDialogs(screen);
+        checkDealNumber(screen);
         if (screen == "Shop") {
             // The video's offer says what it pays.
             engine::Node* reward = app.tree().findByName("Buttonreward_video");
@@ -201,6 +227,11 @@ TEST_P(EveryScreen, ShowsEveryTextWholeAndNothingUnderTheBannerOrAToast) {
             engine::Node& gift = toast("CanvasToastDailyCoins", tr("daily_coins"));
             check(screen + " with a notification and the daily gift");
             gift.destroy();
+            app.tree().findByName("DialogNotification")->find("Body")->setActive(false);
+            run(0.1);
+            engine::Node& alone = toast("CanvasToastDailyCoins", tr("daily_coins"));
+            check(screen + " with the daily gift");
+            alone.destroy();
             run(0.1);
         }
     }

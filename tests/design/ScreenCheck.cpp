@@ -78,12 +78,6 @@ Covers coversOf(const engine::SceneTree& tree) {
     return c;
 }
 
-bool inDialog(const Node& n) {
-    for (const Node* p = &n; p; p = p->parent())
-        if (p->name() == "DialogsLibrary" || p->name() == "PurchaseConfirmation") return true;
-    return false;
-}
-
 bool partOfCover(const Node& n, const Covers& c) {
     if (c.banner && within(n, c.banner)) return true;
     return std::any_of(c.toasts.begin(), c.toasts.end(),
@@ -196,11 +190,20 @@ std::vector<std::string> coverFaults(const engine::SceneTree& tree, engine::Text
         if (covers.banner && meets(r, over.front().second))
             faults.push_back("the banner covers the toast " + name(*toast));
     }
+    // While a dialog waits, what lies beneath it can be neither pressed nor read.
+    const Node* dialog = nullptr;
+    tree.forEachInDrawOrder(
+        [&](Node& n) {
+            if ((n.name() == "Body" && n.parent() && n.parent()->parent() &&
+                 n.parent()->parent()->name() == "DialogsLibrary") ||
+                n.name() == "PurchaseConfirmation")
+                dialog = &n;
+        },
+        true);
     for (const auto& [cover, r] : over)
         for (const auto& [part, pr] : parts)
-            // A toast passes over a screen for a few seconds, but must leave a dialog's
-            // answers in sight: the dialog waits on them.
-            if (meets(r, pr) && (cover == covers.banner || inDialog(*part)))
+            // Not even for a toast's few seconds.
+            if (meets(r, pr) && (cover == covers.banner || !dialog || within(*part, dialog)))
                 faults.push_back(name(*cover) + " " + describe(r) + " covers " + name(*part) + " " +
                                  describe(pr));
     return faults;

@@ -372,6 +372,9 @@ TEST(Http, BaseAddressKeepsPathAndQuery) {
     EXPECT_EQ(http.sentAddress("https://b.example.com/uc?export=view&id=7"),
               "http://127.0.0.1:8080/mirror/uc?export=view&id=7");
     EXPECT_EQ(http.sentAddress("not a url"), "");
+    // Built by the network helper: the asker's user and fragment go, its escapes stay as sent.
+    EXPECT_EQ(http.sentAddress("https://me:pw@c.example.com/a%2Fb?q=a%26b%3D#top"),
+              "http://127.0.0.1:8080/mirror/a%2Fb?q=a%26b%3D");
     http.answer("http://127.0.0.1:8080/mirror/x", {.body = "ok"});
     EXPECT_EQ(http.get({"https://c.example.com/x"}).take().body, "ok");
     EXPECT_EQ(http.get({"not a url"}).take().outcome, HttpOutcome::Refused);

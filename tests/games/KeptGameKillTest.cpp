@@ -187,7 +187,9 @@ TEST_P(KeptGameKill, ContinueOpensTheTableOfTheLastActionOrTheOneInFlight) {
     std::uniform_int_distribution<long> moment(deal.count() / 2,
                                                std::max(deal.count(), whole.count()));
     int continued = 0;
-    for (int k = 0; k < kills; ++k) {
+    // A busy machine stretches the start unevenly: kills go on past `kills` until enough of them
+    // have fallen after the deal, within a bound.
+    for (int k = 0; k < kills || (continued <= kills / 4 && k < 4 * kills); ++k) {
         const fs::path prefs = dir / ("k" + std::to_string(k)) / "prefs.sqlite";
         run(play, prefs, c.seed, dir / "killed.out", std::chrono::microseconds(moment(rng)));
         // A dump line is acknowledged once it is whole.

@@ -1,5 +1,6 @@
 // Undo, redo and a new deal from the window's keys in a scripted run of each game: the scripts
-// expect the earlier paths and counters after each key.
+// expect the earlier paths and counters after each key, and the statistics page one game
+// played; Klondike's also plays the table's buttons and opens its kept game from Continue.
 #include <gtest/gtest.h>
 
 #include <cstdint>

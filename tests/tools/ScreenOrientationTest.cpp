@@ -101,6 +101,8 @@ std::vector<ScreenCase> cases() {
         out.push_back({"GameServiceLeaderboards", "LeaderboardsPage", wide});
         out.push_back({"GameServiceLeaderboard", "LeaderboardPage", wide});
         out.push_back({"GameServiceAchievements", "AchievementsPage", wide});
+        for (const char* stats : {"StatisticsKlondike", "StatisticsSpider", "StatisticsFreeCell"})
+            out.push_back({stats, "CanvasStatistics", wide});
     }
     return out;
 }

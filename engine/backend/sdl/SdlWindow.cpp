@@ -63,6 +63,12 @@ std::optional<engine::KeyPress> keyPressOf(const SDL_Keysym& sym) {
         press.letter = static_cast<char>('0' + (k - SDLK_0));
         return press;
     }
+    // The number pad's digits (with Num Lock) type digits too: a deal's number is typed there.
+    if ((k >= SDLK_KP_1 && k <= SDLK_KP_9) || k == SDLK_KP_0) {
+        press.key = Key::Digit;
+        press.letter = k == SDLK_KP_0 ? '0' : static_cast<char>('1' + (k - SDLK_KP_1));
+        return press;
+    }
     if (k >= SDLK_F1 && k <= SDLK_F12) {
         press.key = static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
         return press;

@@ -1,4 +1,5 @@
-// Keyboard play on each table: the focus goes through the piles in reading order, a pick-up
+// Keyboard play on each table: the focus goes through the piles in reading order, then the
+// table's buttons, a pick-up
 // nothing would take leaves the table as it was, Escape puts a held run back without leaving
 // the table, and the focus stays on a card that moved.
 #include <gtest/gtest.h>
@@ -7,11 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/FocusMark.h"
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "engine/ui/Button.h"
 #include "games/cards/CardDrag.h"
 #include "games/cards/CardNodes.h"
+#include "games/cards/HintLight.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/KeyboardPlay.h"
 #include "games/cards/UndoHistory.h"
@@ -105,9 +109,21 @@ TEST_P(KeyboardFocus, TabGoesThroughThePilesInReadingOrderAndBack) {
     std::vector<int> all(seen);
     std::sort(all.begin(), all.end());
     EXPECT_EQ(std::unique(all.begin(), all.end()) - all.begin(), n) << "every pile once";
-    run("key tab");
+    // Then the table's buttons, whatever they are, Hint among them.
+    std::vector<std::string> buttons;
+    for (run("key tab"); play().focusedPile() < 0 && buttons.size() < 20; run("key tab")) {
+        const auto marked = engine::FocusMark::marked(app_->tree());
+        ASSERT_EQ(marked.size(), 1u);
+        EXPECT_TRUE(marked[0]->getComponent<engine::ui::Button>()) << marked[0]->name();
+        buttons.push_back(marked[0]->name());
+    }
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), "ButtonHint"), buttons.end());
     EXPECT_EQ(play().focusedPile(), seen.front()) << "round to the first again";
-    run("key shift+tab");
+    // And back: the buttons in the reverse order, then the last pile.
+    std::vector<std::string> back;
+    for (run("key shift+tab"); play().focusedPile() < 0 && back.size() < 20; run("key shift+tab"))
+        back.push_back(engine::FocusMark::marked(app_->tree()).at(0)->name());
+    EXPECT_EQ(back, std::vector<std::string>(buttons.rbegin(), buttons.rend()));
     EXPECT_EQ(play().focusedPile(), seen.back());
     std::ostringstream path;
     path << "expect " << engine::SceneTree::pathOf(*play().focusedNode()) << " focused true";
@@ -149,6 +165,27 @@ TEST_P(KeyboardFocus, EscapePutsAHeldRunBackAndStaysOnTheTable) {
     EXPECT_EQ(lastSpoken(), "put back");
 }
 
+TEST_P(KeyboardFocus, AfterEveryKindOfMoveTheFocusStandsOnThePiles) {
+    // A card played, a run dropped, the stock turned, a move taken back and done again.
+    for (const char* how : {"key enter", "key m\nkey enter", "key s", "key ctrl+z", "key ctrl+y"}) {
+        if (std::string(how) == "key s" && !table().stockPile()) continue;
+        if (std::string(how).find("key enter") != std::string::npos) {
+            engine::Node* card = cardTaken(true);
+            ASSERT_TRUE(card) << how;
+            focusOn(card);
+        }
+        run(std::string(how) + "\nwait 3");
+        engine::Node* at = play().focusedNode();
+        ASSERT_TRUE(at) << how;
+        EXPECT_FALSE(at->destroyed()) << how;
+        const auto piles = table().keyPiles();
+        engine::Node* pile = isCard(at) ? pileOf(at) : at;
+        EXPECT_NE(std::find(piles.begin(), piles.end(), pile), piles.end())
+            << how << ": " << engine::SceneTree::pathOf(*at);
+        EXPECT_EQ(engine::FocusMark::marked(app_->tree()), std::vector<engine::Node*>{at}) << how;
+    }
+}
+
 TEST_P(KeyboardFocus, TheFocusFollowsTheCardThatMoved) {
     for (const char* how : {"key m\nkey enter", "key enter"}) {
         engine::Node* card = cardTaken(true);
@@ -162,6 +199,33 @@ TEST_P(KeyboardFocus, TheFocusFollowsTheCardThatMoved) {
         EXPECT_EQ(pile(play().focusedPile()), pileOf(card)) << how;
         EXPECT_NE(lastSpoken().find(" moved"), std::string::npos) << how;
     }
+}
+
+TEST_P(KeyboardFocus, HSaysWhichCardTheHintLightsAndWhere) {
+    run("key tab\nkey h");
+    std::vector<engine::Node*> lit;
+    const auto collect = [&](auto& self, engine::Node& n) -> void {
+        if (n.getComponent<HintGlow>()) lit.push_back(&n);
+        for (engine::Node* child : n.children()) self(self, *child);
+    };
+    for (engine::Node* p : table().keyPiles()) collect(collect, *p);
+    if (lit.empty()) {
+        // No line found in the hint's budget: the table's own words, no card named.
+        EXPECT_EQ(lastSpoken().rfind("hint:", 0), std::string::npos) << lastSpoken();
+        return;
+    }
+    ASSERT_EQ(lit.size(), 2u) << "the card and its place";
+    // The card that moves is the one whose pile is not the other's.
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* card = lit[static_cast<std::size_t>(i)];
+        engine::Node* place = lit[static_cast<std::size_t>(1 - i)];
+        engine::Node* to = isPile(place) ? place : pileOf(place);
+        if (!isCard(card) || !table().takes(*to, *card)) continue;
+        EXPECT_EQ(lastSpoken(),
+                  "hint: " + table().cardWords(*card) + " to " + table().pileWords(*to));
+        return;
+    }
+    ADD_FAILURE() << "no lit card that the other lit place takes";
 }
 
 // Amber pixels of the ring along the focused node's edge, counted in a drawn frame.
@@ -180,10 +244,13 @@ int ringPixels(const engine::Image& frame, const engine::Rect& px) {
 TEST_P(KeyboardFocus, TheRingShowsOnceAKeyIsUsed) {
     auto& cam = app_->tree().camera();
     for (int step = 0; step < 12; ++step) {  // the felt, a slot, the cards of every pile
-        engine::Node* at = play().focusedNode();
+        // On a card, a pile or one of the table's buttons, whose ring is its own.
+        const auto marked = engine::FocusMark::marked(app_->tree());
+        engine::Node* at = marked.empty() ? play().focusedNode() : marked.front();
         const bool shown = step > 0;
         screen_->draw(app_->tree(), true);
-        const engine::Rect px = cam.worldToScreen(at->worldRect());
+        engine::Node* ring = at->find("FocusRing");
+        const engine::Rect px = cam.worldToScreen((ring ? ring : at)->worldRect());
         const int amber = ringPixels(screen_->capture(), px);
         if (shown)
             EXPECT_GT(amber, int(px.w + px.h)) << "round " << engine::SceneTree::pathOf(*at);
@@ -198,6 +265,54 @@ INSTANTIATE_TEST_SUITE_P(Tables, KeyboardFocus,
                                            Table{"spider", "GameSceneSpider", 1},
                                            Table{"freecell", "GameSceneFreeCell", 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cards::test
+
+namespace cards::test {
+namespace {
+
+struct PileReading {
+    const char* name;
+    const char* screen;
+    std::uint32_t seed;
+    int pile;  // in keyPiles
+    const char* said;
+};
+
+class ReadPile : public ::testing::TestWithParam<PileReading> {};
+
+TEST_P(ReadPile, PSaysTheFocusedPileFromTheBottom) {
+    const PileReading& c = GetParam();
+    auto app = tools::AppContext::headless(c.seed);
+    engine::HeadlessScreen screen(720, 1280, app->pictures(), app->text());
+    const auto run = [&](const std::string& lines) {
+        std::istringstream in(lines);
+        std::ostringstream out, err;
+        ASSERT_EQ(tools::ScriptRunner(*app, screen, out, err).run(in, "test"), 0) << err.str();
+    };
+    run(std::string("set-int sonido 1\nset-string IDIOMA en\nload ") + c.screen + "\nwait 8");
+    KeyboardPlay* play = KeyboardPlay::find(app->tree());
+    run("key tab");
+    for (int i = 0; i < 30 && play->focusedPile() != c.pile; ++i) run("key tab");
+    ASSERT_EQ(play->focusedPile(), c.pile);
+    run("key p");
+    EXPECT_EQ(app->recordingSpeech()->spoken().back().text, c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, ReadPile,
+    ::testing::Values(
+        // Every card of a cascade; the face-down cards counted; a foundation by its top card.
+        PileReading{"FreeCellCascade", "GameSceneFreeCell", 5, 8,
+                    "pile 1, queen of spades, nine of spades, king of hearts, king of diamonds, "
+                    "eight of diamonds, three of hearts"},
+        PileReading{"FreeCellEmptyCell", "GameSceneFreeCell", 5, 0, "free cell 1, empty"},
+        PileReading{"KlondikeTableau", "GameSceneZorarured", 61, 7,
+                    "pile 2, 5 face down, eight of spades"},
+        PileReading{"SpiderPile", "GameSceneSpider", 1, 1,
+                    "pile 1, 5 face down, three of diamonds"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cards::test

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Camera.h"
+#include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "tests/games/cards/CardTable.h"
 
@@ -78,7 +79,17 @@ Vec2 RandomPlay::jitter(Vec2 p, float by) {
 
 Vec2 RandomPlay::anywhere() {
     const Vec2 half = harness_.tree.camera().worldSize() * 0.5f;
-    return {uniform(-half.x, half.x), uniform(-half.y, half.y)};
+    // Play, not the table's own history: undo, a restart and a new deal have tests of their
+    // own, and a new deal would take the table away mid-run.
+    auto onHistoryButton = [this](Vec2 p) {
+        for (const char* name : {"ButtonUndo", "ButtonRedo", "ButtonRestart", "ButtonNewDeal"})
+            if (const engine::Node* b = harness_.tree.findByName(name))
+                if (b->activeInHierarchy() && b->worldRect().contains(p)) return true;
+        return false;
+    };
+    Vec2 p{uniform(-half.x, half.x), uniform(-half.y, half.y)};
+    while (onHistoryButton(p)) p = {uniform(-half.x, half.x), uniform(-half.y, half.y)};
+    return p;
 }
 
 void RandomPlay::tap(Vec2 p) {

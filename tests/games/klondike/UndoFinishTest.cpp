@@ -8,8 +8,10 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "games/cards/KeptGames.h"
+#include "games/cards/Statistics.h"
 #include "games/cards/UndoHistory.h"
 #include "games/klondike/Card.h"
+#include "games/klondike/GamePref.h"
 #include "tests/games/klondike/KlondikeFixture.h"
 
 namespace klondike::test {
@@ -64,12 +66,28 @@ TEST_F(UndoFinish, RefusedWhileTheCardsGoUpAndAfterTheWin) {
     EXPECT_EQ(history->undoCount(), 1u) << "refused: nothing taken back";
     EXPECT_EQ(table.pileTexts(11), waste);
     EXPECT_EQ(table.pileTexts(12), stock);
+    // Nor a restart or a new deal, by key or button: a game finishing on its own is won.
+    key("ctrl+r");
+    key("f2");
+    for (const char* name : {"ButtonUndo", "ButtonRestart", "ButtonNewDeal"}) {
+        const engine::Node* button = table.tree.findByName(name);
+        ASSERT_TRUE(button) << name;
+        table.tapAt({button->position().x, button->position().y});
+    }
+    table.step();
+    EXPECT_EQ(cards::UndoHistory::find(table.tree), history) << "the same table, not a new deal";
+    EXPECT_EQ(history->undoCount(), 1u);
 
     table.stepSeconds(8);  // every card up, the game won
     if (auto* still = cards::UndoHistory::find(table.tree)) {
         EXPECT_FALSE(still->undo());
     }
     EXPECT_FALSE(cards::KeptGames::of(table.tree).has("klondike")) << "a won game is not kept";
+    const cards::GameStatistics stats =
+        cards::Statistics::read(table.tree.services().prefs(), "klondike",
+                                GamePref::getGameMode(table.tree.services().prefs()));
+    EXPECT_EQ(stats.played, 1) << "won, and never counted as given up";
+    EXPECT_EQ(stats.won, 1);
 }
 
 }  // namespace

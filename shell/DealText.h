@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Prefs;
+}
+
+namespace shell {
+
+// "Deal 123" in the language in use; empty for a deal with no number (0).
+std::string dealText(const engine::Prefs& prefs, std::uint32_t number);
+
+}  // namespace shell
