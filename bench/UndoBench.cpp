@@ -1,6 +1,6 @@
-// Undo and the kept game on the frame thread: one undo with its redo on a full Spider table
-// (104 cards, the five stock deals in the history), and one kept write after an action, a
-// durable SQLite transaction in a file, with the bytes of table text it writes.
+// Undo and the kept game: one undo with its redo on a full Spider table (104 cards, the five
+// stock deals in the history), and one kept write after an action, on the frame thread and
+// until it is a durable SQLite transaction in a file, with the bytes of table text written.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -67,28 +67,42 @@ void BM_UndoAndRedoSpider104Cards(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAndRedoSpider104Cards)->Unit(benchmark::kMicrosecond);
 
-void BM_KeptWriteAfterAnAction(benchmark::State& state) {
+// An undo and a redo each change one state of the history, as an action does. `durable`
+// waits for each write to be in the file (the writer's cost); otherwise only the frame's
+// hand-over is timed.
+void keptWrites(benchmark::State& state, bool durable) {
     DealtSpider t;
     auto& kept = cards::KeptGames::of(t.app->tree());
-    // An undo and a redo each change one state of the history, as an action does; only the
-    // writes are timed.
-    std::size_t before = kept.bytesWritten();
+    const std::size_t before = kept.bytesWritten();
     std::int64_t writes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         t.history->undo();
         state.ResumeTiming();
         t.history->keepNow();
+        if (durable) kept.flush();
         state.PauseTiming();
         t.history->redo();
         state.ResumeTiming();
         t.history->keepNow();
+        if (durable) kept.flush();
         writes += 2;
     }
-    state.counters["bytes_per_write"] =
+    state.counters["bytes_per_action"] =
         static_cast<double>(kept.bytesWritten() - before) / static_cast<double>(writes);
     state.SetItemsProcessed(writes);
 }
-BENCHMARK(BM_KeptWriteAfterAnAction)->Unit(benchmark::kMillisecond);
+
+// The frame's part of keeping the game after an action: the table captured and handed over.
+void BM_KeptWriteAfterAnAction(benchmark::State& state) {
+    keptWrites(state, false);
+}
+BENCHMARK(BM_KeptWriteAfterAnAction)->Unit(benchmark::kMicrosecond);
+
+// The same, each write waited for until it is durable in the file.
+void BM_KeptWriteDurable(benchmark::State& state) {
+    keptWrites(state, true);
+}
+BENCHMARK(BM_KeptWriteDurable)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/TreeDump.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/render/Png.h"
+#include "games/cards/KeptGames.h"
 #include "i18n/Idioma.h"
 #include "tools/AdsCommands.h"
 #include "tools/AppContext.h"
@@ -209,6 +210,9 @@ bool ScriptRunner::wait(const Line& l) {
     if (seconds > kMaxWait) return fail("wait " + text + " is longer than a day (86400 seconds)");
     frames(std::llround(seconds / kFrame));
     settleHttp(app_, [this] { frames(1); });
+    // Scripted time runs faster than the disk: the wait gives the kept game's writer the time
+    // the same wait would in a window.
+    cards::KeptGames::settle(app_.tree());
     return true;
 }
 

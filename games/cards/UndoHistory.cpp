@@ -1,5 +1,7 @@
 #include "games/cards/UndoHistory.h"
 
+#include <algorithm>
+
 #include "engine/Diagnostics.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
@@ -56,6 +58,7 @@ void UndoHistory::commitAction() {
     undo_.push_back(std::move(*pending_));
     pending_.reset();
     redo_.clear();
+    redoSame_ = 0;
     if (changed) changed();
 }
 
@@ -77,6 +80,7 @@ bool UndoHistory::undo() {
     redo_.push_back(capture());
     restore(undo_.back());
     undo_.pop_back();
+    undoSame_ = std::min(undoSame_, undo_.size());
     pending_.reset();
     if (changed) changed();
     return true;
@@ -87,6 +91,7 @@ bool UndoHistory::redo() {
     undo_.push_back(capture());
     restore(redo_.back());
     redo_.pop_back();
+    redoSame_ = std::min(redoSame_, redo_.size());
     pending_.reset();
     if (changed) changed();
     return true;
@@ -97,6 +102,7 @@ bool UndoHistory::backToDeal() {
     restore(undo_.front());
     undo_.clear();
     redo_.clear();
+    undoSame_ = redoSame_ = 0;
     pending_.reset();
     if (changed) changed();
     return true;
@@ -105,6 +111,7 @@ bool UndoHistory::backToDeal() {
 void UndoHistory::setHistory(std::vector<TableState> undo, std::vector<TableState> redo) {
     undo_ = std::move(undo);
     redo_ = std::move(redo);
+    undoSame_ = redoSame_ = 0;
     pending_.reset();
 }
 
@@ -165,6 +172,7 @@ void UndoHistory::keepIn(KeptGames& kept, std::string game, int mode,
     game_ = std::move(game);
     mode_ = mode;
     clock_ = std::move(clock);
+    undoSame_ = redoSame_ = 0;
     changed = [this] { dirty_ = true; };
 }
 
@@ -208,7 +216,10 @@ void UndoHistory::frame() {
 void UndoHistory::keepNow() {
     dirty_ = false;
     if (!kept_ || !table_->mayUndo()) return;
-    kept_->write(game_, mode_, clock_ ? clock_() : 0, capture(), undo_, redo_);
+    kept_->write(game_, mode_, clock_ ? clock_() : 0, capture(), undo_, redo_, undoSame_,
+                 redoSame_);
+    undoSame_ = undo_.size();
+    redoSame_ = redo_.size();
 }
 
 void UndoHistory::forgetKept() {
@@ -233,6 +244,9 @@ bool UndoHistory::resume(const KeptGame& game) {
             if (!fits(s)) return false;
     restore(game.table);
     setHistory(game.undo, game.redo);
+    // As the store read them.
+    undoSame_ = undo_.size();
+    redoSame_ = redo_.size();
     return true;
 }
 

@@ -123,6 +123,9 @@ class UndoHistory : public engine::ComponentOf<UndoHistory>, public engine::KeyH
     int mode_ = 0;
     std::function<double()> clock_;
     bool dirty_ = false;
+    // Leading rows of each history unchanged since the game was last handed to the store.
+    std::size_t undoSame_ = 0;
+    std::size_t redoSame_ = 0;
 };
 
 }  // namespace cards

@@ -1,24 +1,8 @@
 #include "games/freecell/DraggableFreeCell.h"
 
-#include "engine/Node.h"
-#include "engine/SceneTree.h"
-#include "games/cards/TableBase.h"
-#include "games/cards/UndoHistory.h"
 #include "games/freecell/CanvasGameFreeCell.h"
 
 namespace freecell {
-
-DraggableFreeCell* DraggableFreeCell::of(const engine::PointerEvent& e) {
-    return e.dragged ? e.dragged->getComponent<DraggableFreeCell>() : nullptr;
-}
-
-void DraggableFreeCell::created() {
-    canvasGame = cards::tableOf<CanvasGameFreeCell>(*this);
-}
-
-bool DraggableFreeCell::mayLift() const {
-    return canvasGame && canvasGame->isTimeGo;
-}
 
 engine::Node& DraggableFreeCell::topLayer() const {
     return *node().parent();
@@ -33,20 +17,9 @@ void DraggableFreeCell::beforeLift() {
     raisePile();
 }
 
-void DraggableFreeCell::lifted() {
-    canvasGame->habilitarDropZonePilons();
-}
-
-void DraggableFreeCell::putBack() {
-    canvasGame->deshabilitarDropZonePilons();
-}
-
-void DraggableFreeCell::onTap(const engine::PointerEvent&) {
-    if (isMove || !mayLift()) return;
+void DraggableFreeCell::tapped() {
     raisePile();
-    auto* history = canvasGame->node().getComponent<cards::UndoHistory>();
-    if (history) history->beginAction();
-    if (canvasGame->moureCartaAutomaticament(&node(), false) && history) history->commitAction();
+    asAction([this] { return canvasGame->moureCartaAutomaticament(&node(), false); });
 }
 
 }  // namespace freecell

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/InputHandlers.h"
-#include "games/cards/CardDrag.h"
+#include "games/cards/TableDrag.h"
 
 namespace freecell {
 
@@ -11,24 +9,12 @@ class CanvasGameFreeCell;
 // The drag handler of a card the player may move. Dragged, the card (with the run on it) stays
 // in its pile, which is drawn above the others, so the rules see it where it lies until it is
 // dropped; tapped, it goes to the best legal place.
-class DraggableFreeCell : public engine::ComponentOf<DraggableFreeCell, cards::CardDrag>,
-                          public engine::TapHandler {
-  public:
-    CanvasGameFreeCell* canvasGame = nullptr;
-
-    // The handler of the card a drop event carries, if a card is being dragged.
-    static DraggableFreeCell* of(const engine::PointerEvent& e);
-
-    void onTap(const engine::PointerEvent& e) override;
-
+class DraggableFreeCell : public cards::TableDrag<DraggableFreeCell, CanvasGameFreeCell> {
   protected:
-    void created() override;
-    bool mayLift() const override;
     // The card's own parent: it is not lifted out of its pile.
     engine::Node& topLayer() const override;
     void beforeLift() override;
-    void lifted() override;
-    void putBack() override;
+    void tapped() override;
 
   private:
     void raisePile();

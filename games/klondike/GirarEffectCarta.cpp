@@ -1,6 +1,7 @@
 #include "games/klondike/GirarEffectCarta.h"
 
 #include "engine/Node.h"
+#include "games/klondike/CanvasGame.h"
 #include "games/klondike/Draggable.h"
 
 namespace klondike {

@@ -3,8 +3,6 @@
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
 #include "engine/ui/Text.h"
-#include "games/cards/TableBase.h"
-#include "games/cards/UndoHistory.h"
 #include "games/spider/CanvasGameSpider.h"
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
@@ -16,12 +14,8 @@ DraggableSpider* DraggableSpider::of(const engine::PointerEvent& e) {
     return d && d->isMove ? d : nullptr;
 }
 
-void DraggableSpider::created() {
-    canvasGame = cards::tableOf<CanvasGameSpider>(*this);
-}
-
 bool DraggableSpider::mayLift() const {
-    if (!canvasGame || !canvasGame->isTimeGo) return false;
+    if (!TableDrag::mayLift()) return false;
     // A top card turning face up may be taken while it still shows its back.
     return canvasGame->isPossibleDrag(&node()) ||
            (node().childCount() == 0 && node().getComponent<GirarEffectCartaSpider>());
@@ -35,12 +29,8 @@ void DraggableSpider::beforeLift() {
     canvasGame->landGlides(node());
 }
 
-void DraggableSpider::lifted() {
-    canvasGame->habilitarDropZonePilons();
-}
-
 void DraggableSpider::putBack() {
-    canvasGame->deshabilitarDropZonePilons();
+    TableDrag::putBack();
     // Handlers rebuilt while the run was held saw the card it lies on as the top.
     canvasGame->updateDraggables();
 }
@@ -58,15 +48,14 @@ void DraggableSpider::onEndDrag(const engine::PointerEvent& e) {
     glide.canvasGame = canvasGame;
 }
 
-void DraggableSpider::onTap(const engine::PointerEvent&) {
-    if (isMove || !mayLift()) return;
-    auto* history = canvasGame->node().getComponent<cards::UndoHistory>();
-    if (history) history->beginAction();
-    const std::string before = canvasGame->textMoviments ? canvasGame->textMoviments->text() : "";
-    canvasGame->moureCartaAutomaticament(&node());
+void DraggableSpider::tapped() {
     // A tap that found no pile changed nothing.
-    if (history && canvasGame->textMoviments && canvasGame->textMoviments->text() != before)
-        history->commitAction();
+    asAction([this] {
+        const std::string before =
+            canvasGame->textMoviments ? canvasGame->textMoviments->text() : "";
+        canvasGame->moureCartaAutomaticament(&node());
+        return canvasGame->textMoviments && canvasGame->textMoviments->text() != before;
+    });
 }
 
 }  // namespace spider

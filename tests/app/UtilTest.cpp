@@ -174,15 +174,18 @@ TEST_F(UtilTest, SharingUsesTheSystemOnPhonesAndTheClipboardWithAToastOnADesktop
 }
 
 TEST_F(UtilTest, OnlyAnAndroidPhoneCanTellAnotherAppIsInstalled) {
+    engine::DiagnosticsCapture log;
     launcher().setInstalled("com.other");
     EXPECT_FALSE(Util::isAppIsntalled(services(), "com.other"));
     platform(PlatformKind::IPhone);
     EXPECT_FALSE(Util::isAppIsntalled(services(), "com.other"));
+    EXPECT_TRUE(log.lines().empty()) << "only Android asks";
     platform(PlatformKind::Android);
     EXPECT_TRUE(Util::isAppIsntalled(services(), "com.other"));
     EXPECT_FALSE(Util::isAppIsntalled(services(), "com.missing"));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{" ********LaunchOtherApp ", " ********LaunchOtherApp "}));
     launcher().failQueries("no package manager");
-    engine::DiagnosticsCapture log;
     EXPECT_FALSE(Util::isAppIsntalled(services(), "com.other"));
     EXPECT_EQ(log.lines().back(), "exceptionno package manager");
 }

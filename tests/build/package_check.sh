@@ -11,5 +11,8 @@ trap 'rm -rf "$tmp"' EXIT
 (cd "$build" && cpack -G DEB -B "$tmp" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb=$(ls "$tmp"/*.deb)
 report=$(lintian --pedantic "$deb" 2>&1 || true)
-echo "$report"
-if echo "$report" | grep -qE '^(E|W):'; then exit 1; fi
+# The report is shown when it fails the package; a passing run prints nothing.
+if echo "$report" | grep -qE '^(E|W):'; then
+    echo "$report"
+    exit 1
+fi

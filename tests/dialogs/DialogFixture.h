@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/Logs.h"
 #include "design/DialogsDesign.h"
 #include "dialogs/DialogNotification.h"
 #include "engine/SceneTree.h"
@@ -42,6 +43,8 @@ class DialogFixture : public ::testing::Test, public engine::HeadlessPlatform {
         tree.camera().setScreenSize(1080, 1920);
         device.setScreenSize(1080, 1920);
         DialogNotification::shaMostrat = false;
+        // Tests read the dialogs' log lines: on, whatever a menu of an earlier test chose.
+        app::Logs::isDebug = true;
     }
 
     void step(int count = 1) {

@@ -11,13 +11,18 @@
 #include "engine/Diagnostics.h"
 #include "engine/ui/Image.h"
 #include "nethelper/PictureCodec.h"
+#include "tests/app/LogLines.h"
 #include "tests/dialogs/DialogFixture.h"
 #include "tests/engine/JpegBytes.h"
 
 namespace dialogs::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+
+// The line written when Android is asked whether another app is installed.
+constexpr char kInstalledQuery[] = " ********LaunchOtherApp ";
 
 const std::string kSubtitle = std::string(kPanel) + "PanelVertical/PanelSubtitle";
 const std::string kPicture = kSubtitle + "/ImageTitleMessage";
@@ -41,6 +46,8 @@ struct TypeCase {
     std::string message;
     // Labels of the first, second and third button; empty when hidden.
     std::string first, second, third;
+    // What the log says of the record; "" when it says nothing.
+    std::string said = "";
 };
 void PrintTo(const TypeCase& c, std::ostream* os) {
     *os << c.name;
@@ -51,7 +58,13 @@ class NotificationTypes : public DialogFixture, public ::testing::WithParamInter
 TEST_P(NotificationTypes, ShowTheirTextsAndButtons) {
     const TypeCase& c = GetParam();
     storeRecord(c.stored);
+    app::test::LogLines log;
     load();
+    if (c.said.empty()) {
+        EXPECT_THAT(log.lines(), ::testing::IsEmpty());
+    } else {
+        EXPECT_THAT(log.lines(), Contains(HasSubstr(c.said)));
+    }
     ASSERT_EQ(shown(kNotification), c.shown);
     EXPECT_EQ(DialogNotification::shaMostrat, c.shown);
     if (!c.shown) return;
@@ -91,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "From the future", "OK", "Close", ""},
         TypeCase{"TypeZeroNeverShows", "1;0;p;x;;", false, false, "", "", "", "", ""},
         TypeCase{"NegativeTypeNeverShows", "1;-3;p;x;;", false, false, "", "", "", "", ""},
-        TypeCase{"TypeNotANumber", "1;five;p;x;;", false, false, "", "", "", "", ""},
+        TypeCase{"TypeNotANumber", "1;five;p;x;;", false, false, "", "", "", "", "",
+                 "message type \"five\" is not a number"},
         TypeCase{"FiveElementsNeverShow", "1;5;p;x;", false, false, "", "", "", "", ""}),
     [](const auto& info) { return info.param.name; });
 
@@ -157,6 +171,7 @@ TEST_F(DialogFixture, DayCountsFromTheYearOne) {
 }
 
 TEST_F(DialogFixture, NoThanksAndDownloadOfAnAdvertisementAreForever) {
+    app::test::LogLines capture;
     device.setPlatform(engine::PlatformKind::Android);
     storeRecord("3;3;com.other.cards;Try it;;");
     load();
@@ -173,9 +188,11 @@ TEST_F(DialogFixture, NoThanksAndDownloadOfAnAdvertisementAreForever) {
     nextDay();
     load();
     EXPECT_FALSE(shown(kNotification));
+    EXPECT_THAT(capture.lines(), Contains(kInstalledQuery)) << "Android asks whether it is there";
 }
 
 TEST_F(DialogFixture, CriticalUpdateAndOkComeBackAtTheNextLoad) {
+    app::test::LogLines capture;
     device.setPlatform(engine::PlatformKind::Android);
     storeRecord("1;1;org.cardtable.solitaire;Update;;");
     load();
@@ -184,6 +201,7 @@ TEST_F(DialogFixture, CriticalUpdateAndOkComeBackAtTheNextLoad) {
     EXPECT_FALSE(prefs->hasKey("NO_MOREorg.cardtable.solitaire1"));
     load();
     EXPECT_TRUE(shown(kNotification));
+    EXPECT_THAT(capture.lines(), Contains(kInstalledQuery));
 }
 
 TEST_F(DialogFixture, LinkOfAMessageOpensOnlyOnTheWeb) {
@@ -212,7 +230,11 @@ TEST_F(DialogFixture, AppAlreadyInstalledIsNotAdvertisedOnAndroid) {
     storeRecord("3;3;com.other.cards;Try it;;");
     launcher.setInstalled("com.other.cards");
     device.setPlatform(engine::PlatformKind::Android);
-    load();
+    {
+        app::test::LogLines capture;
+        load();
+        EXPECT_THAT(capture.lines(), Contains(kInstalledQuery));
+    }
     EXPECT_FALSE(shown(kNotification));
     device.setPlatform(engine::PlatformKind::IPhone);
     load();
@@ -377,6 +399,7 @@ TEST_F(DialogFixture, LargeStoredPictureIsDecodedOffTheFrameLoop) {
 TEST_F(DialogFixture, PictureThatIsNotAPictureIsFetchedAgainNextTime) {
     http.answer(kPictures, {.body = "<html>not found</html>"});
     storeRecord("3;3;com.other.cards;Try it;pic;");
+    app::test::LogLines capture;
     load();
     EXPECT_TRUE(shown(kNotification));
     EXPECT_FALSE(shown(kPicture));
@@ -388,6 +411,7 @@ TEST_F(DialogFixture, PictureThatIsNotAPictureIsFetchedAgainNextTime) {
     EXPECT_EQ(
         std::count(http.asked().begin(), http.asked().end(), "http://local/uc?export=view&id=pic"),
         2);
+    EXPECT_THAT(capture.lines(), Contains(HasSubstr("not a PNG or JPEG picture")));
 }
 
 TEST_F(DialogFixture, StoredPictureThatIsNotBase64ShowsNoPicture) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "engine/backend/headless/HeadlessPlatform.h"
 #include "engine/http/HelperHttp.h"
 #include "nethelper/PictureCodec.h"
+#include "tests/app/LogLines.h"
 #include "tests/engine/HttpTestServer.h"
 #include "tests/engine/JpegBytes.h"
 
@@ -23,6 +25,11 @@ using namespace std::chrono_literals;
 using engine::test::HttpTestServer;
 using Fault = HttpTestServer::Fault;
 using Route = HttpTestServer::Route;
+using ::testing::AllOf;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 const std::string kStored = "5;3;com.other.cards;Try it;pic;";
 
@@ -38,6 +45,8 @@ struct NetworkCase {
     std::string stored;
     // The size of the stored picture, when one is expected.
     int pictureWidth = 0;
+    // What the log says of it; "" when it says nothing.
+    std::string said = "";
 };
 void PrintTo(const NetworkCase& c, std::ostream* os) {
     *os << c.name;
@@ -56,6 +65,7 @@ class NotificationNetwork : public ::testing::TestWithParam<NetworkCase>,
         DialogNotification::shaMostrat = false;
     }
 
+    app::test::LogLines log;
     HttpTestServer server;
     engine::HelperHttp curl{{.connectTimeout = 400ms, .totalTimeout = 600ms}};
     engine::SceneTree tree{services().with(curl)};
@@ -78,6 +88,11 @@ TEST_P(NotificationNetwork, NoFrameWaitsAndNothingIsStoredWrongly) {
     EXPECT_GT(framesWhileAsking, 0) << "frames ran while the requests were on their way";
     EXPECT_TRUE(tree.findPath("DialogsLibrary/DialogNotification/Body")->activeInHierarchy())
         << "the stored message shows whatever the network does";
+    if (c.said.empty()) {
+        EXPECT_THAT(log.lines(), IsEmpty());
+    } else {
+        EXPECT_THAT(log.lines(), AllOf(Not(IsEmpty()), Each(HasSubstr(c.said))));
+    }
 
     const std::string stored = prefs->getString(DialogNotification::kTextInformation);
     if (c.pictureWidth == 0) {
@@ -111,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         NetworkCase{"PictureThatIsNotAPicture",
                     kPublicity,
                     {.body = "<html>oops</html>"},
-                    "6;3;com.other.cards;Try it;pic;"},
+                    "6;3;com.other.cards;Try it;pic;",
+                    0,
+                    "not a PNG or JPEG picture"},
         NetworkCase{"PictureWithErrorStatus",
                     kPublicity,
                     {.status = 404, .body = "gone"},

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,11 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "dialogs/ReadMoreGames.h"
 #include "dialogs/RemoteLimits.h"
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "engine/http/HelperHttp.h"
 #include "engine/prefs/Prefs.h"
 #include "nethelper/PictureCodec.h"
+#include "tests/app/LogLines.h"
 #include "tests/engine/HttpTestServer.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
@@ -36,6 +39,8 @@ class NotificationScript : public ::testing::Test {
         server.route(
             "/uc", {.body = *nethelper::PictureCodec::encodePng(engine::Image(16, 16, 0xffc0a000)),
                     .contentType = "image/png"});
+        server.route(std::string(ReadMoreGames::kPath) + "/games.txt",
+                     {.body = "Royal Cards\nMore Cards"});
         fs::remove(store);
     }
     ~NotificationScript() override { fs::remove(store); }
@@ -53,6 +58,8 @@ class NotificationScript : public ::testing::Test {
         return tools::ScriptRunner(*program, screen, out, err).run(in, "day.script");
     }
 
+    // The program's log: the games list read at each start is written there, a line a game.
+    app::test::LogLines log;
     engine::test::HttpTestServer server;
     const fs::path store = fs::temp_directory_path() /
                            ("notification-script-" + std::to_string(::getpid()) + ".sqlite");
@@ -63,8 +70,9 @@ TEST_F(NotificationScript, AdvertisementShowsTheNextDayAndNoThanksEndsIt) {
     const std::string body = kBody;
     ASSERT_EQ(runOnDay(24, "load Dialogs\nwait 0.5\nexpect " + body + " active false\nhttp\n"), 0)
         << err.str();
-    const auto log = nlohmann::json::parse(out.str());
-    ASSERT_EQ(log.at("requests").size(), 3u) << out.str();  // query, games list, picture
+    const auto asked = nlohmann::json::parse(out.str());
+    ASSERT_EQ(asked.at("requests").size(), 3u) << out.str();  // query, games list, picture
+    EXPECT_THAT(log.lines(), ::testing::IsSupersetOf({"Royal Cards", "More Cards"}));
 
     ASSERT_EQ(runOnDay(25,
                        "load Dialogs\nwait 0.5\n"

@@ -339,6 +339,7 @@ TEST(Http, PicturesAreDecodedInTheHelperIntoTheirBox) {
 }
 
 TEST(Http, LogKeepsOnlyItsLimit) {
+    DiagnosticsCapture said;
     ScriptedHttp http;
     http.setLogLimit(2);
     for (const char* path : {"a", "b", "c"})
@@ -355,6 +356,9 @@ TEST(Http, LogKeepsOnlyItsLimit) {
     http.hold("https://n.example.com/e");
     HttpCall held = http.get({"https://n.example.com/e"});
     EXPECT_EQ(http.pending(), 1u) << "what is on its way is still known";
+    ASSERT_EQ(said.lines().size(), 2u);
+    EXPECT_NE(said.lines()[0].find("\"pathNotification\""), std::string::npos) << said.lines()[0];
+    EXPECT_NE(said.lines()[1].find("\"imageHost\""), std::string::npos) << said.lines()[1];
 }
 
 TEST(Http, BaseAddressKeepsPathAndQuery) {

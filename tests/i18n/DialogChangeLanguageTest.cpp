@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "tests/app/LogLines.h"
 #include "tests/i18n/AppScreens.h"
 
 namespace i18n {
@@ -153,9 +154,11 @@ TEST_F(ChooserTest, AStoredCodeInAnyCaseShowsItsNameFlagAndMark) {
 
 TEST_F(ChooserTest, WithSpeechOnAChoiceReinitialisesSpeechAndSaysTheLanguage) {
     app.prefs().setInt(app::TextToSpeechZarpo::SO, 1);
+    app::test::LogLines log;
     choose("ru");
     EXPECT_EQ(speech.locale(), "ru-RU");
     EXPECT_EQ(speech.spoken(), (std::vector<RecordingSpeech::Utterance>{{"Pусский", "ru-RU"}}));
+    EXPECT_THAT(log.lines(), ::testing::Contains("changeIdioma() ru"));
 }
 
 TEST_F(ChooserTest, ShowingItAgainGivesNoButtonASecondAction) {
@@ -176,8 +179,10 @@ TEST_F(ChooserTest, AChoiceOnAScreenWithoutSpeechCreatesTheSpeechObjectButWithSp
     ASSERT_EQ(app.tree().findByName("TextToSpeechZarpo"), nullptr);
     auto& menuChooser = *at("DialogChangeLanguage").getComponent<DialogChangeLanguage>();
     menuChooser.showDialog();
+    app::test::LogLines log;
     menuChooser.choose(12);
     EXPECT_EQ(app.prefs().getString(Idioma::IDIOMA, ""), "th");
+    EXPECT_THAT(log.lines(), ::testing::Contains("changeIdioma() th"));
     EXPECT_NE(app.tree().findByName("TextToSpeechZarpo"), nullptr);
     EXPECT_EQ(speech.initialisations(), 0);
     EXPECT_TRUE(speech.spoken().empty());

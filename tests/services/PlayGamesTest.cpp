@@ -1,4 +1,5 @@
 // Sign-in, the automatic sign-in rule, the reports of the three games in order, and the pages.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "services/GPSID.h"
 #include "services/PlayGames.h"
+#include "tests/app/LogLines.h"
 #include "tools/AppContext.h"
 
 namespace services::test {
@@ -21,6 +23,9 @@ namespace {
 
 using engine::Node;
 using engine::ScriptedGameService;
+using ::testing::Contains;
+
+constexpr char kSignInFailed[] = "game service: sign-in failed or cancelled";
 
 // A program whose "Menu" screen carries the game service's panel and sign-in button.
 class PlayGamesFixture : public ::testing::Test {
@@ -68,6 +73,8 @@ class PlayGamesFixture : public ::testing::Test {
         return out;
     }
 
+    // The sign-in's answers are written to the log.
+    app::test::LogLines log;
     std::unique_ptr<tools::AppContext> app = tools::AppContext::headless(1);
 };
 
@@ -81,6 +88,7 @@ TEST_F(PlayGamesFixture, FirstStartWithoutNetworkTriesOnceAndNeverAgainAutomatic
 
     openMenu();  // the next start
     EXPECT_EQ(signIns(), 1);
+    EXPECT_THAT(log.lines(), Contains(kSignInFailed));
 }
 
 TEST_F(PlayGamesFixture, ASuccessfulSignInByTheButtonTurnsAutomaticSignInBackOn) {
@@ -95,6 +103,7 @@ TEST_F(PlayGamesFixture, ASuccessfulSignInByTheButtonTurnsAutomaticSignInBackOn)
 
     openMenu();
     EXPECT_EQ(signIns(), 3) << "the next start signs in by itself";
+    EXPECT_THAT(log.lines(), Contains(kSignInFailed)) << "the cancelled one";
 }
 
 TEST_F(PlayGamesFixture, AFailedManualSignInLeavesTheRuleAlone) {
@@ -106,6 +115,7 @@ TEST_F(PlayGamesFixture, AFailedManualSignInLeavesTheRuleAlone) {
     EXPECT_EQ(prefs().getInt(PlayGames::kAutomaticSignIn), 0);
     EXPECT_FALSE(node("PanelSignIn").activeSelf());
     EXPECT_TRUE(node("ButtonSignIn").activeSelf());
+    EXPECT_THAT(log.lines(), Contains(kSignInFailed));
 }
 
 TEST_F(PlayGamesFixture, TheAnswerArrivesInALaterFrameNotInsideTheCall) {
@@ -216,6 +226,7 @@ TEST_F(PlayGamesFixture, ReportsWhileSignedOutAreLost) {
         EXPECT_EQ(a.steps, 0) << a.id;
         EXPECT_FALSE(a.unlocked) << a.id;
     }
+    EXPECT_THAT(log.lines(), Contains(kSignInFailed));
 }
 
 TEST_F(PlayGamesFixture, IdentifiersAreTrimmedForScoresAndUnlocksOnly) {
@@ -237,6 +248,7 @@ TEST_F(PlayGamesFixture, APageOpenedWhileSignedOutStartsASignInAndNoPage) {
     EXPECT_EQ(signIns(), 2);
     EXPECT_TRUE(service().isSignedIn());
     EXPECT_EQ(app->tree().activeScreen(), "Menu");
+    EXPECT_THAT(log.lines(), Contains(kSignInFailed));
 }
 
 TEST_F(PlayGamesFixture, ThePanelButtonsOpenThePagesAndTheBackKeyReturns) {
@@ -259,6 +271,7 @@ TEST_F(PlayGamesFixture, ThePanelButtonsOpenThePagesAndTheBackKeyReturns) {
     app->tree().input().backKey();
     frames(2);
     EXPECT_EQ(app->tree().activeScreen(), "Menu");
+    EXPECT_THAT(log.lines(), Contains("game service: signed in true")) << "asked before a page";
 }
 
 TEST_F(PlayGamesFixture, APageLoadedByNameLeadsBackToTheMainMenu) {
@@ -270,6 +283,7 @@ TEST_F(PlayGamesFixture, APageLoadedByNameLeadsBackToTheMainMenu) {
 }
 
 TEST(PlayGamesWithoutAService, EveryCallIsANoOp) {
+    app::test::LogLines log;
     auto prefs = engine::Prefs::inMemory();
     engine::SceneTree tree(engine::Services().with(*prefs));
     tree.registerScreen("Menu", [](engine::SceneTree&, Node& root) {
@@ -287,6 +301,7 @@ TEST(PlayGamesWithoutAService, EveryCallIsANoOp) {
         PlayGames::InicioSesionGooglePlayStatic(tree);
     });
     EXPECT_EQ(tree.activeScreen(), "Menu");
+    EXPECT_THAT(log.lines(), Contains("game service: signed in false"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The drop-down menu on the three menu screens, driven by scripts as a player would: the menu
 // button, the close area and the six entries.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 
 #include "engine/backend/headless/HeadlessScreen.h"
 #include "i18n/Idioma.h"
+#include "tests/app/LogLines.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -87,6 +89,7 @@ TEST_P(DropdownMenus, TheLinkEntriesCloseThePanelAndOpenTheirLinks) {
 }
 
 TEST_P(DropdownMenus, AboutAndLanguageOpenTheirDialogsOverTheClosedPanel) {
+    app::test::LogLines log;
     // Past the daily coins' greeting, which lies over the about box's button for a while.
     EXPECT_EQ(run("wait 5\n" + open() +
                   "tap ButtonAbout\nwait 1\n"
@@ -99,6 +102,10 @@ TEST_P(DropdownMenus, AboutAndLanguageOpenTheirDialogsOverTheClosedPanel) {
                   "tap Button_de\nwait 1\n"
                   "expect CanvasMenu/Dropdown/VerticalLayout/ButtonShare/Label text Teilen\n"),
               "");
+    // Two of the menus switch the log off.
+    if (app::Logs::isDebug) {
+        EXPECT_THAT(log.lines(), ::testing::Contains("changeIdioma() de"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DropdownMenus,

@@ -1,4 +1,5 @@
 // The game service's script commands: what sign-ins answer, the player's name, and the state.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/clock/WallClock.h"
 #include "engine/gameservice/ScriptedGameService.h"
 #include "services/PlayGames.h"
+#include "tests/app/LogLines.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -36,8 +38,12 @@ class ServiceCommands : public ::testing::Test {
 
 TEST_F(ServiceCommands, SignInsAnswerAsSetAndServicePrintsTheCallsInOrder) {
     ASSERT_EQ(run("service-set signin cancel\n"), 0) << err.str();
-    services::PlayGames::InicioSesionGooglePlayStatic(app->tree());
-    ASSERT_EQ(run("wait 0.1\nservice\nservice-set signin ok\n"), 0) << err.str();
+    {
+        app::test::LogLines log;
+        services::PlayGames::InicioSesionGooglePlayStatic(app->tree());
+        ASSERT_EQ(run("wait 0.1\nservice\nservice-set signin ok\n"), 0) << err.str();
+        EXPECT_THAT(log.lines(), ::testing::Contains("game service: sign-in failed or cancelled"));
+    }
     EXPECT_EQ(Json::parse(out.str()),
               Json::parse(R"({"signedIn":false,"calls":[{"call":"signIn:cancel","signedIn":false}],
                               "achievements":{}})"));

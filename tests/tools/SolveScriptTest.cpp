@@ -1,5 +1,6 @@
 // The script commands `deal N` and `solve` on each table: the answer printed, and the printed
 // line replayed through the real screen in a fresh run to the finish screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "engine/SceneTree.h"
 #include "engine/backend/headless/HeadlessScreen.h"
+#include "tests/app/LogLines.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -44,8 +46,12 @@ TEST_P(SolveScript, PrintsTheAnswerAndALineThatWinsThroughTheScreen) {
     ASSERT_EQ(solved.status, 0) << solved.err;
     ASSERT_EQ(solved.out.rfind(c.verdict, 0), 0u) << solved.out.substr(0, 200);
     if (std::string(c.verdict) != "# solve: won") return;
+    app::test::LogLines log;
     const Ran replayed = run(dealt + solved.out + "wait 2\nexpect " + c.finish + " active true\n");
     EXPECT_EQ(replayed.status, 0) << replayed.err;
+    // The win asks whether an advertisement is due (a menu may have switched the log off);
+    // nothing else is said.
+    EXPECT_THAT(log.lines(), ::testing::Each(::testing::StartsWith("Sha de mostrar anunci: ")));
 }
 
 const char* kFreeCell = "load GameSceneFreeCell\nwait 4\n";

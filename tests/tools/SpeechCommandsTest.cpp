@@ -1,6 +1,7 @@
 // The `spoken` script command, and a scripted run through speech and the language chooser.
 #include "tools/SpeechCommands.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/speech/EspeakSpeech.h"
 #include "engine/speech/Speech.h"
 #include "i18n/Idioma.h"
+#include "tests/app/LogLines.h"
 #include "tools/AppContext.h"
 #include "tools/ScriptRunner.h"
 
@@ -43,6 +45,7 @@ class SpeechScriptTest : public ::testing::Test {
 };
 
 TEST_F(SpeechScriptTest, TurningSpeechOnIsSeenInSpokenAndThaiRetextsTheScreenAtOnce) {
+    app::test::LogLines log;
     ASSERT_EQ(run("spoken\n"
                   "load ConfigGameSceneZorarured\n"
                   "tap ToggleSonido\n"
@@ -65,6 +68,7 @@ TEST_F(SpeechScriptTest, TurningSpeechOnIsSeenInSpokenAndThaiRetextsTheScreenAtO
                                       {"text":"ไทย","locale":"th-TH"}])"));
     EXPECT_EQ(Json::parse(prefs)["IDIOMA"]["value"], "th");
     EXPECT_EQ(Json::parse(prefs)["sonido"]["value"], 1);
+    EXPECT_THAT(log.lines(), ::testing::Contains("changeIdioma() th"));
 }
 
 TEST_F(SpeechScriptTest, SpokenTakesNoArguments) {

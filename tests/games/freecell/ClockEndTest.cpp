@@ -1,5 +1,6 @@
 // The clock and its penalty, the milestones, the end of a won game, the statistics and the
 // finish screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "games/freecell/GamePrefFreeCell.h"
 #include "games/klondike/GamePref.h"
 #include "services/GPSID.h"
+#include "tests/app/LogLines.h"
 #include "tests/games/freecell/FreeCellFixture.h"
 #include "tools/AppContext.h"
 
@@ -124,6 +126,7 @@ TEST_F(FreeCellEnd, TheThirteenthCardOfTheLastFoundationEndsTheGameAtOnce) {
     EXPECT_NE(clock, "00:00");
     // Milestone 6 is long reached but never reported in this game: the winning placement does
     // not report it.
+    app::test::LogLines log;
     table.dragTo(table.card("13#4"), table.foundation(3));
     EXPECT_FALSE(g.isTimeGo);
     EXPECT_FALSE(g.disable6);
@@ -143,6 +146,8 @@ TEST_F(FreeCellEnd, TheThirteenthCardOfTheLastFoundationEndsTheGameAtOnce) {
     EXPECT_EQ(table.tree.activeScreen(), "GameSceneFreeCell");
     table.stepSeconds(0.15);
     EXPECT_EQ(table.tree.activeScreen(), "FinishGameSceneFreeCell");
+    EXPECT_THAT(log.lines(), ::testing::Contains(::testing::StartsWith("Sha de mostrar anunci: ")))
+        << "the win asks whether an advertisement is due";
 }
 
 TEST_F(FreeCellEnd, AWinBeatingTheBestScoreIsStoredAsTheBest) {

@@ -2,6 +2,7 @@
 // illegal, at random moments, also during the deal, glides and automatic moves, with the
 // table's invariants checked after every frame. FREECELL_FUZZ_ITERATIONS sets the number of
 // gestures per run.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/MoveEffectTirarFreeCell.h"
+#include "tests/app/LogLines.h"
 #include "tests/games/cards/RandomPlay.h"
 #include "tests/games/freecell/FreeCellFixture.h"
 #include "tests/games/freecell/TableInvariants.h"
@@ -179,6 +181,7 @@ TEST_F(FreeCellFuzz, RandomPlayWithTheWindowTurningNeverLosesACard) {
 // The last cards of a game, mixed over the cascades: random play now often wins, and the end of
 // the game, its automatic moves and the finishing table meet the gestures too.
 TEST_F(FreeCellFuzz, RandomPlayToTheEndNeverBreaksTheTable) {
+    app::test::LogLines log;
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         table.deal(seed);
         TableLayout end{.foundations = {{8, 8, 8, 8}}, .sparePile = -1};
@@ -192,6 +195,8 @@ TEST_F(FreeCellFuzz, RandomPlayToTheEndNeverBreaksTheTable) {
         const std::string broken = RandomPlayer(table, seed).play(300);
         ASSERT_TRUE(broken.empty()) << "seed " << seed << ": " << broken;
     }
+    // A won game asks whether an advertisement is due; nothing else is said.
+    EXPECT_THAT(log.lines(), ::testing::Each(::testing::StartsWith("Sha de mostrar anunci: ")));
 }
 
 }  // namespace

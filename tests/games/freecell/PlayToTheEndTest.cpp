@@ -1,6 +1,7 @@
 // A deal played to its end by taps and drags through the real screen, and by a script of taps
 // and drags of the nodes a dump names: the finish screen, the result in the store and ten more
 // coins.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "games/freecell/CanvasGameFreeCell.h"
 #include "games/freecell/GamePrefFreeCell.h"
 #include "services/GPSID.h"
+#include "tests/app/LogLines.h"
 #include "tests/games/freecell/FreeCellFixture.h"
 #include "tests/games/freecell/FreeCellSolver.h"
 #include "tools/AppContext.h"
@@ -114,6 +116,7 @@ class FreeCellToTheEnd : public FreeCellFixture,
 
 TEST_P(FreeCellToTheEnd, ADealIsWonByTapsAndDragsAndEndsOnTheFinishScreenWithTenCoins) {
     table.deal(GetParam());
+    app::test::LogLines log;
     const SolverTable start = read(table);
     const auto moves = solve(start);
     ASSERT_TRUE(moves) << "no solution found";
@@ -145,6 +148,8 @@ TEST_P(FreeCellToTheEnd, ADealIsWonByTapsAndDragsAndEndsOnTheFinishScreenWithTen
     EXPECT_EQ(table.tree.activeScreen(), "FinishGameSceneFreeCell");
     table.stepSeconds(3);
     EXPECT_EQ(economy::CoinsHelper::getCoins(table.prefs), 10);
+    EXPECT_THAT(log.lines(), ::testing::Contains(::testing::StartsWith("Sha de mostrar anunci: ")))
+        << "the win asks whether an advertisement is due";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FreeCellToTheEnd, ::testing::Values(5u, 11u, 23u, 42u, 99u),

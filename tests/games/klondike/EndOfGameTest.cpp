@@ -1,5 +1,6 @@
 // The score and clock in play, the finish button, the automatic finish, and the end of the game
 // up to the finish screen.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -15,6 +16,7 @@
 #include "games/klondike/GamePref.h"
 #include "games/klondike/GirarEffectCarta.h"
 #include "games/klondike/SceneManagerZarpo.h"
+#include "tests/app/LogLines.h"
 #include "tests/games/klondike/KlondikeFixture.h"
 
 namespace klondike::test {
@@ -241,6 +243,7 @@ TEST_F(KlondikeAutoFinish, PlaysOneCardEveryFifthOfASecondAndStoresTheWholeResul
 
 TEST_F(KlondikeAutoFinish, TheFinishScreenOpensSevenPointThreeSecondsAfterTheLastCard) {
     table.tree.registerScreen(SceneManagerZarpo::FinishScene, [](engine::SceneTree&, Node&) {});
+    app::test::LogLines log;
     tapFinish();
     double endStarted = -1;
     for (int frame = 0; frame < 60 * 20; ++frame) {
@@ -250,6 +253,8 @@ TEST_F(KlondikeAutoFinish, TheFinishScreenOpensSevenPointThreeSecondsAfterTheLas
     }
     ASSERT_EQ(table.tree.activeScreen(), SceneManagerZarpo::FinishScene);
     EXPECT_NEAR(table.tree.time() - endStarted, 0.4 + 13 * 0.3 + 3, 2.5 / 60);
+    EXPECT_THAT(log.lines(), ::testing::Contains(::testing::StartsWith("Sha de mostrar anunci: ")))
+        << "the win asks whether an advertisement is due";
 }
 
 struct ClosingCase {

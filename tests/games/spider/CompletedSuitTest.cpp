@@ -1,5 +1,6 @@
 // Completed suits leaving the table with their bonus, the clock and its penalty, and the end of
 // a won game with its records.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "games/cards/ClockText.h"
 #include "games/spider/GamePrefSpider.h"
+#include "tests/app/LogLines.h"
 #include "tests/games/spider/SpiderFixture.h"
 
 namespace spider::test {
@@ -133,6 +135,7 @@ TEST_F(SpiderFixture, TheEighthSuitEndsTheGameAndStoresTheResultUnderTheModesKey
     table.prefs.setInt("spider_max_points1", 900);
     table.prefs.setInt("win_matches1", 2);  // Klondike's mode 1
     table.stepSeconds(5);
+    app::test::LogLines log;
     table.tapCard(*table.pileCards(1)[0]);
     table.stepSeconds(1.05);
     EXPECT_FALSE(table.game().isTimeGo);
@@ -156,6 +159,8 @@ TEST_F(SpiderFixture, TheEighthSuitEndsTheGameAndStoresTheResultUnderTheModesKey
     EXPECT_EQ(table.tree.activeScreen(), "GameSceneSpider");
     table.stepSeconds(1.5);
     EXPECT_EQ(table.tree.activeScreen(), "FinishGameSceneSpider") << "2.4 s after the end";
+    EXPECT_THAT(log.lines(), ::testing::Contains(::testing::StartsWith("Sha de mostrar anunci: ")))
+        << "the win asks whether an advertisement is due";
 }
 
 }  // namespace
