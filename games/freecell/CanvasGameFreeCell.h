@@ -8,12 +8,11 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
-#include "games/cards/BackgroundSearch.h"
 #include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
-#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
+#include "games/cards/TableHint.h"
 #include "games/cards/UndoTable.h"
 #include "games/freecell/CardFreeCell.h"
 #include "games/freecell/FreeCellDeals.h"
@@ -177,16 +176,12 @@ class CanvasGameFreeCell : public engine::ComponentOf<CanvasGameFreeCell>,
     void frame() override;
 
   private:
-    // Each position's chances, checked on a worker thread under the hint's budget.
-    cards::StillWinnable<SolverTable> stillWinnable_{
-        [](const SolverTable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
-        kHintBudget};
+    // The hint, and each position's chances checked on a worker thread under its budget.
+    cards::TableHint<SolverTable, SolverMove> hint_{&solveTable, kHintBudget};
     // Notes the position once at rest after a change, and shows its chances.
     void followChances();
-    // The hint's search on a worker thread, and the table it was asked on.
-    cards::BackgroundSearch<cards::SolveResult<SolverMove>> hintSearch_;
-    SolverTable hintAsked_;
-    engine::Task awaitHint();
+    // Toasts and says the hint's outcome.
+    void tellHint(const char* tag, bool lit);
     void checkMilestones();
     // Rebuilds the drag handlers once no card has glided for 0.2 s; whether any are on now.
     bool rebuildDraggables();

@@ -13,35 +13,12 @@
 
 namespace freecell {
 
-// The search runs on a worker thread; the answer is picked up on a later frame, and dropped
-// when the table has changed since.
 void CanvasGameFreeCell::showHint() {
-    if (!isTimeGo || hintSearch_.running()) return;
-    hintAsked_ = readTable(*this);
-    hintSearch_.start([t = hintAsked_](std::stop_token stop) {
-        return solveTable(t, {kHintBudget, stop});
-    });
-    startTask(awaitHint());
-}
-
-engine::Task CanvasGameFreeCell::awaitHint() {
-    const decltype(hintSearch_)::StopOnExit ends(hintSearch_);
-    std::optional<cards::SolveResult<SolverMove>> answer;
-    while (!(answer = hintSearch_.take(cards::framesWaitForWork(*tree()))))
-        co_await engine::nextFrame();
-    if (!isTimeGo || readTable(*this) != hintAsked_) co_return;
-    const auto& r = *answer;
-    auto& speech = app::TextToSpeechZarpo::instance(*tree());
-    if (r.verdict == cards::Verdict::Won && !r.line.empty()) {
-        cards::HintGlow::light(tree()->findByName(cards::cardName(r.line.front().card)));
-        cards::HintGlow::light(targetNode(*this, r.line.front()));
-        speech.readTraduccion("hint_spoken");
-        co_return;
-    }
-    const char* tag = r.verdict == cards::Verdict::Lost ? "hint_lost" : "hint_unknown";
-    if (r.verdict == cards::Verdict::Lost) stillWinnable_.markLost();
-    showToast(i18n::Idioma::getText(tree()->services().prefs(), tag), cards::HintGlow::kSeconds);
-    speech.readTraduccion(tag);
+    hint_.show(*this,
+               {[this] { return isTimeGo; }, [this] { return readTable(*this); },
+                [this](const SolverMove& m) { return tree()->findByName(cards::cardName(m.card)); },
+                [this](const SolverMove& m) { return targetNode(*this, m); },
+                [this](const char* tag, bool lit) { tellHint(tag, lit); }});
 }
 
 void CanvasGameFreeCell::showToast(const std::string& text, float seconds) {
@@ -56,13 +33,20 @@ void CanvasGameFreeCell::showInterstitial() {
     economy::FullBanner::showInterstitial();
 }
 
+// The toast goes with the words when nothing could be lit.
+void CanvasGameFreeCell::tellHint(const char* tag, bool lit) {
+    if (!lit)
+        showToast(i18n::Idioma::getText(tree()->services().prefs(), tag),
+                  cards::HintGlow::kSeconds);
+    app::TextToSpeechZarpo::instance(*tree()).readTraduccion(tag);
+}
+
 void CanvasGameFreeCell::followChances() {
-    cards::followChances(stillWinnable_, chances, *this, *this,
-                         [this] { return readTable(*this); });
+    cards::followChances(hint_.chances, chances, *this, *this, [this] { return readTable(*this); });
 }
 
 void CanvasGameFreeCell::undoToWinnable() {
-    cards::undoToWinnable(stillWinnable_, *this);
+    cards::undoToWinnable(hint_.chances, *this);
 }
 
 }  // namespace freecell

@@ -8,12 +8,11 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
-#include "games/cards/BackgroundSearch.h"
 #include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
-#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
+#include "games/cards/TableHint.h"
 #include "games/cards/UndoTable.h"
 #include "games/klondike/Card.h"
 #include "games/klondike/KlondikeSolver.h"
@@ -211,16 +210,12 @@ class CanvasGame : public engine::ComponentOf<CanvasGame>,
     void frame() override;
 
   private:
-    // Each position's chances, checked on a worker thread under the hint's budget.
-    cards::StillWinnable<KTable> stillWinnable_{
-        [](const KTable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
-        kHintBudget};
+    // The hint, and each position's chances checked on a worker thread under its budget.
+    cards::TableHint<KTable, KMove> hint_{&solveTable, kHintBudget};
     // Notes the position once at rest after a change, and shows its chances.
     void followChances();
-    // The hint's search on a worker thread, and the table it was asked on.
-    cards::BackgroundSearch<cards::SolveResult<KMove>> hintSearch_;
-    KTable hintAsked_;
-    engine::Task awaitHint();
+    // Toasts and says the hint's outcome.
+    void tellHint(const char* tag, bool lit);
 };
 
 }  // namespace klondike

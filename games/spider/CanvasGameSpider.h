@@ -9,12 +9,11 @@
 #include "engine/Math.h"
 #include "engine/Task.h"
 #include "engine/audio/Audio.h"
-#include "games/cards/BackgroundSearch.h"
 #include "games/cards/ChancesView.h"
 #include "games/cards/KeptGames.h"
 #include "games/cards/KeyTable.h"
-#include "games/cards/StillWinnable.h"
 #include "games/cards/TableBase.h"
+#include "games/cards/TableHint.h"
 #include "games/cards/UndoTable.h"
 #include "games/spider/CardSpider.h"
 #include "games/spider/SpiderSolver.h"
@@ -186,16 +185,12 @@ class CanvasGameSpider : public engine::ComponentOf<CanvasGameSpider>,
     void frame() override;
 
   private:
-    // Each position's chances, checked on a worker thread under the hint's budget.
-    cards::StillWinnable<STable> stillWinnable_{
-        [](const STable& t, const cards::SolveBudget& b) { return solveTable(t, b).verdict; },
-        kHintBudget};
+    // The hint, and each position's chances checked on a worker thread under its budget.
+    cards::TableHint<STable, SMove> hint_{&solveTable, kHintBudget};
     // Notes the position once at rest after a change, and shows its chances.
     void followChances();
-    // The hint's search on a worker thread, and the table it was asked on.
-    cards::BackgroundSearch<cards::SolveResult<SMove>> hintSearch_;
-    STable hintAsked_;
-    engine::Task awaitHint();
+    // Toasts and says the hint's outcome.
+    void tellHint(const char* tag, bool lit);
     // The stock's stacks as the design laid them, to lay a dealt one again on undo.
     std::vector<std::shared_ptr<const engine::Node>> stackPatterns_;
     engine::Task treureCartes(engine::Node* king, float seconds);

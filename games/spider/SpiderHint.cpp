@@ -10,45 +10,27 @@
 
 namespace spider {
 
-// The search runs on a worker thread; the answer is picked up on a later frame, and dropped
-// when the table has changed since.
 void CanvasGameSpider::showHint() {
-    if (!isTimeGo || hintSearch_.running()) return;
-    hintAsked_ = readTable(*this);
-    hintSearch_.start([t = hintAsked_](std::stop_token stop) {
-        return solveTable(t, {kHintBudget, stop});
-    });
-    startTask(awaitHint());
+    hint_.show(*this, {[this] { return isTimeGo; }, [this] { return readTable(*this); },
+                       [this](const SMove& m) { return sourceNode(*this, m); },
+                       [this](const SMove& m) { return targetNode(*this, m); },
+                       [this](const char* tag, bool lit) { tellHint(tag, lit); }});
 }
 
-engine::Task CanvasGameSpider::awaitHint() {
-    const decltype(hintSearch_)::StopOnExit ends(hintSearch_);
-    std::optional<cards::SolveResult<SMove>> answer;
-    while (!(answer = hintSearch_.take(cards::framesWaitForWork(*tree()))))
-        co_await engine::nextFrame();
-    if (!isTimeGo || readTable(*this) != hintAsked_) co_return;
-    const auto& r = *answer;
-    auto& speech = app::TextToSpeechZarpo::instance(*tree());
-    if (r.verdict == cards::Verdict::Won && !r.line.empty()) {
-        cards::HintGlow::light(sourceNode(*this, r.line.front()));
-        cards::HintGlow::light(targetNode(*this, r.line.front()));
-        speech.readTraduccion("hint_spoken");
-        co_return;
-    }
-    const char* tag = r.verdict == cards::Verdict::Lost ? "hint_lost" : "hint_unknown";
-    if (r.verdict == cards::Verdict::Lost) stillWinnable_.markLost();
-    app::Util::showToast(*this, i18n::Idioma::getText(tree()->services().prefs(), tag),
-                         cards::HintGlow::kSeconds);
-    speech.readTraduccion(tag);
+// The toast goes with the words when nothing could be lit.
+void CanvasGameSpider::tellHint(const char* tag, bool lit) {
+    if (!lit)
+        app::Util::showToast(*this, i18n::Idioma::getText(tree()->services().prefs(), tag),
+                             cards::HintGlow::kSeconds);
+    app::TextToSpeechZarpo::instance(*tree()).readTraduccion(tag);
 }
 
 void CanvasGameSpider::followChances() {
-    cards::followChances(stillWinnable_, chances, *this, *this,
-                         [this] { return readTable(*this); });
+    cards::followChances(hint_.chances, chances, *this, *this, [this] { return readTable(*this); });
 }
 
 void CanvasGameSpider::undoToWinnable() {
-    cards::undoToWinnable(stillWinnable_, *this);
+    cards::undoToWinnable(hint_.chances, *this);
 }
 
 }  // namespace spider
