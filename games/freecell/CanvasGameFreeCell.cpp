@@ -24,7 +24,7 @@
 #include "games/freecell/DraggableFreeCell.h"
 #include "games/freecell/DropZoneFreeCell.h"
 #include "games/freecell/MoveEffectTirarFreeCell.h"
-#include "i18n/Idioma.h"
+#include "shell/DealText.h"
 
 namespace freecell {
 
@@ -215,10 +215,7 @@ LaidDeal CanvasGameFreeCell::chooseDeal() {
     std::optional<std::uint32_t> number = cards::takeRequestedDeal(prefs, kDealKey);
     if (!number && app::StringUtil::dealsByNumber()) number = newDealNumber(prefs);
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
-    if (textDeal)
-        textDeal->setText(number
-                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
-                              : std::string());
+    shell::showDeal(textDeal, prefs, number.value_or(0));
     if (number) return dealNumber(*number);
     return layShuffled(inicialitzarBaralla());
 }

@@ -25,7 +25,7 @@
 #include "games/klondike/KlondikeDeals.h"
 #include "games/klondike/MoveEffectDoble.h"
 #include "games/klondike/MoveEffectTirar.h"
-#include "i18n/Idioma.h"
+#include "shell/DealText.h"
 
 namespace klondike {
 
@@ -79,10 +79,7 @@ std::vector<Card> CanvasGame::chooseDeck() {
                 .number;
     }
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
-    if (textDeal)
-        textDeal->setText(number
-                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
-                              : std::string());
+    shell::showDeal(textDeal, prefs, number.value_or(0));
     return number ? deckNumber(*number, isCartesSpanish) : inicialitzarBaralla();
 }
 

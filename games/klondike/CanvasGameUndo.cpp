@@ -83,10 +83,8 @@ bool CanvasGame::resumeGame(const cards::KeptGame& kept) {
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(textTempsFor(timer));
     // The kept game's number, written when it was dealt.
-    if (textDeal)
-        textDeal->setText(
-            shell::dealText(tree()->services().prefs(),
-                            cards::currentDeal(tree()->services().prefs(), kDealKey).number));
+    shell::showDeal(textDeal, tree()->services().prefs(),
+                    cards::currentDeal(tree()->services().prefs(), kDealKey).number);
     isTimeGo = true;
     cards::TableClock::wakeForNextSecond(node(), timer);
     return true;

@@ -24,7 +24,7 @@
 #include "games/spider/GirarEffectCartaSpider.h"
 #include "games/spider/MoveEffectTirarSpider.h"
 #include "games/spider/SpiderDeals.h"
-#include "i18n/Idioma.h"
+#include "shell/DealText.h"
 
 namespace spider {
 
@@ -91,10 +91,7 @@ std::vector<CardSpider> CanvasGameSpider::chooseDeck() const {
                      .number;
     }
     cards::setCurrentDeal(prefs, kDealKey, {number.value_or(0)});
-    if (textDeal)
-        textDeal->setText(number
-                              ? i18n::Idioma::getText(prefs, "deal") + " " + std::to_string(*number)
-                              : std::string());
+    shell::showDeal(textDeal, prefs, number.value_or(0));
     return number ? deckNumber(*number, mode) : inicialitzarBaralla();
 }
 

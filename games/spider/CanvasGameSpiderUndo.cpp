@@ -114,10 +114,8 @@ bool CanvasGameSpider::resumeGame(const cards::KeptGame& kept) {
     timer = static_cast<float>(kept.clock);
     if (textTemps) textTemps->setText(tempsText());
     // The kept game's number, written when it was dealt.
-    if (textDeal)
-        textDeal->setText(
-            shell::dealText(tree()->services().prefs(),
-                            cards::currentDeal(tree()->services().prefs(), kDealKey).number));
+    shell::showDeal(textDeal, tree()->services().prefs(),
+                    cards::currentDeal(tree()->services().prefs(), kDealKey).number);
     isTimeGo = true;
     return true;
 }
