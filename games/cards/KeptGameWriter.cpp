@@ -1,25 +1,42 @@
 #include "games/cards/KeptGameWriter.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/Diagnostics.h"
 
 namespace cards {
 
-KeptGameWriter::KeptGameWriter(const std::string& file)
-    : store_(file), thread_([this](std::stop_token stop) { run(stop); }) {}
+namespace {
+// How long the writer waits for the next game before it ends: a game played on keeps one
+// thread, a game at rest none.
+constexpr std::chrono::seconds kLinger{2};
+}  // namespace
+
+KeptGameWriter::KeptGameWriter(const std::string& file) : store_(file) {}
 
 KeptGameWriter::~KeptGameWriter() {
     thread_.request_stop();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+}
+
+void KeptGameWriter::startWriter() {
+    if (running_) return;
+    // One that ended has let go of the lock for good: joining it cannot wait on us.
+    if (thread_.joinable()) thread_.join();
+    running_ = true;
+    thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }
 
 void KeptGameWriter::run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+        wake_.wait_for(lock, stop, kLinger, [this] { return !jobs_.empty(); });
         // Asked to stop, it still writes what is left: the last table before the program ends.
-        if (jobs_.empty()) return;
+        if (jobs_.empty()) {
+            running_ = false;
+            return;
+        }
         const Job job = std::move(jobs_.front());
         jobs_.pop_front();
         KeptWrite w;
@@ -103,6 +120,7 @@ void KeptGameWriter::write(const std::string& game, int mode, double clock, Tabl
             d.queued = true;
             jobs_.push_back({game, false});
         }
+        startWriter();
     }
     wake_.notify_one();
 }
@@ -113,6 +131,7 @@ void KeptGameWriter::forget(const std::string& game) {
         due_.erase(game);
         std::erase_if(jobs_, [&](const Job& j) { return j.game == game && !j.forget; });
         jobs_.push_back({game, true});
+        startWriter();
     }
     wake_.notify_one();
 }

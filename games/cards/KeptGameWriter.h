@@ -17,8 +17,9 @@ namespace cards {
 
 // One thread that writes the kept games, so that the frame never waits for a disk flush. The
 // frame hands a game over and returns; the writer writes it, each write one transaction,
-// always the newest game handed over (those it had no time for are passed over). It sleeps
-// while nothing is due, and writes what is left before it ends.
+// always the newest game handed over (those it had no time for are passed over). It starts
+// with the first game handed over and ends a little after the last, and writes what is left
+// before the program ends.
 class KeptGameWriter {
   public:
     explicit KeptGameWriter(const std::string& file);
@@ -53,6 +54,8 @@ class KeptGameWriter {
         bool forget = false;
     };
 
+    // Under mutex_.
+    void startWriter();
     void run(std::stop_token stop);
     bool takeJob(const Job& job, KeptWrite& out);
     void waitIdle(std::unique_lock<std::mutex>& lock);
@@ -64,6 +67,7 @@ class KeptGameWriter {
     std::map<std::string, Due> due_;
     std::deque<Job> jobs_;
     bool busy_ = false;
+    bool running_ = false;
     std::jthread thread_;  // last: it ends (writing what is left) before the rest goes
 };
 
