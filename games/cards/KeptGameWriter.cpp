@@ -10,7 +10,7 @@ namespace cards {
 namespace {
 // How long the writer waits for the next game before it ends: a game played on keeps one
 // thread, a game at rest none.
-constexpr std::chrono::seconds kLinger{2};
+constexpr std::chrono::milliseconds kLinger{500};
 }  // namespace
 
 KeptGameWriter::KeptGameWriter(const std::string& file) : store_(file) {}
