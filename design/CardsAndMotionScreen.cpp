@@ -20,36 +20,42 @@ using engine::ui::Text;
 namespace {
 
 constexpr const char* kRows[] = {"ToggleFourColourDeck", "ToggleLargeIndices",
-                                 "ToggleReducedMotion", "ToggleLeftHanded"};
+                                 "ToggleReducedMotion", "ToggleLeftHanded", "ToggleStillWinnable"};
+constexpr int kRowCount = sizeof kRows / sizeof *kRows;
 
 // Where the page's rows lie in one layout.
 struct PageDesign {
     float rowWidth;
+    float lastRowWidth;  // the readout's row, whose caption is the longest
     Vec3 title;
     Vec3 note;
     float noteWidth;
-    Vec3 toggles[4];  // in the order of kRows
+    Vec3 toggles[kRowCount];  // in the order of kRows
     Vec3 back;
 };
 
 // Upright: one column under the title, the back button at the foot.
 constexpr PageDesign kPortrait{
     .rowWidth = 19.5f,
+    .lastRowWidth = 19.5f,
     .title = {0, 15.0f, 0},
     .note = {0, 12.5f, 0},
     .noteWidth = 19.5f,
-    .toggles = {{0, 10.0f, 0}, {0, 6.2f, 0}, {0, 2.4f, 0}, {0, -1.4f, 0}},
+    .toggles = {{0, 10.0f, 0}, {0, 6.2f, 0}, {0, 2.4f, 0}, {0, -1.4f, 0}, {0, -5.2f, 0}},
     .back = {0, -15.6f, 0},
 };
 
-// Wide: how the cards look on the left, how the table moves and lies on the right.
+// Wide: how the cards look on the left, how the table moves and lies on the right, what it
+// tells across the foot.
 constexpr PageDesign kLandscape{
     .rowWidth = 17.5f,
+    .lastRowWidth = 37.1f,
     .title = {0, 9.4f, 0},
     .note = {0, 7.3f, 0},
     .noteWidth = 37.0f,
-    .toggles = {{-9.8f, 5.0f, 0}, {-9.8f, 1.4f, 0}, {9.8f, 5.0f, 0}, {9.8f, 1.4f, 0}},
-    .back = {0, -2.8f, 0},
+    .toggles =
+        {{-9.8f, 5.0f, 0}, {-9.8f, 1.4f, 0}, {9.8f, 5.0f, 0}, {9.8f, 1.4f, 0}, {0, -2.2f, 0}},
+    .back = {0, -5.8f, 0},
 };
 
 const PageDesign& designFor(engine::Layout layout) {
@@ -62,7 +68,9 @@ void layPage(Node& screen, engine::Layout layout, Vec2 world) {
     screen.find("Background")->setSize(world);
     put(screen.find("TextTitle"), d.title, {20, 3});
     put(screen.find("TextNote"), d.note, {d.noteWidth, 0.8f});
-    for (int i = 0; i < 4; ++i) layToggleRow(*screen.find(kRows[i]), d.toggles[i], d.rowWidth);
+    for (int i = 0; i < kRowCount; ++i)
+        layToggleRow(*screen.find(kRows[i]), d.toggles[i],
+                     i == kRowCount - 1 ? d.lastRowWidth : d.rowWidth);
     layBackButton(screen, d.back);
 }
 
@@ -84,6 +92,7 @@ void buildCardsAndMotionScreen(engine::SceneTree& tree, Node& root) {
     config.toggleLargeIndices = &toggleRow(screen, kRows[1], "large_indices");
     config.toggleReducedMotion = &toggleRow(screen, kRows[2], "reduced_motion");
     config.toggleLeftHanded = &toggleRow(screen, kRows[3], "left_handed");
+    config.toggleStillWinnable = &toggleRow(screen, kRows[4], "show_still_winnable");
     // Reads a toggle's caption aloud when speech is on, as on the settings page.
     screen.createChild("TextToSpeechZarpo").addComponent<app::TextToSpeechZarpo>();
 

@@ -10,6 +10,7 @@ constexpr const char* kFourColourDeck = "fourColourDeck";
 constexpr const char* kLargeIndices = "largeIndices";
 constexpr const char* kReducedMotion = "reducedMotion";
 constexpr const char* kLeftHanded = "leftHanded";
+constexpr const char* kStillWinnable = "still_winnable";
 
 bool flag(const engine::Prefs& prefs, const char* key) {
     return prefs.getInt(key, 0) == 1;
@@ -42,6 +43,12 @@ bool CardsAndMotion::getLeftHanded(const engine::Prefs& prefs) {
 }
 void CardsAndMotion::saveLeftHanded(engine::Prefs& prefs, bool on) {
     saveFlag(prefs, kLeftHanded, on);
+}
+bool CardsAndMotion::getStillWinnable(const engine::Prefs& prefs) {
+    return flag(prefs, kStillWinnable);
+}
+void CardsAndMotion::saveStillWinnable(engine::Prefs& prefs, bool on) {
+    saveFlag(prefs, kStillWinnable, on);
 }
 
 double CardsAndMotion::pace(const engine::SceneTree& tree) {

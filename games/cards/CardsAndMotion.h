@@ -22,6 +22,9 @@ struct CardsAndMotion {
     // The stock on the left side of the table, what lay left of it on the right.
     static bool getLeftHanded(const engine::Prefs& prefs);
     static void saveLeftHanded(engine::Prefs& prefs, bool on);
+    // The "still winnable" readout under each table's counters.
+    static bool getStillWinnable(const engine::Prefs& prefs);
+    static void saveStillWinnable(engine::Prefs& prefs, bool on);
 
     // How many times faster than normal the table's motion runs: 3 with reduced motion, else 1
     // (also in a run without a preference store).

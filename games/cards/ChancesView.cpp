@@ -1,15 +1,15 @@
 #include "games/cards/ChancesView.h"
 
 #include "engine/Node.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "games/cards/CardsAndMotion.h"
 #include "games/cards/KeyTable.h"
 #include "games/cards/UndoHistory.h"
 
 namespace cards {
 
 bool ChancesView::readoutOn(const engine::Prefs& prefs) {
-    return prefs.getInt(kSettingKey, 0) != 0;
+    return CardsAndMotion::getStillWinnable(prefs);
 }
 
 void ChancesView::show(Verdict now, bool checking, std::optional<std::size_t> back,

@@ -1,8 +1,9 @@
 #pragma once
 
 // The table's view of its chances: the "still winnable" readout, shown while the player's
-// setting "still_winnable" is on, and the offer to undo back to the last position proven
-// winnable, shown while the table is known to be lost (by the readout's check, or a hint's).
+// setting "still_winnable" is on (stored by `CardsAndMotion`), and the offer to undo back to the
+// last position proven winnable, shown while the table is known to be lost (by the readout's
+// check, or a hint's).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,7 +24,6 @@ class KeyTable;
 class UndoHistory;
 
 struct ChancesView {
-    static constexpr const char* kSettingKey = "still_winnable";
     engine::ui::Text* readout = nullptr;  // "TextWinnable"
     engine::Node* offer = nullptr;        // "ButtonUndoWinnable"
     bool on = false;                      // the readout's setting

@@ -49,6 +49,8 @@ void CanvasConfig::started() {
     bind(toggleReducedMotion, prefs, CardsAndMotion::getReducedMotion,
          CardsAndMotion::saveReducedMotion);
     bind(toggleLeftHanded, prefs, CardsAndMotion::getLeftHanded, CardsAndMotion::saveLeftHanded);
+    bind(toggleStillWinnable, prefs, CardsAndMotion::getStillWinnable,
+         CardsAndMotion::saveStillWinnable);
 }
 
 void CanvasConfig::remapReferences(const engine::NodeMap& map) {
@@ -60,6 +62,7 @@ void CanvasConfig::remapReferences(const engine::NodeMap& map) {
     toggleLargeIndices = map.component(toggleLargeIndices);
     toggleReducedMotion = map.component(toggleReducedMotion);
     toggleLeftHanded = map.component(toggleLeftHanded);
+    toggleStillWinnable = map.component(toggleStillWinnable);
 }
 
 }  // namespace klondike

@@ -23,6 +23,7 @@ class CanvasConfig : public engine::ComponentOf<CanvasConfig> {
     engine::ui::Toggle* toggleLargeIndices = nullptr;
     engine::ui::Toggle* toggleReducedMotion = nullptr;
     engine::ui::Toggle* toggleLeftHanded = nullptr;
+    engine::ui::Toggle* toggleStillWinnable = nullptr;
 
     void remapReferences(const engine::NodeMap& map) override;
 

@@ -1,6 +1,7 @@
-// How the cards look and move: each choice stored and shown on its page, reached from the
-// settings; reduced motion ends glides, turns and deals in a third of the steps and deals the
-// same table; off, every table moves as before.
+// How the cards look and move, and whether the tables tell if they can still be won: each
+// choice stored and shown on its page, reached from the settings; reduced motion ends glides,
+// turns and deals in a third of the steps and deals the same table; off, every table moves as
+// before.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "games/cards/CardsAndMotion.h"
+#include "games/cards/ChancesView.h"
 #include "games/cards/Flip.h"
 #include "games/cards/Glide.h"
 #include "games/cards/KeyTable.h"
@@ -45,6 +47,8 @@ const Choice kChoices[] = {
     {"ToggleLargeIndices", "largeIndices", "large_indices", CardsAndMotion::getLargeIndices},
     {"ToggleReducedMotion", "reducedMotion", "reduced_motion", CardsAndMotion::getReducedMotion},
     {"ToggleLeftHanded", "leftHanded", "left_handed", CardsAndMotion::getLeftHanded},
+    {"ToggleStillWinnable", "still_winnable", "show_still_winnable",
+     CardsAndMotion::getStillWinnable},
 };
 
 class CardsAndMotionPage : public CardTable {
@@ -81,6 +85,19 @@ TEST(CardsAndMotionStore, EachChoiceIsOffUnlessStoredAsOne) {
         }
         prefs.deleteKey(c.key);
     }
+}
+
+TEST(CardsAndMotionStore, TheTablesShowTheReadoutJustWhenThePageSaysItIsOn) {
+    auto program = tools::AppContext::headless(1);
+    engine::Prefs& prefs = program->prefs();
+    EXPECT_FALSE(ChancesView::readoutOn(prefs));
+    for (const bool on : {true, false}) {
+        CardsAndMotion::saveStillWinnable(prefs, on);
+        EXPECT_EQ(prefs.getInt("still_winnable", -1), on ? 1 : 0);
+        EXPECT_EQ(ChancesView::readoutOn(prefs), on);
+    }
+    prefs.setInt("still_winnable", 2);
+    EXPECT_FALSE(ChancesView::readoutOn(prefs)) << "shown as off on the page";
 }
 
 TEST(CardsAndMotionStore, ThePaceIsThreeOnlyWithReducedMotion) {
