@@ -124,25 +124,15 @@ constexpr MenuDesign kPortraitCompact{
 };
 
 // Still more: the fan gives its room and the header closes up too.
-constexpr MenuDesign kPortraitTight{
-    .coins = kPortrait.coins,
-    .shop = kPortrait.shop,
-    .fan = kPortrait.fan,
-    .title = {0, 16.0f, 0},
-    .game = {0, 14.1f, 0},
-    .gameService = {0, 11.95f, 0},
-    .showFan = false,
-    .bodyPerRow = 1,
-    .bodyY = 8.2f,
-    .bodyStep = 3.45f,
-    .bodySlot = 0,
-    .lowPerRow = 2,
-    .lowY = kPortrait.lowY,
-    .lowStep = 2.85f,
-    .lowSlot = kPortrait.lowSlot,
-    .scale = 1.0f,
-    .bodyScale = 0.85f,
-};
+constexpr MenuDesign kPortraitTight = [] {
+    MenuDesign d = kPortraitCompact;
+    d.title = {0, 16.0f, 0};
+    d.game = {0, 14.1f, 0};
+    d.gameService = {0, 11.95f, 0};
+    d.showFan = false;
+    d.bodyY = 8.2f;
+    return d;
+}();
 
 // Nothing to press may reach the banner at the foot: its height and a little more.
 constexpr float kBannerTop = kBannerHeight + 0.25f;

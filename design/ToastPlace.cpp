@@ -20,6 +20,7 @@ using engine::Vec2;
 namespace {
 constexpr float kMargin = 0.2f;
 constexpr float kStep = 0.1f;
+constexpr int kSettleFrames = 30;
 
 bool underToast(const Node& n) {
     for (const Node* p = &n; p; p = p->parent())
@@ -133,7 +134,9 @@ std::optional<float> clearToastY(const engine::SceneTree& tree, Vec2 plateSize, 
 
 // Each frame, for a screen still filling its texts in or sliding its parts home.
 void ToastMakesRoom::frame() {
-    if (!plate) return;
+    // A screen settles within its first half second; after that the walk is not repeated.
+    if (!plate || settled_) return;
+    settled_ = ++frames_ > kSettleFrames;
     const Rect r = plate->worldRect();
     for (const Part& p : partsOf(*tree()))
         if (p.text && meets(p, r, 0)) {

@@ -35,6 +35,8 @@ class ToastMakesRoom : public engine::ComponentOf<ToastMakesRoom> {
 
   private:
     std::vector<engine::Ref<engine::ui::Text>> stepped_;
+    int frames_ = 0;
+    bool settled_ = false;
 };
 
 }  // namespace design
